@@ -1,0 +1,49 @@
+# Shared helpers of the set-up scripts. Sourced, not run.
+set -euo pipefail
+
+QUIZORB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Debian packages the build needs (compiler, CMake, Qt 6, test libraries).
+QUIZORB_BUILD_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+# Packages the program needs at run time and the asset tools at build time.
+QUIZORB_RUNTIME_PACKAGES=(
+  fonts-liberation fonts-dejavu-core
+  espeak-ng sox
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+)
+
+# Installs those of the given Debian packages that are missing, running
+# `apt-get update` once, and only when something is missing.
+quizorb_ensure_packages() {
+  local missing=()
+  local p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$p")
+    fi
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    return 0
+  fi
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+  fi
+  echo "Installing missing packages: ${missing[*]}"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# quizorb_build DIR [cmake options...]: configures (once) and builds into DIR.
+quizorb_build() {
+  local dir=$1
+  shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$QUIZORB_ROOT" -B "$dir" -G Ninja "$@"
+  fi
+  cmake --build "$dir" --parallel "$(nproc)"
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quizorb {
+
+// The one pseudo-random generator of the process. Every random choice of the
+// program draws from it, so seeding it reproduces a whole game.
+//
+// Each draw advances the 32-bit state to state * 214013 + 2531011 (mod 2^32)
+// and returns bits 16..30 of the new state: a value in 0..32767.
+void SeedRandom(std::uint32_t seed);
+int Rand();
+
+// Largest value Rand() returns.
+inline constexpr int kRandMax = 32767;
+
+}  // namespace quizorb
