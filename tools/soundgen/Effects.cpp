@@ -129,24 +129,29 @@ void MakeWrong(Track& t)
     AddReverb(t, 0.1, 0.2);
 }
 
+// A springy "boing": a sine gliding up with a fast wobble, its octave for
+// small speakers, and a soft thump as the card meets the edge.
+void MakeBoing(Track& t, double hz, double length)
+{
+    for (double octave : {1.0, 2.0}) {
+        Note boing = Glide(0.0, length, hz * octave, hz * octave * 2, octave == 1 ? 0.6 : 0.18, Wave::Sine,
+                           Env(0.003, length * 0.4, 0.1, 0.05));
+        boing.vibratoHz = 20;
+        boing.vibratoCents = 35;
+        AddNote(t, boing);
+    }
+    AddNote(t, Glide(0.0, 0.06, 150, 90, 0.35, Wave::Sine, Hit(0.002, 0.02)));
+}
+
 // The celebrating card bouncing off the left or right edge.
 void MakeRebound1(Track& t)
 {
-    Note boing = Glide(0.0, 0.16, 300, 620, 0.6, Wave::Sine, Env(0.003, 0.06, 0.1, 0.05));
-    boing.vibratoHz = 22;
-    boing.vibratoCents = 35;
-    AddNote(t, boing);
-    AddNote(t, Glide(0.0, 0.06, 140, 90, 0.4, Wave::Sine, Hit(0.002, 0.02)));
+    MakeBoing(t, 420, 0.16);
 }
-
 // The celebrating card bouncing off the top or bottom edge: a lower bounce.
 void MakeRebound2(Track& t)
 {
-    Note boing = Glide(0.0, 0.18, 230, 440, 0.6, Wave::Sine, Env(0.003, 0.07, 0.1, 0.05));
-    boing.vibratoHz = 18;
-    boing.vibratoCents = 35;
-    AddNote(t, boing);
-    AddNote(t, Glide(0.0, 0.06, 120, 80, 0.4, Wave::Sine, Hit(0.002, 0.02)));
+    MakeBoing(t, 320, 0.18);
 }
 
 // --- boards ---------------------------------------------------------------
@@ -219,20 +224,22 @@ void MakeHover(Track& t)
     AddNote(t, under);
 }
 
-// A falling square about to land: a soft wooden knock (two variants).
-void MakeKnock(Track& t, double hz, double noiseHz, uint32_t seed)
+// A falling square about to land: a soft wooden "tock" (two variants): a
+// block's ringing partials over a low thump and a tiny click.
+void MakeKnock(Track& t, double hz, uint32_t seed)
 {
-    AddNote(t, Glide(0.0, 0.12, hz, hz * 0.66, 0.6, Wave::Sine, Hit(0.002, 0.03)));
-    AddNote(t, Tone(0.0, 0.05, hz * 2.1, 0.2, Wave::Sine, Hit(0.001, 0.012)));
-    AddNoise(t, Hiss(0.0, 0.03, noiseHz, 0, 1.5, 0.4, Hit(0.001, 0.006, 0.01), seed));
+    AddNote(t, Glide(0.0, 0.11, hz, hz * 0.92, 0.5, Wave::Sine, Hit(0.001, 0.03)));
+    AddNote(t, Tone(0.0, 0.05, hz * 2.7, 0.18, Wave::Sine, Hit(0.001, 0.01)));
+    AddNote(t, Glide(0.0, 0.09, 150, 95, 0.45, Wave::Sine, Hit(0.002, 0.03)));
+    AddNoise(t, Hiss(0.0, 0.025, hz * 2, 0, 1.5, 0.35, Hit(0.001, 0.005, 0.01), seed));
 }
 void MakeHit1(Track& t)
 {
-    MakeKnock(t, 180, 900, 51);
+    MakeKnock(t, 640, 51);
 }
 void MakeHit2(Track& t)
 {
-    MakeKnock(t, 150, 700, 52);
+    MakeKnock(t, 520, 52);
 }
 
 // --- screens --------------------------------------------------------------
