@@ -168,7 +168,7 @@ void PaintFace(QPainter& p, const QSizeF& size, const QString& shape, const Swat
     QRectF area = r.adjusted(r.height() * 0.18, 0, -r.height() * 0.18, -lip);
     area.translate(0, shift);
     const bool menu = r.height() > 40;
-    const double textSize = menu ? 20 : std::clamp(area.height() * 0.56, 11.0, 18.0);
+    const double textSize = menu ? 20 : std::clamp(r.height() * 0.56, 11.0, 18.0);
     const double textOutline = menu ? 2.6 : (area.height() > 22 ? 2.0 : 1.6);
 
     if (!content.glyph.isEmpty()) {
@@ -190,7 +190,7 @@ void PaintFace(QPainter& p, const QSizeF& size, const QString& shape, const Swat
         return;
     }
 
-    const double iconSize = menu ? area.height() * 0.9 : area.height() * 0.7;
+    const double iconSize = menu ? area.height() * 0.9 : r.height() * 0.6;
     const double gap = content.icon.isEmpty() ? 0 : (menu ? 10 : 5);
     const double iconSpace = content.icon.isEmpty() ? 0 : iconSize + gap;
     QFont font = FitFont(content.text, textSize, area.width() - iconSpace);

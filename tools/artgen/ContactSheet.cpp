@@ -170,7 +170,7 @@ bool WriteContactSheets(const QString& outPath, const QString& libraryPath, cons
             const QString groupKey = key.join(QLatin1Char(':'));
             const int maskIndex = family == QLatin1String("caption") ? 3 : 4;
             const QImage mask = LoadArtBitmap(parts.value(maskIndex).toInt()).toImage();
-            Tile tile{ThroughMask(picture, mask), label + QLatin1Char(' ') + parts.value(1).left(1)};
+            Tile tile{ThroughMask(picture, mask), label};
             if (!groups.contains(groupKey)) {
                 QString title = family == QLatin1String("button") ? parts.mid(5).join(QLatin1Char(':'))
                                 : family == QLatin1String("key")  ? QStringLiteral("key ") + parts.value(3)
@@ -181,11 +181,11 @@ bool WriteContactSheets(const QString& outPath, const QString& libraryPath, cons
             std::vector<Tile>& tiles = small[groups[groupKey]].tiles;
             // Normal, pressed, hover from left to right.
             const int order = parts.value(1) == QLatin1String("normal") ? 0 : parts.value(1) == QLatin1String("pressed") ? 1 : 2;
-            tile.label = label + (order == 0 ? QStringLiteral(" normal") : order == 1 ? QStringLiteral(" pressed") : QStringLiteral(" hover"));
+            tile.label = label + (order == 0 ? QStringLiteral(" n") : order == 1 ? QStringLiteral(" p") : QStringLiteral(" h"));
             tiles.push_back(tile);
             std::stable_sort(tiles.begin(), tiles.end(), [](const Tile& a, const Tile& b) {
                 auto rank = [](const Tile& t) {
-                    return t.label.endsWith(QLatin1String("normal")) ? 0 : t.label.endsWith(QLatin1String("pressed")) ? 1 : 2;
+                    return t.label.endsWith(QLatin1String(" n")) ? 0 : t.label.endsWith(QLatin1String(" p")) ? 1 : 2;
                 };
                 return rank(a) < rank(b);
             });
@@ -211,7 +211,7 @@ bool WriteContactSheets(const QString& outPath, const QString& libraryPath, cons
         const std::vector<Item>* items;
         int width;
     } sheets[] = {
-        {outPath, QStringLiteral("Quizorb pictures: buttons (normal, pressed, hover), keys, masks, marks"), &small, 1500},
+        {outPath, QStringLiteral("Quizorb pictures: buttons and keys (n normal, p pressed, h hover), masks, marks"), &small, 1500},
         {Suffixed(outPath, QStringLiteral("-backgrounds")), QStringLiteral("Screen backgrounds and menu previews (half size)"), &large, 1560},
         {Suffixed(outPath, QStringLiteral("-scenes")), QStringLiteral("Pictures behind the elimination board (third size)"), &scenes, 1500},
     };

@@ -24,4 +24,7 @@ QImage DrawScene(int number, const QSize& size, QString* error);
 QImage DrawProgramIcon(int size);
 QImage DrawCursor(int id);
 
+// The program's mascot (a smiling ringed orb) in a 100 x 100 design box.
+void DrawOrbMascot(class QPainter& p);
+
 }  // namespace quizorb::artgen

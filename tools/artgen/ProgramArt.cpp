@@ -8,11 +8,9 @@
 
 namespace quizorb::artgen {
 
-namespace {
-
 // The orb: a round, smiling planet with a ring and a sparkle, in a 100 x 100
 // design box.
-void DrawOrb(QPainter& p)
+void DrawOrbMascot(QPainter& p)
 {
     p.setRenderHint(QPainter::Antialiasing);
     const QColor ink = colours::kInk;
@@ -64,8 +62,6 @@ void DrawOrb(QPainter& p)
     p.drawPath(StarPath(QPointF(82, 16), 13, 5));
 }
 
-}  // namespace
-
 QImage DrawProgramIcon(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -83,7 +79,7 @@ QImage DrawProgramIcon(int size)
         p.drawEllipse(QPointF(36, 44), 8, 10);
         p.drawEllipse(QPointF(64, 44), 8, 10);
     } else {
-        DrawOrb(p);
+        DrawOrbMascot(p);
     }
     p.end();
     return image.convertToFormat(QImage::Format_ARGB32);
