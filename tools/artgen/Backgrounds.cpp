@@ -98,36 +98,6 @@ void Cloud(QPainter& p, const QPointF& at, double s, int alpha = 255)
     p.restore();
 }
 
-// A small coloured badge with an icon, for panel headings.
-void Badge(QPainter& p, const QPointF& centre, double r, const QString& colour, const QString& icon)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const Swatch sw = SwatchNamed(colour);
-    QPainterPath circle;
-    circle.addEllipse(centre, r, r);
-    SoftShadow(p, circle, 0, 3, 4, 80);
-    p.setPen(QPen(colours::kInk, 3));
-    QRadialGradient g(centre - QPointF(r * 0.3, r * 0.4), r * 1.3);
-    g.setColorAt(0, sw.light);
-    g.setColorAt(1, sw.base);
-    p.setBrush(g);
-    p.drawPath(circle);
-    DrawIcon(p, icon, QRectF(centre.x() - r * 0.62, centre.y() - r * 0.62, r * 1.24, r * 1.24));
-    p.restore();
-}
-
-// A label in ink, bold.
-void Label(QPainter& p, const QRectF& box, const QString& text, double size, int flags, const QColor& colour = colours::kInk)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPath(TextPath(box, text, FitFont(text, size, box.width()), flags));
-    p.restore();
-}
-
 // Felt: green cloth with a fine deterministic grain and darker edges.
 void Felt(QImage& image, const QRectF& area, std::uint32_t seed)
 {

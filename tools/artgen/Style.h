@@ -67,6 +67,12 @@ QPainterPath StarPath(const QPointF& centre, double outer, double inner, double 
 void Heading(QPainter& p, const QRectF& box, const QString& text, double pixelSize, const QColor& fill,
              int flags = 0x84);
 
+// A round coloured badge with an icon (none for an empty name).
+void Badge(QPainter& p, const QPointF& centre, double r, const QString& colour, const QString& icon);
+// Bold letters without outline, fitted into `box`.
+void Label(QPainter& p, const QRectF& box, const QString& text, double size, int flags,
+           const QColor& colour = colours::kInk);
+
 // Small deterministic generator for the decorations (same on every machine).
 class Dice {
 public:
