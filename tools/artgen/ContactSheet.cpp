@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Catalogue.h"
+#include "Painters.h"
 #include "Style.h"
 #include "assets/Art.h"
 
@@ -65,6 +66,29 @@ QImage ThroughMask(const QImage& picture, const QImage& mask)
         for (int x = 0; x < out.width(); ++x) {
             const bool inside = mask.isNull() || (mask.valid(x, y) && (mask.pixel(x, y) & 0xffffff) != 0xffffff);
             if (inside) out.setPixel(x, y, picture.pixel(x, y));
+        }
+    }
+    return out;
+}
+
+// A background with its buttons (normal look, through their masks) where
+// the screen puts them, and for the menu its first preview.
+QImage Mockup(const QImage& background, const QString& screen, const Catalogue& catalogue)
+{
+    QImage out = background.convertToFormat(QImage::Format_RGB32);
+    QPainter p(&out);
+    if (screen == QLatin1String("menu")) p.drawImage(QPoint(229, 187), LoadArtBitmap(1082).toImage(), QRect(0, 0, 719, 475));
+    for (const PlacedButton& b : ScreenButtons(screen)) {
+        const CatalogueEntry* entry = catalogue.Find(b.id);
+        if (!entry) continue;
+        const QStringList parts = entry->RecipeParts();
+        const QImage picture = LoadArtBitmap(b.id).toImage();
+        const QImage mask = LoadArtBitmap(parts.value(4).toInt()).toImage();
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if ((mask.pixel(x, y) & 0xffffff) != 0xffffff && out.valid(b.x + x, b.y + y))
+                    out.setPixel(b.x + x, b.y + y, picture.pixel(x, y));
+            }
         }
     }
     return out;
@@ -191,7 +215,11 @@ bool WriteContactSheets(const QString& outPath, const QString& libraryPath, cons
             });
         } else if (family == QLatin1String("scene")) {
             scenes.push_back({label, {{Scaled(picture, 1.0 / 3), label}}});
-        } else if (family == QLatin1String("background") || family == QLatin1String("preview")) {
+        } else if (family == QLatin1String("background")) {
+            large.push_back({e.description.left(60), {{Scaled(picture, 0.5), label}}});
+            large.push_back({QStringLiteral("%1 with its buttons").arg(e.id),
+                             {{Scaled(Mockup(picture, parts.value(1), *catalogue), 0.5), label + QStringLiteral(" + buttons")}}});
+        } else if (family == QLatin1String("preview")) {
             large.push_back({e.description.left(60), {{Scaled(picture, 0.5), label}}});
         } else if (e.kind == ArtKind::Png) {
             small.push_back({family + (parts.size() > 1 ? QLatin1Char(' ') + parts.value(1) : QString()),

@@ -111,11 +111,18 @@ QFont PlainFont(double pixelSize)
 
 QFont FitFont(const QString& text, double pixelSize, double width)
 {
+    // The widest line counts.
+    auto widest = [&text](const QFont& font) {
+        double w = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            w = std::max(w, QFontMetricsF(font).horizontalAdvance(line));
+        return w;
+    };
     QFont font = BoldFont(pixelSize);
-    if (QFontMetricsF(font).horizontalAdvance(text) <= width) return font;
+    if (widest(font) <= width) return font;
     for (double size = pixelSize; size >= 6; size -= 0.5) {
         font = CondensedFont(size);
-        if (QFontMetricsF(font).horizontalAdvance(text) <= width) return font;
+        if (widest(font) <= width) return font;
     }
     return font;
 }
