@@ -21,11 +21,12 @@ namespace {
 // per vertical unit, rounded).
 const std::vector<PlacedButton> kMenuButtons = {{11, 187, 1228}, {11, 258, 1086}, {11, 330, 1237},
                                                 {11, 401, 1092}, {11, 473, 1089}, {11, 544, 1095}};
-const std::vector<PlacedButton> kCardButtons = {{62, 660, 1062}, {435, 660, 1065}, {779, 660, 1068}, {779, 587, 1233}};
-const std::vector<PlacedButton> kEliminationButtons = {{15, 648, 1073}, {171, 648, 1076}, {327, 648, 1079},
-                                                       {483, 648, 1233}};
-const std::vector<PlacedButton> kMissionButtons = {{15, 648, 1073}, {482, 648, 1076}, {744, 648, 1233},
-                                                   {224, 644, 1169}};
+const std::vector<PlacedButton> kCardButtons = {
+    {62, 660, 1062}, {435, 660, 1065}, {779, 660, 1068}, {779, 587, 1233}};
+const std::vector<PlacedButton> kEliminationButtons = {
+    {15, 648, 1073}, {171, 648, 1076}, {327, 648, 1079}, {483, 648, 1233}};
+const std::vector<PlacedButton> kMissionButtons = {
+    {15, 648, 1073}, {482, 648, 1076}, {744, 648, 1233}, {224, 644, 1169}};
 const std::vector<PlacedButton> kDrillButtons = {
     {806, 650, 1151}, {806, 432, 1157}, {806, 514, 1154}, {806, 566, 1160}, {567, 647, 1169},
     {593, 414, 1205}, {632, 414, 1208}, {671, 414, 1211}, {593, 453, 1196}, {632, 453, 1199},
@@ -37,7 +38,8 @@ const std::vector<PlacedButton> kExerciseButtons = {
     {890, 463, 1122}, {812, 502, 1107}, {851, 502, 1110}, {890, 502, 1113}, {812, 541, 1104},
     {890, 541, 1143}, {812, 366, 1137}, {870, 366, 1140}};
 
-bool DrawSockets(QPainter& p, const std::vector<PlacedButton>& buttons, const Catalogue& catalogue, QString* error)
+bool DrawSockets(QPainter& p, const std::vector<PlacedButton>& buttons, const Catalogue& catalogue,
+                 QString* error)
 {
     for (const PlacedButton& b : buttons) {
         const CatalogueEntry* button = catalogue.Find(b.id);
@@ -142,8 +144,8 @@ bool PaintMenu(QImage& image, const Catalogue& catalogue, QString* error)
     p.restore();
     Heading(p, QRectF(185, 18, 470, 120), QStringLiteral("Quizorb"), 92, QColor(0xff, 0xc8, 0x1e),
             Qt::AlignLeft | Qt::AlignVCenter);
-    Label(p, QRectF(640, 92, 320, 44), QStringLiteral("Fun with numbers!"), 28, Qt::AlignLeft | Qt::AlignVCenter,
-          QColor(0x26, 0x2f, 0x5a));
+    Label(p, QRectF(640, 92, 320, 44), QStringLiteral("Fun with numbers!"), 28,
+          Qt::AlignLeft | Qt::AlignVCenter, QColor(0x26, 0x2f, 0x5a));
 
     // The button column on a cream panel.
     Panel(p, QRectF(3, 177, 206, 435), 18);
@@ -192,8 +194,10 @@ bool PaintCards(QImage& image, const Catalogue& catalogue, QString* error)
 
     // Title badge over the score panel.
     Badge(p, QPointF(40, 52), 30, QStringLiteral("coral"), QStringLiteral("cards"));
-    Heading(p, QRectF(76, 18, 160, 70), QStringLiteral("24"), 56, QColor(0xff, 0xc8, 0x1e), Qt::AlignLeft | Qt::AlignVCenter);
-    Label(p, QRectF(150, 30, 90, 48), QStringLiteral("Points"), 24, Qt::AlignLeft | Qt::AlignVCenter, Qt::white);
+    Heading(p, QRectF(76, 18, 160, 70), QStringLiteral("24"), 56, QColor(0xff, 0xc8, 0x1e),
+            Qt::AlignLeft | Qt::AlignVCenter);
+    Label(p, QRectF(150, 30, 90, 48), QStringLiteral("Points"), 24, Qt::AlignLeft | Qt::AlignVCenter,
+          Qt::white);
 
     // Score panel, question list with solutions, help.
     Panel(p, QRectF(5, 105, 230, 190), 14);
@@ -334,7 +338,8 @@ bool PaintMission(QImage& image, const Catalogue& catalogue, QString* error)
     // Equation panel: a notebook with lines 28 px apart.
     Panel(p, QRectF(618, 213, 355, 280), 14, QColor(0xff, 0xff, 0xff));
     p.setPen(QPen(QColor(0x3a, 0x86, 0xff, 55), 1.5));
-    for (int k = 1; k <= 9; ++k) p.drawLine(QPointF(630, 213 + 28 * k + 0.5), QPointF(961, 213 + 28 * k + 0.5));
+    for (int k = 1; k <= 9; ++k)
+        p.drawLine(QPointF(630, 213 + 28 * k + 0.5), QPointF(961, 213 + 28 * k + 0.5));
     p.fillRect(QRectF(622, 242, 347, 27), QColor(0x2e, 0xc2, 0x5f, 30));
 
     Panel(p, QRectF(618, 500, 355, 108), 14, QColor(0xff, 0xf0, 0xb3));
@@ -440,8 +445,8 @@ void PaintStrip(QImage& image)
     p.scale(0.26, 0.26);
     DrawOrbMascot(p);
     p.restore();
-    OutlinedText(p, QRectF(38, 0, 200, 28), QStringLiteral("Quizorb"), BoldFont(16), Qt::white, colours::kInk, 2,
-                 Qt::AlignLeft | Qt::AlignVCenter);
+    OutlinedText(p, QRectF(38, 0, 200, 28), QStringLiteral("Quizorb"), BoldFont(16), Qt::white, colours::kInk,
+                 2, Qt::AlignLeft | Qt::AlignVCenter);
     // Sockets of the three caption buttons in the windowed layout.
     const int w = 38;
     for (int i = 1; i <= 3; ++i) {
@@ -462,7 +467,7 @@ void PaintTile(QImage& image)
     const struct {
         double x, y, r;
         bool star;
-    } marks[] = {{12, 18, 5, true}, {62, 8, 3, false}, {38, 46, 4, false}, {86, 40, 6, true},
+    } marks[] = {{12, 18, 5, true},  {62, 8, 3, false}, {38, 46, 4, false}, {86, 40, 6, true},
                  {20, 80, 3, false}, {68, 74, 5, true}, {96, 94, 3, false}, {50, 98, 2.5, false}};
     for (const auto& m : marks) {
         for (int dx : {-100, 0, 100}) {

@@ -178,7 +178,8 @@ void PaintFace(QPainter& p, const QSizeF& size, const QString& shape, const Swat
         QPainterPath glyph = GlyphShape(content.glyph, box);
         if (glyph.isEmpty()) {
             // Digits and words.
-            const QString text = content.glyph == QLatin1String("clear") ? QStringLiteral("Clear") : content.glyph;
+            const QString text =
+                content.glyph == QLatin1String("clear") ? QStringLiteral("Clear") : content.glyph;
             const double px = text.size() == 1 ? area.height() * 0.78 : area.height() * 0.5;
             const QFont font = FitFont(text, px, area.width());
             OutlinedText(p, area, text, font, Qt::white, colours::kInk, textOutline);
@@ -202,12 +203,14 @@ void PaintFace(QPainter& p, const QSizeF& size, const QString& shape, const Swat
         p.setPen(QPen(colours::kInk, 2.5));
         p.setBrush(Qt::white);
         p.drawEllipse(iconBox);
-        DrawIcon(p, content.icon, iconBox.adjusted(iconSize * 0.2, iconSize * 0.2, -iconSize * 0.2, -iconSize * 0.2),
-                 sw.base, colours::kInk);
-        const QRectF textBox(iconBox.right() + 6, inner.top(), inner.right() - iconBox.right() - 6, inner.height());
+        DrawIcon(p, content.icon,
+                 iconBox.adjusted(iconSize * 0.2, iconSize * 0.2, -iconSize * 0.2, -iconSize * 0.2), sw.base,
+                 colours::kInk);
+        const QRectF textBox(iconBox.right() + 6, inner.top(), inner.right() - iconBox.right() - 6,
+                             inner.height());
         QFont font = CondensedFont(20);
-        for (double px = 20; px >= 12 && QFontMetricsF(font).horizontalAdvance(content.text) > textBox.width();
-             px -= 0.5)
+        for (double px = 20;
+             px >= 12 && QFontMetricsF(font).horizontalAdvance(content.text) > textBox.width(); px -= 0.5)
             font = CondensedFont(px);
         OutlinedText(p, textBox, content.text, font, Qt::white, colours::kInk, textOutline);
         return;
@@ -230,8 +233,8 @@ void PaintFace(QPainter& p, const QSizeF& size, const QString& shape, const Swat
     const double textWidth = QFontMetricsF(font).horizontalAdvance(content.text);
     const double left = area.left() + (area.width() - iconSpace - textWidth) / 2;
     if (withIcon) {
-        DrawIcon(p, content.icon, QRectF(left, area.center().y() - iconSize / 2, iconSize, iconSize), Qt::white,
-                 colours::kInk);
+        DrawIcon(p, content.icon, QRectF(left, area.center().y() - iconSize / 2, iconSize, iconSize),
+                 Qt::white, colours::kInk);
     }
     const QRectF textBox(left + iconSpace, area.top(), textWidth + 2, area.height());
     OutlinedText(p, textBox, content.text, font, Qt::white, colours::kInk, textOutline);
@@ -316,7 +319,8 @@ QImage DrawButton(const CatalogueEntry& entry, const Catalogue& catalogue, QStri
         content.glyph = parts.value(3);
     } else {
         content.glyph = parts.value(2);
-        sw = SwatchNamed(content.glyph == QLatin1String("close") ? QStringLiteral("coral") : QStringLiteral("blue"));
+        sw = SwatchNamed(content.glyph == QLatin1String("close") ? QStringLiteral("coral")
+                                                                 : QStringLiteral("blue"));
     }
 
     const QSize size(entry.width, entry.height);

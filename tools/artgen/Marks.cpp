@@ -123,12 +123,14 @@ void DrawPointer(QPainter& p, const QSize& size, bool left)
     p.drawPath(body);
     p.save();
     p.setClipPath(body);
-    const QRectF button = left ? QRectF(mouse.left(), mouse.top(), mouse.width() / 2, mouse.height() * 0.42)
-                               : QRectF(mouse.center().x(), mouse.top(), mouse.width() / 2, mouse.height() * 0.42);
+    const QRectF button =
+        left ? QRectF(mouse.left(), mouse.top(), mouse.width() / 2, mouse.height() * 0.42)
+             : QRectF(mouse.center().x(), mouse.top(), mouse.width() / 2, mouse.height() * 0.42);
     p.fillRect(button, side);
     p.restore();
     p.setPen(QPen(colours::kInk, 2));
-    p.drawLine(QPointF(mouse.center().x(), mouse.top()), QPointF(mouse.center().x(), mouse.top() + mouse.height() * 0.42));
+    p.drawLine(QPointF(mouse.center().x(), mouse.top()),
+               QPointF(mouse.center().x(), mouse.top() + mouse.height() * 0.42));
     p.drawLine(QPointF(mouse.left() + 1, mouse.top() + mouse.height() * 0.42),
                QPointF(mouse.right() - 1, mouse.top() + mouse.height() * 0.42));
     p.setPen(QPen(colours::kInk, 2.5));

@@ -213,7 +213,8 @@ void BlurImage(QImage& image, int radius)
 
 void SoftShadow(QPainter& p, const QPainterPath& shape, double dx, double dy, int blur, int alpha)
 {
-    const QRectF bounds = shape.boundingRect().adjusted(-3 * blur - 2, -3 * blur - 2, 3 * blur + 2, 3 * blur + 2);
+    const QRectF bounds =
+        shape.boundingRect().adjusted(-3 * blur - 2, -3 * blur - 2, 3 * blur + 2, 3 * blur + 2);
     const QRect area = bounds.toAlignedRect();
     QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
@@ -262,7 +263,8 @@ QPainterPath StarPath(const QPointF& centre, double outer, double inner, double 
     return path;
 }
 
-void Heading(QPainter& p, const QRectF& box, const QString& text, double pixelSize, const QColor& fill, int flags)
+void Heading(QPainter& p, const QRectF& box, const QString& text, double pixelSize, const QColor& fill,
+             int flags)
 {
     const QFont font = FitFont(text, pixelSize, box.width() - pixelSize * 0.3);
     const QPainterPath path = TextPath(box, text, font, flags);
