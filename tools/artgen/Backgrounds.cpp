@@ -395,8 +395,8 @@ bool PaintExercise(QImage& image, const Catalogue& catalogue, QString* error)
     Confetti(p, QRectF(0, 0, 982, 110), 150, 24, 80);
     Confetti(p, QRectF(790, 600, 192, 100), 151, 8, 80);
 
-    Badge(p, QPointF(58, 50), 30, QStringLiteral("purple"), QStringLiteral("brackets"));
-    Heading(p, QRectF(94, 18, 178, 66), QStringLiteral("Expressions"), 30, QColor(0xff, 0xc8, 0x1e),
+    Badge(p, QPointF(46, 52), 26, QStringLiteral("purple"), QStringLiteral("brackets"));
+    Heading(p, QRectF(76, 14, 196, 78), QStringLiteral("Expressions"), 36, QColor(0xff, 0xc8, 0x1e),
             Qt::AlignLeft | Qt::AlignVCenter);
     Panel(p, QRectF(22, 112, 236, 136), 14);
     p.setPen(QPen(colours::kInk, 3));
