@@ -1,0 +1,237 @@
+#include "games/cards24/CardSolver.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+#include "expr/ExprEvaluator.h"
+
+namespace quizorb {
+namespace {
+
+// One expression template: its text over the letters A, B, C, D (one space
+// between tokens) and which letter pairs may be exchanged without changing the
+// value, one character per pair in the order (A,B) (A,C) (A,D) (B,C) (B,D) (C,D).
+struct SolverTemplate {
+    const char* text;
+    const char* commutes;
+};
+
+// The templates are tried in this order, which is also the order of the answers.
+constexpr SolverTemplate kTemplates[] = {
+    {"A + B + C + D", "111111"},         {"A + B + C - D", "110100"},
+    {"A + B - C - D", "100001"},         {"A + B - C * D", "100001"},
+    {"A + B - C / D", "100000"},         {"A - B - C - D", "000111"},
+    {"A - B - C * D", "000001"},         {"A - B - C / D", "000001"},
+    {"A - B * C * D", "000111"},         {"A - B * C / D", "000100"},
+    {"A - B / C / D", "000111"},         {"A * B + C + D", "100001"},
+    {"A * B + C - D", "100000"},         {"A * B + C * D", "100001"},
+    {"A * B + C / D", "100000"},         {"A * B - C - D", "100001"},
+    {"A * B - C * D", "100001"},         {"A * B - C / D", "100000"},
+    {"A * B * C + D", "110100"},         {"A * B * C - D", "110100"},
+    {"A * B * C * D", "111111"},         {"A * B * C / D", "110100"},
+    {"A * B / C + D", "100000"},         {"A * B / C - D", "100000"},
+    {"A * B / C / D", "100001"},         {"A / B + C + D", "000001"},
+    {"A / B + C - D", "000000"},         {"A / B + C / D", "000000"},
+    {"A / B - C - D", "000001"},         {"A / B - C * D", "000001"},
+    {"A / B - C / D", "000000"},         {"A / B / C + D", "000100"},
+    {"A / B / C - D", "000100"},         {"A / B / C / D", "000111"},
+    {"( A + B ) * C + D", "100000"},     {"( A + B ) * C - D", "100000"},
+    {"( A + B ) * C * D", "100001"},     {"( A + B ) * C / D", "100000"},
+    {"( A + B ) / C + D", "100000"},     {"( A + B ) / C - D", "100000"},
+    {"( A + B ) / C / D", "100001"},     {"( A - B ) * C + D", "000000"},
+    {"( A - B ) * C - D", "000000"},     {"( A - B ) * C * D", "000001"},
+    {"( A - B ) * C / D", "000000"},     {"( A - B ) / C + D", "000000"},
+    {"( A - B ) / C - D", "000000"},     {"( A - B ) / C / D", "000001"},
+    {"A - ( B + C ) * D", "000100"},     {"A - ( B + C ) / D", "000100"},
+    {"A / ( B + C ) + D", "000100"},     {"A / ( B + C ) - D", "000100"},
+    {"A / B / ( C + D )", "000100"},     {"A / ( B - C ) + D", "000000"},
+    {"A / ( B - C ) - D", "000000"},     {"A - B / ( C + D )", "000001"},
+    {"A * B / ( C + D )", "100001"},     {"A * B / ( C - D )", "100000"},
+    {"A / B / ( C - D )", "000000"},     {"( A + B + C ) * D", "110100"},
+    {"( A + B + C ) / D", "110100"},     {"( A + B - C ) * D", "100000"},
+    {"( A + B - C ) / D", "100000"},     {"( A - B - C ) * D", "000100"},
+    {"( A - B - C ) / D", "000100"},     {"( A - B * C ) * D", "000100"},
+    {"( A - B * C ) / D", "000100"},     {"( A - B / C ) * D", "000000"},
+    {"( A - B / C ) / D", "000000"},     {"( A * B + C ) * D", "100000"},
+    {"( A * B + C ) / D", "100000"},     {"( A * B - C ) * D", "100000"},
+    {"( A * B - C ) / D", "100000"},     {"( A / B + C ) * D", "000000"},
+    {"( A / B + C ) / D", "000000"},     {"( A / B - C ) * D", "000000"},
+    {"( A / B - C ) / D", "000000"},     {"A / ( B + C + D )", "000111"},
+    {"A / ( B + C - D )", "000100"},     {"A / ( B - C - D )", "000001"},
+    {"A / ( B - C * D )", "000001"},     {"A / ( B - C / D )", "000000"},
+    {"A / ( B * C + D )", "000100"},     {"A / ( B * C - D )", "000100"},
+    {"A / ( B / C + D )", "000000"},     {"A / ( B / C - D )", "000000"},
+    {"( A + B ) * ( C + D )", "100001"}, {"( A + B ) * ( C - D )", "100000"},
+    {"( A + B ) / ( C + D )", "100001"}, {"( A + B ) / ( C - D )", "100000"},
+    {"( A - B ) * ( C - D )", "000000"}, {"( A - B ) / ( C + D )", "000001"},
+    {"( A - B ) / ( C - D )", "000000"},
+};
+static_assert(std::size(kTemplates) == 93);
+
+// Templates whose two halves may be exchanged: A * B + C * D, A / B + C / D,
+// ( A + B ) * ( C + D ) and ( A - B ) * ( C - D ).
+bool HalvesExchange(std::size_t index) { return index == 13 || index == 27 || index == 86 || index == 90; }
+
+// ( A - B ) * ( C - D ) and ( A - B ) / ( C - D ): negating both brackets gives
+// the same value, so the form with both brackets negative is skipped.
+bool SkipsDoubleNegative(std::size_t index) { return index == 90 || index == 92; }
+
+// The letter pairs in the order of a commutation pattern.
+constexpr int kPairs[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
+
+// A candidate: for each letter A..D, the hand position of its value. Equal
+// values share the smallest hand position that holds them, so two tuples are
+// equal exactly when they give the letters the same values.
+using Tuple = std::array<int, 4>;
+
+// The 24 orderings of the hand positions in lexicographic order.
+std::array<Tuple, 24> MakeOrderings()
+{
+    std::array<Tuple, 24> orderings{};
+    Tuple p = {0, 1, 2, 3};
+    for (Tuple& ordering : orderings) {
+        ordering = p;
+        std::next_permutation(p.begin(), p.end());
+    }
+    return orderings;
+}
+
+const std::array<Tuple, 24> kOrderings = MakeOrderings();
+
+// Moves interchangeable operands into hand order, pass after pass, until a
+// pass exchanges nothing.
+void PutInCanonicalOrder(Tuple& tuple, const char* commutes)
+{
+    bool exchanged = true;
+    while (exchanged) {
+        exchanged = false;
+        for (int pair = 0; pair < 6; ++pair) {
+            int& first = tuple[kPairs[pair][0]];
+            int& second = tuple[kPairs[pair][1]];
+            if (commutes[pair] == '1' && first > second) {
+                std::swap(first, second);
+                exchanged = true;
+            }
+        }
+    }
+}
+
+void AppendNumber(std::u16string& text, long value)
+{
+    char16_t digits[24];
+    int count = 0;
+    unsigned long magnitude = value < 0 ? 0ul - static_cast<unsigned long>(value) : value;
+    do {
+        digits[count++] = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) text.push_back(u'-');
+    while (count > 0) text.push_back(digits[--count]);
+}
+
+// Writes the template with every letter replaced by the decimal text of its value.
+void Substitute(std::u16string& text, const char* pattern, const std::array<long, 4>& letters)
+{
+    text.clear();
+    for (const char* c = pattern; *c != '\0'; ++c) {
+        if (*c >= 'A' && *c <= 'D') {
+            AppendNumber(text, letters[*c - 'A']);
+        } else {
+            text.push_back(static_cast<char16_t>(*c));
+        }
+    }
+}
+
+bool IsDigit(std::u16string_view text, std::size_t at)
+{
+    return at < text.size() && text[at] >= u'0' && text[at] <= u'9';
+}
+
+// True when the first occurrence of `op` followed by " 1" is an operation by
+// a lone 1 (the 1 is not the start of 10, 11, 12 ...).
+bool FirstIsByLoneOne(std::u16string_view text, std::u16string_view pattern)
+{
+    const std::size_t at = text.find(pattern);
+    return at != std::u16string_view::npos && !IsDigit(text, at + 3);
+}
+
+// How the trivial-one filter judges an answer.
+enum class OneVerdict { Keep, Withdraw, LeftOne };
+
+OneVerdict JudgeTrivialOne(std::u16string_view text)
+{
+    if (FirstIsByLoneOne(text, u"/ 1")) return OneVerdict::Withdraw;
+    if (FirstIsByLoneOne(text, u"* 1")) return OneVerdict::Withdraw;
+    const std::size_t at = text.find(u"1 *");
+    if (at != std::u16string_view::npos && (at == 0 || !IsDigit(text, at - 1))) return OneVerdict::LeftOne;
+    return OneVerdict::Keep;
+}
+
+}  // namespace
+
+std::vector<std::u16string> SolveCards(const std::array<int, 4>& values, double target)
+{
+    const CExprEvaluator evaluator;
+    std::vector<std::u16string> answers;
+    std::u16string firstWithdrawn;
+    bool withdrewAny = false;
+    int leftOnes = 0;
+
+    // Hand position of each hand position's value: the first place holding it.
+    Tuple handPosition{};
+    for (int i = 0; i < 4; ++i) {
+        handPosition[i] = static_cast<int>(std::find(values.begin(), values.end(), values[i]) - values.begin());
+    }
+
+    std::array<Tuple, 24> seen{};
+    std::u16string text;
+    text.reserve(32);
+    for (std::size_t index = 0; index < std::size(kTemplates); ++index) {
+        const SolverTemplate& form = kTemplates[index];
+        std::size_t seenCount = 0;
+        for (const Tuple& ordering : kOrderings) {
+            Tuple tuple;
+            for (int letter = 0; letter < 4; ++letter) tuple[letter] = handPosition[ordering[letter]];
+            PutInCanonicalOrder(tuple, form.commutes);
+
+            std::array<long, 4> letters;
+            for (int letter = 0; letter < 4; ++letter) letters[letter] = values[tuple[letter]];
+            if (SkipsDoubleNegative(index) && letters[0] < letters[1] && letters[2] < letters[3]) continue;
+
+            const auto begin = seen.begin();
+            const auto end = seen.begin() + static_cast<std::ptrdiff_t>(seenCount);
+            if (std::find(begin, end, tuple) != end) continue;
+            if (HalvesExchange(index)) {
+                const Tuple halves = {tuple[2], tuple[3], tuple[0], tuple[1]};
+                if (std::find(begin, end, halves) != end) continue;
+            }
+            seen[seenCount++] = tuple;
+
+            Substitute(text, form.text, letters);
+            double value = 0.0;
+            try {
+                value = evaluator.EvaluateToValue(text);
+            } catch (const char16_t*) {
+                continue;  // a division by zero on the way: not an answer
+            }
+            const double error = value - target;
+            if (!(error > -1e-8 && error < 1e-8)) continue;
+
+            OneVerdict verdict = JudgeTrivialOne(text);
+            if (verdict == OneVerdict::LeftOne) verdict = leftOnes++ > 0 ? OneVerdict::Withdraw : OneVerdict::Keep;
+            if (verdict == OneVerdict::Withdraw) {
+                if (!withdrewAny) firstWithdrawn = text;
+                withdrewAny = true;
+                continue;
+            }
+            answers.push_back(text);
+        }
+    }
+    // The filter only thins out equivalent forms; a hand that has an answer
+    // must not appear unsolvable because all its forms use a lone 1.
+    if (answers.empty() && withdrewAny) answers.push_back(std::move(firstWithdrawn));
+    return answers;
+}
+
+}  // namespace quizorb
