@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "expr/ExprEvaluator.h"
@@ -71,11 +72,17 @@ static_assert(std::size(kTemplates) == 93);
 
 // Templates whose two halves may be exchanged: A * B + C * D, A / B + C / D,
 // ( A + B ) * ( C + D ) and ( A - B ) * ( C - D ).
-bool HalvesExchange(std::size_t index) { return index == 13 || index == 27 || index == 86 || index == 90; }
+bool HalvesExchange(std::size_t index)
+{
+    return index == 13 || index == 27 || index == 86 || index == 90;
+}
 
 // ( A - B ) * ( C - D ) and ( A - B ) / ( C - D ): negating both brackets gives
 // the same value, so the form with both brackets negative is skipped.
-bool SkipsDoubleNegative(std::size_t index) { return index == 90 || index == 92; }
+bool SkipsDoubleNegative(std::size_t index)
+{
+    return index == 90 || index == 92;
+}
 
 // The letter pairs in the order of a commutation pattern.
 constexpr int kPairs[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
@@ -107,9 +114,10 @@ void PutInCanonicalOrder(Tuple& tuple, const char* commutes)
     while (exchanged) {
         exchanged = false;
         for (int pair = 0; pair < 6; ++pair) {
+            if (commutes[pair] != '1') continue;
             int& first = tuple[kPairs[pair][0]];
             int& second = tuple[kPairs[pair][1]];
-            if (commutes[pair] == '1' && first > second) {
+            if (first > second) {
                 std::swap(first, second);
                 exchanged = true;
             }
@@ -117,7 +125,23 @@ void PutInCanonicalOrder(Tuple& tuple, const char* commutes)
     }
 }
 
-void AppendNumber(std::u16string& text, long value)
+// The seen list of one template. A tuple of hand positions 0..3 packs into
+// eight bits, so membership is one bit.
+class SeenTuples {
+public:
+    static unsigned Key(int a, int b, int c, int d)
+    {
+        return static_cast<unsigned>(a | b << 2 | c << 4 | d << 6);
+    }
+    bool Contains(unsigned key) const { return (bits_[key >> 6] >> (key & 63)) & 1u; }
+    void Add(unsigned key) { bits_[key >> 6] |= std::uint64_t{1} << (key & 63); }
+
+private:
+    std::array<std::uint64_t, 4> bits_{};
+};
+
+// Decimal text of a card value.
+std::u16string NumberText(long value)
 {
     char16_t digits[24];
     int count = 0;
@@ -126,17 +150,21 @@ void AppendNumber(std::u16string& text, long value)
         digits[count++] = static_cast<char16_t>(u'0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
+    std::u16string text;
     if (value < 0) text.push_back(u'-');
     while (count > 0) text.push_back(digits[--count]);
+    return text;
 }
 
-// Writes the template with every letter replaced by the decimal text of its value.
-void Substitute(std::u16string& text, const char* pattern, const std::array<long, 4>& letters)
+// Writes the template with every letter replaced by the decimal text of the
+// value at its hand position.
+void Substitute(std::u16string& text, const char* pattern, const Tuple& tuple,
+                const std::array<std::u16string, 4>& numbers)
 {
     text.clear();
     for (const char* c = pattern; *c != '\0'; ++c) {
         if (*c >= 'A' && *c <= 'D') {
-            AppendNumber(text, letters[*c - 'A']);
+            text += numbers[tuple[*c - 'A']];
         } else {
             text.push_back(static_cast<char16_t>(*c));
         }
@@ -180,35 +208,31 @@ std::vector<std::u16string> SolveCards(const std::array<int, 4>& values, double 
 
     // Hand position of each hand position's value: the first place holding it.
     Tuple handPosition{};
+    std::array<std::u16string, 4> numbers;
     for (int i = 0; i < 4; ++i) {
-        handPosition[i] = static_cast<int>(std::find(values.begin(), values.end(), values[i]) - values.begin());
+        handPosition[i] =
+            static_cast<int>(std::find(values.begin(), values.end(), values[i]) - values.begin());
+        numbers[i] = NumberText(values[i]);
     }
 
-    std::array<Tuple, 24> seen{};
     std::u16string text;
     text.reserve(32);
     for (std::size_t index = 0; index < std::size(kTemplates); ++index) {
         const SolverTemplate& form = kTemplates[index];
-        std::size_t seenCount = 0;
+        SeenTuples seen;
         for (const Tuple& ordering : kOrderings) {
             Tuple tuple;
             for (int letter = 0; letter < 4; ++letter) tuple[letter] = handPosition[ordering[letter]];
             PutInCanonicalOrder(tuple, form.commutes);
+            const auto& [a, b, c, d] = tuple;
 
-            std::array<long, 4> letters;
-            for (int letter = 0; letter < 4; ++letter) letters[letter] = values[tuple[letter]];
-            if (SkipsDoubleNegative(index) && letters[0] < letters[1] && letters[2] < letters[3]) continue;
+            if (SkipsDoubleNegative(index) && values[a] < values[b] && values[c] < values[d]) continue;
+            const unsigned key = SeenTuples::Key(a, b, c, d);
+            if (seen.Contains(key)) continue;
+            if (HalvesExchange(index) && seen.Contains(SeenTuples::Key(c, d, a, b))) continue;
+            seen.Add(key);
 
-            const auto begin = seen.begin();
-            const auto end = seen.begin() + static_cast<std::ptrdiff_t>(seenCount);
-            if (std::find(begin, end, tuple) != end) continue;
-            if (HalvesExchange(index)) {
-                const Tuple halves = {tuple[2], tuple[3], tuple[0], tuple[1]};
-                if (std::find(begin, end, halves) != end) continue;
-            }
-            seen[seenCount++] = tuple;
-
-            Substitute(text, form.text, letters);
+            Substitute(text, form.text, tuple, numbers);
             double value = 0.0;
             try {
                 value = evaluator.EvaluateToValue(text);
@@ -219,7 +243,8 @@ std::vector<std::u16string> SolveCards(const std::array<int, 4>& values, double 
             if (!(error > -1e-8 && error < 1e-8)) continue;
 
             OneVerdict verdict = JudgeTrivialOne(text);
-            if (verdict == OneVerdict::LeftOne) verdict = leftOnes++ > 0 ? OneVerdict::Withdraw : OneVerdict::Keep;
+            if (verdict == OneVerdict::LeftOne)
+                verdict = leftOnes++ > 0 ? OneVerdict::Withdraw : OneVerdict::Keep;
             if (verdict == OneVerdict::Withdraw) {
                 if (!withdrewAny) firstWithdrawn = text;
                 withdrewAny = true;

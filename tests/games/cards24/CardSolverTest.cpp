@@ -14,7 +14,10 @@
 namespace quizorb {
 namespace {
 
-std::string Narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
+std::string Narrow(const std::u16string& text)
+{
+    return std::string(text.begin(), text.end());
+}
 
 std::vector<std::string> Solve(const std::array<int, 4>& hand)
 {
@@ -58,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"2 * 12 + 1 - 1", "( 1 + 2 - 1 ) * 12", "( 1 + 12 - 1 ) * 2", "12 / ( 1 - 1 / 2 )"}},
         // The longest list of all hands of 1 to 13.
         KnownHand{{2, 4, 8, 10},
-                  {"2 + 4 + 8 + 10", "2 * 10 + 8 - 4", "4 * 8 + 2 - 10", "4 * 10 - 2 * 8", "( 2 + 10 ) * 8 / 4",
-                   "( 10 - 2 ) * 4 - 8", "( 10 - 4 ) * 8 / 2", "( 10 - 8 / 2 ) * 4", "( 4 * 10 + 8 ) / 2",
-                   "( 2 * 8 - 10 ) * 4", "( 8 / 4 + 10 ) * 2"}},
+                  {"2 + 4 + 8 + 10", "2 * 10 + 8 - 4", "4 * 8 + 2 - 10", "4 * 10 - 2 * 8",
+                   "( 2 + 10 ) * 8 / 4", "( 10 - 2 ) * 4 - 8", "( 10 - 4 ) * 8 / 2", "( 10 - 8 / 2 ) * 4",
+                   "( 4 * 10 + 8 ) / 2", "( 2 * 8 - 10 ) * 4", "( 8 / 4 + 10 ) * 2"}},
         KnownHand{{1, 1, 1, 1}, {}}, KnownHand{{13, 13, 13, 13}, {}},
         // Every answer of these hands divides or multiplies by a lone 1; the
         // first one found is kept so that the hand still has an answer.
@@ -87,8 +90,7 @@ bool UsesLoneOne(const std::string& text)
 {
     auto lone = [&](const std::string& pattern) {
         const std::size_t at = text.find(pattern);
-        return at != std::string::npos &&
-               (at + 3 >= text.size() || text[at + 3] < '0' || text[at + 3] > '9');
+        return at != std::string::npos && (at + 3 >= text.size() || text[at + 3] < '0' || text[at + 3] > '9');
     };
     return lone("/ 1") || lone("* 1");
 }
@@ -140,7 +142,8 @@ std::multiset<int> NumbersIn(const std::string& text)
     for (std::size_t i = 0; i < text.size();) {
         if (text[i] >= '0' && text[i] <= '9') {
             int value = 0;
-            while (i < text.size() && text[i] >= '0' && text[i] <= '9') value = value * 10 + (text[i++] - '0');
+            while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+                value = value * 10 + (text[i++] - '0');
             numbers.insert(value);
         } else {
             ++i;
