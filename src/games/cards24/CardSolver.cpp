@@ -152,17 +152,31 @@ std::array<Tuple, 24> MakeOrderings()
 
 const std::array<Tuple, 24> kOrderings = MakeOrderings();
 
+// The letter pairs that a commutation pattern marks "1", in pattern order.
+struct CommutingPairs {
+    int pairs[6];
+    int count = 0;
+};
+
+CommutingPairs PairsOf(const char* commutes)
+{
+    CommutingPairs result;
+    for (int pair = 0; pair < 6; ++pair) {
+        if (commutes[pair] == '1') result.pairs[result.count++] = pair;
+    }
+    return result;
+}
+
 // Moves interchangeable operands into hand order, pass after pass, until a
 // pass exchanges nothing.
-void PutInCanonicalOrder(Tuple& tuple, const char* commutes)
+void PutInCanonicalOrder(Tuple& tuple, const CommutingPairs& commuting)
 {
-    bool exchanged = true;
+    bool exchanged = commuting.count > 0;
     while (exchanged) {
         exchanged = false;
-        for (int pair = 0; pair < 6; ++pair) {
-            if (commutes[pair] != '1') continue;
-            int& first = tuple[kPairs[pair][0]];
-            int& second = tuple[kPairs[pair][1]];
+        for (int i = 0; i < commuting.count; ++i) {
+            int& first = tuple[kPairs[commuting.pairs[i]][0]];
+            int& second = tuple[kPairs[commuting.pairs[i]][1]];
             if (first > second) {
                 std::swap(first, second);
                 exchanged = true;
@@ -265,11 +279,12 @@ std::vector<std::u16string> SolveCards(const std::array<int, 4>& values, double 
     text.reserve(32);
     for (std::size_t index = 0; index < std::size(kTemplates); ++index) {
         const SolverTemplate& form = kTemplates[index];
+        const CommutingPairs commuting = PairsOf(form.commutes);
         SeenTuples seen;
         for (const Tuple& ordering : kOrderings) {
             Tuple tuple;
             for (int letter = 0; letter < 4; ++letter) tuple[letter] = handPosition[ordering[letter]];
-            PutInCanonicalOrder(tuple, form.commutes);
+            PutInCanonicalOrder(tuple, commuting);
             const auto& [a, b, c, d] = tuple;
 
             if (SkipsDoubleNegative(index) && values[a] < values[b] && values[c] < values[d]) continue;
@@ -289,8 +304,9 @@ std::vector<std::u16string> SolveCards(const std::array<int, 4>& values, double 
             if (!(error > -1e-8 && error < 1e-8)) continue;
 
             OneVerdict verdict = JudgeTrivialOne(text);
-            if (verdict == OneVerdict::LeftOne)
+            if (verdict == OneVerdict::LeftOne) {
                 verdict = leftOnes++ > 0 ? OneVerdict::Withdraw : OneVerdict::Keep;
+            }
             if (verdict == OneVerdict::Withdraw) {
                 if (!withdrewAny) firstWithdrawn = text;
                 withdrewAny = true;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <numeric>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,6 +40,11 @@ struct KnownHand {
     std::array<int, 4> hand;
     std::vector<std::string> answers;
 };
+
+void PrintTo(const KnownHand& known, std::ostream* out)
+{
+    *out << HandName(known.hand);
+}
 
 class SolverKnownHands : public testing::TestWithParam<KnownHand> {};
 
@@ -152,77 +158,51 @@ std::multiset<int> NumbersIn(const std::string& text)
     return numbers;
 }
 
-// Solves all 13^4 ordered hands once for the whole suite.
-class SolverAllHands : public testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        results_ = new std::map<std::array<int, 4>, std::vector<std::string>>;
-        for (int a = 1; a <= 13; ++a) {
-            for (int b = 1; b <= 13; ++b) {
-                for (int c = 1; c <= 13; ++c) {
-                    for (int d = 1; d <= 13; ++d) (*results_)[{a, b, c, d}] = Solve({a, b, c, d});
+// One pass over all 13^4 ordered hands (solving them all takes seconds, so
+// the three properties share it):
+// - every answer is exactly 24 by the exact evaluator and uses each card once;
+// - a hand has an answer in every order exactly when an independent search
+//   finds one (1362 of the 1820 distinct hands);
+// - an answer by a lone 1 is listed only as a hand's one answer, kept because
+//   every other form was withdrawn (157 ordered hands).
+TEST(SolverAllHands, EveryOrderedHandOf1To13)
+{
+    const CExprEvaluator evaluator;
+    std::map<std::multiset<int>, bool> reachable;  // the independent search, per multiset
+    std::set<std::multiset<int>> solvable;
+    int loneOneHands = 0;
+    for (int a = 1; a <= 13; ++a) {
+        for (int b = 1; b <= 13; ++b) {
+            for (int c = 1; c <= 13; ++c) {
+                for (int d = 1; d <= 13; ++d) {
+                    const std::array<int, 4> hand = {a, b, c, d};
+                    const std::vector<std::string> answers = Solve(hand);
+                    const std::multiset<int> cards(hand.begin(), hand.end());
+                    for (const std::string& answer : answers) {
+                        const std::u16string text(answer.begin(), answer.end());
+                        EXPECT_EQ(Narrow(evaluator.EvaluateToText(text)), "24")
+                            << HandName(hand) << ": " << answer;
+                        EXPECT_EQ(NumbersIn(answer), cards) << HandName(hand) << ": " << answer;
+                        if (UsesLoneOne(answer)) {
+                            EXPECT_EQ(answers.size(), 1u) << "lone 1 beside others: " << HandName(hand);
+                            ++loneOneHands;
+                        }
+                    }
+                    EXPECT_LE(answers.size(), 11u) << HandName(hand);
+
+                    auto known = reachable.find(cards);
+                    if (known == reachable.end()) {
+                        known = reachable.emplace(cards, CanMake24({{a, 1}, {b, 1}, {c, 1}, {d, 1}})).first;
+                    }
+                    EXPECT_EQ(!answers.empty(), known->second) << "solvable: " << HandName(hand);
+                    if (known->second) solvable.insert(cards);
                 }
             }
         }
     }
-    static void TearDownTestSuite()
-    {
-        delete results_;
-        results_ = nullptr;
-    }
-
-    static std::map<std::array<int, 4>, std::vector<std::string>>* results_;
-};
-
-std::map<std::array<int, 4>, std::vector<std::string>>* SolverAllHands::results_ = nullptr;
-
-TEST_F(SolverAllHands, EveryAnswerIsExactly24AndUsesEachCardOnce)
-{
-    const CExprEvaluator evaluator;
-    for (const auto& [hand, answers] : *results_) {
-        const std::multiset<int> cards(hand.begin(), hand.end());
-        for (const std::string& answer : answers) {
-            EXPECT_EQ(Narrow(evaluator.EvaluateToText(std::u16string(answer.begin(), answer.end()))), "24")
-                << HandName(hand) << ": " << answer;
-            EXPECT_EQ(NumbersIn(answer), cards) << HandName(hand) << ": " << answer;
-        }
-        EXPECT_LE(answers.size(), 11u) << HandName(hand);
-    }
-}
-
-TEST_F(SolverAllHands, EverySolvableHandHasAnAnswerInEveryOrder)
-{
-    std::set<std::multiset<int>> solvable;
-    std::set<std::multiset<int>> all;
-    std::map<std::multiset<int>, bool> reachable;  // the search result of each multiset of values
-    for (const auto& [hand, answers] : *results_) {
-        const std::multiset<int> cards(hand.begin(), hand.end());
-        all.insert(cards);
-        auto known = reachable.find(cards);
-        if (known == reachable.end()) {
-            const bool can = CanMake24({{hand[0], 1}, {hand[1], 1}, {hand[2], 1}, {hand[3], 1}});
-            known = reachable.emplace(cards, can).first;
-        }
-        const bool expected = known->second;
-        EXPECT_EQ(!answers.empty(), expected) << HandName(hand);
-        if (expected) solvable.insert(cards);
-    }
-    EXPECT_EQ(all.size(), 1820u);
+    EXPECT_EQ(reachable.size(), 1820u);
     EXPECT_EQ(solvable.size(), 1362u);
-}
-
-TEST_F(SolverAllHands, LoneOneAnswerOnlyWhenItIsTheHandsOnlyAnswer)
-{
-    int kept = 0;
-    for (const auto& [hand, answers] : *results_) {
-        for (const std::string& answer : answers) {
-            if (!UsesLoneOne(answer)) continue;
-            EXPECT_EQ(answers.size(), 1u) << HandName(hand) << ": " << answer;
-            ++kept;
-        }
-    }
-    EXPECT_EQ(kept, 157);
+    EXPECT_EQ(loneOneHands, 157);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,11 @@ struct ExpressionCase {
     const char* result;
 };
 
+void PrintTo(const ExpressionCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ExpressionTextTest : public CardTableTest, public testing::WithParamInterface<ExpressionCase> {};
 
 TEST_P(ExpressionTextTest, BuildsTextAndResult)
@@ -307,6 +313,11 @@ struct DropCase {
     int atSource;  // item on the source slot afterwards
     int atTarget;  // item on the drop slot afterwards (kEmptyItem for none)
 };
+
+void PrintTo(const DropCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class DropTest : public CardTableTest, public testing::WithParamInterface<DropCase> {};
 
@@ -448,6 +459,11 @@ struct QuickMoveCase {
     int moves;
     std::vector<std::pair<int, int>> after;  // (slot, item) expected afterwards
 };
+
+void PrintTo(const QuickMoveCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class QuickMoveTest : public CardTableTest, public testing::WithParamInterface<QuickMoveCase> {};
 
