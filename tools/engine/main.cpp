@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "CardCommands.h"
 #include "ExprCommands.h"
 
 namespace {
@@ -28,6 +29,16 @@ const Command kCommands[] = {
      "each line is an expression; prints its value as a double (\"%.17g\")\n"
      "            or the error text",
      quizorb::engine::RunValue},
+    {"solve",
+     "each line is four card values from 1 to 13 in hand order; prints the\n"
+     "            number of 24-point solutions, then each solution, separated\n"
+     "            by tabs",
+     quizorb::engine::RunSolve},
+    {"cards",
+     "--seed S: seeds the random generator with S and prints the thirteen\n"
+     "            deals of a new card table, one line per question: four card\n"
+     "            codes, a tab, and their values (reads no input)",
+     quizorb::engine::RunCards},
 };
 
 void PrintHelp()
