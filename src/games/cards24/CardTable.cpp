@@ -79,7 +79,23 @@ std::u16string SolutionDisplayText(const std::u16string& answer, int target)
     return text + u" = " + DecimalText(target);
 }
 
-CardTable::CardTable(int target) : target_(target) {}
+CardTable::CardTable(int target) : target_(target)
+{
+    order_.fill(kEmptyItem);
+    ClearQuestions();
+}
+
+void CardTable::ClearQuestions()
+{
+    for (CardQuestion& question : questions_) {
+        question.home.fill(kEmptyItem);
+        question.values.fill(0);
+        question.expression.fill(kEmptyItem);
+        question.solutions.clear();
+        question.solutionCount = -1;
+        question.status = QuestionStatus::Unanswered;
+    }
+}
 
 // --- Game steps -------------------------------------------------------------
 
@@ -108,14 +124,7 @@ TableReport CardTable::RestartWithDeck(const std::array<int, kDeckSize>& order)
     current_ = -1;
     carrySource_ = kNoSlot;
     carriedItem_ = kEmptyItem;
-    for (CardQuestion& question : questions_) {
-        question.home.fill(kEmptyItem);
-        question.values.fill(0);
-        question.expression.fill(kEmptyItem);
-        question.solutions.clear();
-        question.solutionCount = -1;
-        question.status = QuestionStatus::Unanswered;
-    }
+    ClearQuestions();
     order_ = order;
     TableReport report = Deal();
     clockRunning_ = true;

@@ -178,16 +178,17 @@ public:
     int Target() const { return target_; }
     // Cards still in the deck, 52 down to 0.
     int CardsLeft() const { return cardsLeft_; }
-    // Card code at a place of the shuffled order (0..51); cards are dealt
-    // from place 51 downwards.
-    int DeckCard(int place) const { return order_[place]; }
+    // Card code at a place of the shuffled order (0..51; kEmptyItem outside
+    // that range); cards are dealt from place 51 downwards.
+    int DeckCard(int place) const { return place >= 0 && place < kDeckSize ? order_[place] : kEmptyItem; }
     // Card that the deal put on hand position `hand` of question `question`.
     int DealtCard(int question, int hand) const { return order_[kDeckSize - 1 - 4 * question - hand]; }
     // -1 before the first deal.
     int CurrentQuestion() const { return current_; }
     // Last dealt question, -1 to 12; questions 0 to this one exist.
     int LastDealtQuestion() const { return lastDealt_; }
-    // Question 0..12 (undealt ones are empty records).
+    // Question 0..12; undealt ones have empty positions, values 0 and
+    // solution count -1.
     const CardQuestion& Question(int question) const { return questions_[question]; }
     // True when there is a current question and it is answered (right or wrong).
     bool CurrentAnswered() const;
@@ -217,6 +218,7 @@ public:
     const std::u16string& ResultText() const { return resultText_; }
 
 private:
+    void ClearQuestions();
     int* Position(int slot);
     int FirstEmptyExpression() const;
     int FirstEmptyHome() const;

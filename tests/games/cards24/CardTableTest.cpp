@@ -101,6 +101,8 @@ TEST_F(CardTableTest, NewTableShowsResultZeroAndNoQuestion)
     EXPECT_FALSE(table.ClockRunning());
     EXPECT_FALSE(table.PickUp(Tile(kTokenPlus)).done);
     EXPECT_FALSE(table.ClaimNoSolution().done);
+    EXPECT_EQ(table.Question(0).home, (std::array<int, 4>{kEmptyItem, kEmptyItem, kEmptyItem, kEmptyItem}));
+    EXPECT_EQ(table.DeckCard(0), kEmptyItem) << "no deck yet";
 }
 
 TEST_F(CardTableTest, DealLeavesAnEmptyExpressionWithResultZero)
