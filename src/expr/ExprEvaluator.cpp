@@ -17,8 +17,8 @@ namespace {
 using View = std::u16string_view;
 
 // Safety bounds of the exact evaluation. Well-formed input within the nesting
-// limit stays far below them; they only stop runaway work on numbers outside
-// the double range (which would otherwise loop forever in Euclid's algorithm).
+// limit stays far below them; they only make sure that no input can make the
+// evaluation run away (Euclid's algorithm, for one, never ends on infinity).
 constexpr int kMaxEvaluationDepth = 4 * CExprEvaluator::kMaxNesting + 64;
 constexpr int kMaxRewriteRounds = 1000;
 constexpr int kMaxEuclidSteps = 5000;
@@ -98,6 +98,20 @@ double GreatestCommonDivisor(double a, double b)
         r = CExprEvaluator::RoundedRemainder(a, b);
     }
     return b;
+}
+
+// A number as the exact evaluation writes it. A number text that needs an
+// exponent (magnitudes of 1e14 and more, or below 1e-4) has lost digits or
+// cannot be reduced to a fraction, and infinity cannot be reduced at all; such
+// a number is beyond what the evaluation can give exactly and makes the
+// expression a bad one.
+std::u16string WriteExact(double value)
+{
+    std::u16string text = WriteNumber(value);
+    for (char16_t c : text) {
+        if (!IsDigit(c) && c != u'-' && c != u'.') throw kBadExpression;
+    }
+    return text;
 }
 
 // Digits that directly follow the first point of a number text.
@@ -293,7 +307,7 @@ private:
             std::u16string sum = ExactDecimalSum(l, r, op == u'-');
             if (sum.empty()) {
                 const double a = ReadNumber(l), b = ReadNumber(r);
-                sum = FormatNumber(op == u'+' ? a + b : a - b);
+                sum = WriteNumber(op == u'+' ? a + b : a - b);
             }
             return ReduceOverOne(std::move(sum));
         }
@@ -308,7 +322,7 @@ private:
 
     static std::u16string PlainProduct(std::u16string& l, std::u16string& r, char16_t op)
     {
-        if (op == u'*') return ReduceOverOne(FormatNumber(ReadNumber(l) * ReadNumber(r)));
+        if (op == u'*') return ReduceOverOne(WriteNumber(ReadNumber(l) * ReadNumber(r)));
         CExprEvaluator::ReduceFraction(l, r);
         if (r != u"1") {
             l += u'/';
@@ -479,8 +493,8 @@ double CExprEvaluator::RoundedRemainder(double a, double b)
 
 void CExprEvaluator::ReduceFraction(std::u16string& numerator, std::u16string& denominator)
 {
-    numerator = FormatNumber(ReadNumber(numerator));
-    denominator = FormatNumber(ReadNumber(denominator));
+    numerator = WriteExact(ReadNumber(numerator));
+    denominator = WriteExact(ReadNumber(denominator));
     const int decimals = std::max(CountDecimals(numerator), CountDecimals(denominator));
     double scale = 1.0;
     for (int i = 0; i < decimals; ++i) scale *= 10.0;
@@ -492,8 +506,8 @@ void CExprEvaluator::ReduceFraction(std::u16string& numerator, std::u16string& d
         top = -top;
         bottom = -bottom;
     }
-    numerator = FormatNumber(top);
-    denominator = FormatNumber(bottom);
+    numerator = WriteExact(top);
+    denominator = WriteExact(bottom);
 }
 
 std::u16string CExprEvaluator::RewriteSum(std::u16string_view r, std::u16string_view l, char16_t op)
@@ -508,14 +522,14 @@ std::u16string CExprEvaluator::RewriteSum(std::u16string_view r, std::u16string_
     text += u'(';
     text += a;
     text += u'*';
-    text += FormatNumber(common / left);
+    text += WriteExact(common / left);
     text += op;
     text += u'(';
     text += c;
     text += u'*';
-    text += FormatNumber(common / right);
+    text += WriteExact(common / right);
     text += u"))/";
-    text += FormatNumber(common);
+    text += WriteExact(common);
     return text;
 }
 

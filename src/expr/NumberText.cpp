@@ -68,7 +68,7 @@ bool ParseDecimal(std::u16string_view s, Decimal& out)
 
 }  // namespace
 
-std::u16string FormatNumber(double value)
+std::u16string WriteNumber(double value)
 {
     if (value == 0) return u"0";
     char buffer[64];
@@ -86,6 +86,12 @@ double ReadNumber(std::u16string_view text)
         ++i;
     }
     const size_t start = i;
+    // What WriteNumber writes for results beyond the double range reads back
+    // as such, so that later steps can reject it instead of taking it for 0.
+    const std::u16string_view rest = text.substr(i);
+    if (rest.starts_with(u"inf")) return negative ? -std::numeric_limits<double>::infinity()
+                                                  : std::numeric_limits<double>::infinity();
+    if (rest.starts_with(u"nan")) return std::numeric_limits<double>::quiet_NaN();
     std::uint64_t mantissa = 0;
     int digits = 0;
     int fractionDigits = 0;
