@@ -71,6 +71,20 @@ bool ParseDecimal(std::u16string_view s, Decimal& out)
 std::u16string WriteNumber(double value)
 {
     if (value == 0) return u"0";
+    if (value == std::floor(value) && std::fabs(value) < 1e14) {
+        // A whole number of at most 14 digits: "%.14g" writes just its digits.
+        std::int64_t whole = static_cast<std::int64_t>(value);
+        char16_t buffer[16];
+        char16_t* p = buffer + sizeof buffer / sizeof buffer[0];
+        const bool negative = whole < 0;
+        if (negative) whole = -whole;
+        do {
+            *--p = static_cast<char16_t>(u'0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+        if (negative) *--p = u'-';
+        return std::u16string(p, buffer + sizeof buffer / sizeof buffer[0]);
+    }
     char buffer[64];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 14);
     return std::u16string(buffer, result.ptr);

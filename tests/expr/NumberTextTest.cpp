@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
+#include <random>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -32,6 +34,21 @@ TEST(WriteNumber, WritesLikePercent14g)
         {std::numeric_limits<double>::infinity(), "inf"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(U8(WriteNumber(value)), text) << value;
+}
+
+// The whole-number shortcut and the general path both agree with printf.
+TEST(WriteNumber, AgreesWithPrintf)
+{
+    std::mt19937_64 random(42);
+    std::uniform_real_distribution<double> exponent(-8, 17);
+    for (int i = 0; i < 200000; ++i) {
+        double v = std::pow(10.0, exponent(random));
+        if (i % 2) v = std::floor(v);
+        if (i % 3 == 0) v = -v;
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.14g", v);
+        ASSERT_EQ(U8(WriteNumber(v)), v == 0 ? "0" : expected) << v;
+    }
 }
 
 TEST(ReadNumber, LongestNumberAtTheStart)
