@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -17,8 +18,8 @@ namespace {
 using View = std::u16string_view;
 
 // Safety bounds of the exact evaluation. Well-formed input within the nesting
-// limit stays far below them; they only stop runaway work on numbers outside
-// the double range (which would otherwise loop forever in Euclid's algorithm).
+// limit stays far below them; they only make sure that no input can make the
+// evaluation run away (Euclid's algorithm, for one, never ends on infinity).
 constexpr int kMaxEvaluationDepth = 4 * CExprEvaluator::kMaxNesting + 64;
 constexpr int kMaxRewriteRounds = 1000;
 constexpr int kMaxEuclidSteps = 5000;
@@ -100,6 +101,20 @@ double GreatestCommonDivisor(double a, double b)
     return b;
 }
 
+// A number as the exact evaluation writes it. A number text that needs an
+// exponent (magnitudes of 1e14 and more, or below 1e-4) has lost digits or
+// cannot be reduced to a fraction, and infinity cannot be reduced at all; such
+// a number is beyond what the evaluation can give exactly and makes the
+// expression a bad one.
+std::u16string WriteExact(double value)
+{
+    std::u16string text = WriteNumber(value);
+    for (char16_t c : text) {
+        if (!IsDigit(c) && c != u'-' && c != u'.') throw kBadExpression;
+    }
+    return text;
+}
+
 // Digits that directly follow the first point of a number text.
 int CountDecimals(const std::u16string& s)
 {
@@ -146,68 +161,84 @@ bool HasTopLevelSum(View e)
 }
 
 // ---------------------------------------------------------------------------
-// Value evaluation. The text is well formed, so an operator qualifies as a
-// split exactly when it stands outside all brackets; the rightmost such split
-// (value(L) op value(R)) is the same as folding the operands from the left,
-// which keeps the recursion depth at the bracket nesting instead of the
-// number of operands.
+// Value evaluation. On well-formed text an operator qualifies as a split
+// exactly when it stands outside all brackets, so splitting at the rightmost
+// qualifying "+"/"-" (else "*"/"/") and recursing is the same as one pass
+// from the left: a sum of terms, each a product of factors, each a number or
+// a bracketed sum, every operator applied in the same order. One pass keeps
+// the work linear and the recursion as deep as the bracket nesting.
 
-double ValueOf(View e)
-{
-    e = CExprEvaluator::StripOuterBrackets(e);
-    if (e.empty()) return 0.0;
-    const size_t n = e.size();
+constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-    int depth = 0;
-    size_t start = 0;
-    char16_t op = 0;
-    double acc = 0.0;
-    for (size_t i = 0; i < n; ++i) {
-        const char16_t c = e[i];
-        if (c == u'(') {
-            ++depth;
-        } else if (c == u')') {
-            --depth;
-        } else if (depth == 0 && (c == u'+' || c == u'-')) {
-            const double v = ValueOf(e.substr(start, i - start));
-            acc = op == 0 ? v : (op == u'+' ? acc + v : acc - v);
-            op = c;
-            start = i + 1;
+class ValueParser {
+public:
+    explicit ValueParser(View s) : p_(s.data()), end_(s.data() + s.size()) {}
+
+    // A sum; a leading sign stands after an empty first term, which is 0.
+    double Sum()
+    {
+        double acc = (p_ != end_ && (*p_ == u'+' || *p_ == u'-')) ? 0.0 : Product();
+        while (p_ != end_ && (*p_ == u'+' || *p_ == u'-')) {
+            const char16_t op = *p_++;
+            const double v = Product();
+            acc = op == u'+' ? acc + v : acc - v;
         }
-    }
-    if (op != 0) {
-        const double v = ValueOf(e.substr(start));
-        return op == u'+' ? acc + v : acc - v;
+        return acc;
     }
 
-    for (size_t i = 0; i < n; ++i) {
-        const char16_t c = e[i];
-        if (c == u'(') {
-            ++depth;
-        } else if (c == u')') {
-            --depth;
-        } else if (depth == 0 && (c == u'*' || c == u'/')) {
-            const double v = ValueOf(e.substr(start, i - start));
-            if (op == 0) {
-                acc = v;
-            } else if (op == u'*') {
+private:
+    double Product()
+    {
+        double acc = Factor();
+        while (p_ != end_ && (*p_ == u'*' || *p_ == u'/')) {
+            const char16_t op = *p_++;
+            const double v = Factor();
+            if (op == u'*') {
                 acc *= v;
             } else {
                 if (v == 0) throw kDivideByZero;
                 acc /= v;
             }
-            op = c;
-            start = i + 1;
         }
+        return acc;
     }
-    if (op != 0) {
-        const double v = ValueOf(e.substr(start));
-        if (op == u'*') return acc * v;
-        if (v == 0) throw kDivideByZero;
-        return acc / v;
+
+    double Factor()
+    {
+        if (*p_ == u'(') {
+            ++p_;
+            const double v = Sum();
+            ++p_;  // the matching ")"
+            return v;
+        }
+        // A decimal literal: digits with at most one point.
+        const char16_t* const start = p_;
+        std::uint64_t mantissa = 0;
+        int digits = 0;
+        int fractionDigits = 0;
+        bool point = false;
+        for (; p_ != end_; ++p_) {
+            const char16_t c = *p_;
+            if (IsDigit(c)) {
+                mantissa = mantissa * 10 + static_cast<unsigned>(c - u'0');
+                ++digits;
+                fractionDigits += point;
+            } else if (c == u'.') {
+                point = true;
+            } else {
+                break;
+            }
+        }
+        if (digits > 15) return ReadNumber(View(start, static_cast<size_t>(p_ - start)));
+        // Below 2^53 and divided by an exact power of ten: correctly rounded.
+        const double value = static_cast<double>(mantissa);
+        return fractionDigits > 0 ? value / kExactPowersOfTen[fractionDigits] : value;
     }
-    return ReadNumber(e);
-}
+
+    const char16_t* p_;
+    const char16_t* const end_;
+};
 
 // ---------------------------------------------------------------------------
 // Exact evaluation by rewriting: fractions travel as text and a sum or
@@ -293,7 +324,7 @@ private:
             std::u16string sum = ExactDecimalSum(l, r, op == u'-');
             if (sum.empty()) {
                 const double a = ReadNumber(l), b = ReadNumber(r);
-                sum = FormatNumber(op == u'+' ? a + b : a - b);
+                sum = WriteNumber(op == u'+' ? a + b : a - b);
             }
             return ReduceOverOne(std::move(sum));
         }
@@ -308,7 +339,7 @@ private:
 
     static std::u16string PlainProduct(std::u16string& l, std::u16string& r, char16_t op)
     {
-        if (op == u'*') return ReduceOverOne(FormatNumber(ReadNumber(l) * ReadNumber(r)));
+        if (op == u'*') return ReduceOverOne(WriteNumber(ReadNumber(l) * ReadNumber(r)));
         CExprEvaluator::ReduceFraction(l, r);
         if (r != u"1") {
             l += u'/';
@@ -407,7 +438,8 @@ double CExprEvaluator::EvaluateToValue(std::u16string expr) const
 {
     expr = Normalize(std::move(expr));
     if (!IsSafeInput(expr)) throw kBadExpression;
-    const double value = ValueOf(expr);
+    if (expr.empty()) return 0.0;
+    const double value = ValueParser(expr).Sum();
     return value == 0 ? 0.0 : value;  // never -0
 }
 
@@ -479,8 +511,8 @@ double CExprEvaluator::RoundedRemainder(double a, double b)
 
 void CExprEvaluator::ReduceFraction(std::u16string& numerator, std::u16string& denominator)
 {
-    numerator = FormatNumber(ReadNumber(numerator));
-    denominator = FormatNumber(ReadNumber(denominator));
+    numerator = WriteExact(ReadNumber(numerator));
+    denominator = WriteExact(ReadNumber(denominator));
     const int decimals = std::max(CountDecimals(numerator), CountDecimals(denominator));
     double scale = 1.0;
     for (int i = 0; i < decimals; ++i) scale *= 10.0;
@@ -492,8 +524,8 @@ void CExprEvaluator::ReduceFraction(std::u16string& numerator, std::u16string& d
         top = -top;
         bottom = -bottom;
     }
-    numerator = FormatNumber(top);
-    denominator = FormatNumber(bottom);
+    numerator = WriteExact(top);
+    denominator = WriteExact(bottom);
 }
 
 std::u16string CExprEvaluator::RewriteSum(std::u16string_view r, std::u16string_view l, char16_t op)
@@ -508,14 +540,14 @@ std::u16string CExprEvaluator::RewriteSum(std::u16string_view r, std::u16string_
     text += u'(';
     text += a;
     text += u'*';
-    text += FormatNumber(common / left);
+    text += WriteExact(common / left);
     text += op;
     text += u'(';
     text += c;
     text += u'*';
-    text += FormatNumber(common / right);
+    text += WriteExact(common / right);
     text += u"))/";
-    text += FormatNumber(common);
+    text += WriteExact(common);
     return text;
 }
 

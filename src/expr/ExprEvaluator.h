@@ -18,7 +18,8 @@ class CExprEvaluator {
 public:
     // Exact result: a whole number ("36", "-3") or "numerator/denominator" in
     // lowest terms with a positive denominator ("7/2", "-1/2"). The empty
-    // expression gives "0".
+    // expression gives "0". Numbers of 1e14 and more, or below 1e-4, cannot be
+    // carried exactly and give kBadExpression.
     std::u16string EvaluateToText(std::u16string expr) const;
     // The result as a double.
     double EvaluateToValue(std::u16string expr) const;
@@ -44,7 +45,8 @@ public:
     static double RoundedRemainder(double a, double b);
     // Brings numerator/denominator (number texts) to lowest terms with whole
     // parts: "2.5" over "1" becomes "5" over "2". Throws kDivideByZero when the
-    // denominator is 0.
+    // denominator is 0, and kBadExpression when a number is outside the range
+    // that is written without an exponent (1e-4 <= |x| < 1e14, or 0).
     static void ReduceFraction(std::u16string& numerator, std::u16string& denominator);
     // Rewrites l op r (op "+" or "-", each side a fraction text "a/b" or a
     // number) into an expression over whole numbers: "1/2" + "1/3" gives

@@ -68,9 +68,23 @@ bool ParseDecimal(std::u16string_view s, Decimal& out)
 
 }  // namespace
 
-std::u16string FormatNumber(double value)
+std::u16string WriteNumber(double value)
 {
     if (value == 0) return u"0";
+    if (value == std::floor(value) && std::fabs(value) < 1e14) {
+        // A whole number of at most 14 digits: "%.14g" writes just its digits.
+        std::int64_t whole = static_cast<std::int64_t>(value);
+        char16_t buffer[16];
+        char16_t* p = buffer + sizeof buffer / sizeof buffer[0];
+        const bool negative = whole < 0;
+        if (negative) whole = -whole;
+        do {
+            *--p = static_cast<char16_t>(u'0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+        if (negative) *--p = u'-';
+        return std::u16string(p, buffer + sizeof buffer / sizeof buffer[0]);
+    }
     char buffer[64];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 14);
     return std::u16string(buffer, result.ptr);
@@ -86,6 +100,12 @@ double ReadNumber(std::u16string_view text)
         ++i;
     }
     const size_t start = i;
+    // What WriteNumber writes for results beyond the double range reads back
+    // as such, so that later steps can reject it instead of taking it for 0.
+    const std::u16string_view rest = text.substr(i);
+    if (rest.starts_with(u"inf")) return negative ? -std::numeric_limits<double>::infinity()
+                                                  : std::numeric_limits<double>::infinity();
+    if (rest.starts_with(u"nan")) return std::numeric_limits<double>::quiet_NaN();
     std::uint64_t mantissa = 0;
     int digits = 0;
     int fractionDigits = 0;

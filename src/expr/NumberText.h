@@ -11,12 +11,13 @@ namespace quizorb {
 // Writes value as printf's "%.14g" does in the "C" locale: at most 14
 // significant digits, no trailing zeros, no point for whole numbers, an
 // exponent only outside 1e-4 <= |value| < 1e14. Zero is always "0", never "-0".
-std::u16string FormatNumber(double value);
+std::u16string WriteNumber(double value);
 
 // Reads the longest number at the start of text as a double: an optional sign,
 // digits, an optional point and digits, and an optional exponent ("e+20").
-// Text without such a prefix reads as 0. Conversion is correctly rounded;
-// magnitudes beyond the double range read as infinity, tiny ones as 0.
+// "inf" and "nan" (with an optional sign) read as infinity and NaN; other
+// text without a number at its start reads as 0. Conversion is correctly
+// rounded; magnitudes beyond the double range read as infinity, tiny ones as 0.
 double ReadNumber(std::u16string_view text);
 
 // Exact sum (or difference, when subtract is set) of two decimal literals
