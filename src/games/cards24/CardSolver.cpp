@@ -200,8 +200,13 @@ private:
     std::array<std::uint64_t, 4> bits_{};
 };
 
-// Decimal text of a card value.
-std::u16string NumberText(long value)
+// Decimal text of a card value, at most 20 characters.
+struct NumberText {
+    char16_t text[24];
+    int length = 0;
+};
+
+NumberText MakeNumberText(long value)
 {
     char16_t digits[24];
     int count = 0;
@@ -210,25 +215,31 @@ std::u16string NumberText(long value)
         digits[count++] = static_cast<char16_t>(u'0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
-    std::u16string text;
-    if (value < 0) text.push_back(u'-');
-    while (count > 0) text.push_back(digits[--count]);
-    return text;
+    NumberText number;
+    if (value < 0) number.text[number.length++] = u'-';
+    while (count > 0) number.text[number.length++] = digits[--count];
+    return number;
 }
 
+// Longest candidate text: 11 tokens, 10 spaces, four numbers of at most 20
+// characters each.
+constexpr std::size_t kMaxCandidate = 11 + 10 + 4 * 20;
+
 // Writes the template with every letter replaced by the decimal text of the
-// value at its hand position.
-void Substitute(std::u16string& text, const char* pattern, const Tuple& tuple,
-                const std::array<std::u16string, 4>& numbers)
+// value at its hand position; returns the length written.
+std::size_t Substitute(char16_t* out, const char* pattern, const Tuple& tuple,
+                       const std::array<NumberText, 4>& numbers)
 {
-    text.clear();
+    std::size_t length = 0;
     for (const char* c = pattern; *c != '\0'; ++c) {
         if (*c >= 'A' && *c <= 'D') {
-            text += numbers[tuple[*c - 'A']];
+            const NumberText& number = numbers[tuple[*c - 'A']];
+            for (int i = 0; i < number.length; ++i) out[length++] = number.text[i];
         } else {
-            text.push_back(static_cast<char16_t>(*c));
+            out[length++] = static_cast<char16_t>(*c);
         }
     }
+    return length;
 }
 
 bool IsDigit(std::u16string_view text, std::size_t at)
@@ -268,15 +279,14 @@ std::vector<std::u16string> SolveCards(const std::array<int, 4>& values, double 
 
     // Hand position of each hand position's value: the first place holding it.
     Tuple handPosition{};
-    std::array<std::u16string, 4> numbers;
+    std::array<NumberText, 4> numbers;
     for (int i = 0; i < 4; ++i) {
         handPosition[i] =
             static_cast<int>(std::find(values.begin(), values.end(), values[i]) - values.begin());
-        numbers[i] = NumberText(values[i]);
+        numbers[i] = MakeNumberText(values[i]);
     }
 
-    std::u16string text;
-    text.reserve(32);
+    char16_t buffer[kMaxCandidate];
     for (std::size_t index = 0; index < std::size(kTemplates); ++index) {
         const SolverTemplate& form = kTemplates[index];
         const CommutingPairs commuting = PairsOf(form.commutes);
@@ -293,10 +303,10 @@ std::vector<std::u16string> SolveCards(const std::array<int, 4>& values, double 
             if (HalvesExchange(index) && seen.Contains(SeenTuples::Key(c, d, a, b))) continue;
             seen.Add(key);
 
-            Substitute(text, form.text, tuple, numbers);
+            const std::u16string_view text(buffer, Substitute(buffer, form.text, tuple, numbers));
             double value = 0.0;
             try {
-                value = evaluator.EvaluateToValue(text);
+                value = evaluator.EvaluateToValue(std::u16string(text));
             } catch (const char16_t*) {
                 continue;  // a division by zero on the way: not an answer
             }
@@ -308,11 +318,11 @@ std::vector<std::u16string> SolveCards(const std::array<int, 4>& values, double 
                 verdict = leftOnes++ > 0 ? OneVerdict::Withdraw : OneVerdict::Keep;
             }
             if (verdict == OneVerdict::Withdraw) {
-                if (!withdrewAny) firstWithdrawn = text;
+                if (!withdrewAny) firstWithdrawn = std::u16string(text);
                 withdrewAny = true;
                 continue;
             }
-            answers.push_back(text);
+            answers.emplace_back(text);
         }
     }
     // The filter only thins out equivalent forms; a hand that has an answer
