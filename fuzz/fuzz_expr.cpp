@@ -72,7 +72,8 @@ bool IsResultText(const std::u16string& t)
     if (slash == std::u16string::npos) return IsNumberText(t, true);
     const std::u16string_view n = std::u16string_view(t).substr(0, slash);
     const std::u16string_view d = std::u16string_view(t).substr(slash + 1);
-    return IsNumberText(n, true) && n != u"0" && n != u"-0" && IsNumberText(d, false) && d != u"0" && d != u"1";
+    return IsNumberText(n, true) && n != u"0" && n != u"-0" && IsNumberText(d, false) && d != u"0" &&
+           d != u"1";
 }
 
 bool SameBits(double a, double b)
@@ -93,17 +94,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     if (text.error == nullptr) {
         if (!IsResultText(text.text)) Fail("malformed result text", expr);
-        const Outcome again = Run([&](Outcome& o) { o.text = evaluator.EvaluateToText(text.text); }, text.text);
-        if (again.error != nullptr || again.text != text.text) Fail("result text does not evaluate to itself", expr);
+        const Outcome again =
+            Run([&](Outcome& o) { o.text = evaluator.EvaluateToText(text.text); }, text.text);
+        if (again.error != nullptr || again.text != text.text)
+            Fail("result text does not evaluate to itself", expr);
     }
-    if (value.error == kBadExpression && text.error != kBadExpression) Fail("only the value evaluation failed", expr);
+    if (value.error == kBadExpression && text.error != kBadExpression)
+        Fail("only the value evaluation failed", expr);
     if (value.error == nullptr && value.value == 0 && std::signbit(value.value)) Fail("value -0", expr);
 
     if (size <= 256) {
-        const Outcome refText = Run([&](Outcome& o) { o.text = quizorb::reference::EvaluateToText(expr); }, expr);
-        const Outcome refValue = Run([&](Outcome& o) { o.value = quizorb::reference::EvaluateToValue(expr); }, expr);
-        if (refText.error != text.error || refText.text != text.text) Fail("text differs from the reference", expr);
-        if (refValue.error != value.error || (value.error == nullptr && !SameBits(refValue.value, value.value))) {
+        const Outcome refText =
+            Run([&](Outcome& o) { o.text = quizorb::reference::EvaluateToText(expr); }, expr);
+        const Outcome refValue =
+            Run([&](Outcome& o) { o.value = quizorb::reference::EvaluateToValue(expr); }, expr);
+        if (refText.error != text.error || refText.text != text.text)
+            Fail("text differs from the reference", expr);
+        if (refValue.error != value.error ||
+            (value.error == nullptr && !SameBits(refValue.value, value.value))) {
             Fail("value differs from the reference", expr);
         }
     }
