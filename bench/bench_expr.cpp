@@ -16,8 +16,9 @@ namespace {
 using quizorb::CExprEvaluator;
 
 const char16_t* const kCandidates[] = {
-    u"8 / ( 3 - 8 / 3 )",     u"( 1 + 2 ) * ( 3 + 5 )", u"13 * 2 - 1 - 1",     u"( 12 - 4 ) * ( 2 + 1 )",
-    u"6 / ( 1 - 3 / 4 )",     u"A",                     u"10 * 10 - 4 * 19",  u"( 7 - 13 / 13 ) * 4",
+    u"8 / ( 3 - 8 / 3 )",      u"( 1 + 2 ) * ( 3 + 5 )", u"13 * 2 - 1 - 1",
+    u"( 12 - 4 ) * ( 2 + 1 )", u"6 / ( 1 - 3 / 4 )",     u"A",
+    u"10 * 10 - 4 * 19",       u"( 7 - 13 / 13 ) * 4",
 };
 
 // Expressions with many operands and deep brackets.
@@ -25,19 +26,19 @@ std::u16string LongExpression(int kind)
 {
     std::u16string s;
     switch (kind) {
-    case 0:  // 200 operands, no brackets
-        s = u"1";
-        for (int i = 0; i < 199; ++i) s += i % 2 ? u" + 7 × 3" : u" - 12 ÷ 4";
-        break;
-    case 1:  // nested 50 deep
-        for (int i = 0; i < 50; ++i) s += u"7 - (2 × 3 + ";
-        s += u"1";
-        s += std::u16string(50, u')');
-        break;
-    case 2:  // decimals and fractions, 60 operands
-        s = u"0.5";
-        for (int i = 0; i < 59; ++i) s += i % 3 ? u" + 1 ÷ 3" : u" - 0.25";
-        break;
+        case 0:  // 200 operands, no brackets
+            s = u"1";
+            for (int i = 0; i < 199; ++i) s += i % 2 ? u" + 7 × 3" : u" - 12 ÷ 4";
+            break;
+        case 1:  // nested 50 deep
+            for (int i = 0; i < 50; ++i) s += u"7 - (2 × 3 + ";
+            s += u"1";
+            s += std::u16string(50, u')');
+            break;
+        case 2:  // decimals and fractions, 60 operands
+            s = u"0.5";
+            for (int i = 0; i < 59; ++i) s += i % 3 ? u" + 1 ÷ 3" : u" - 0.25";
+            break;
     }
     return s;
 }
@@ -166,7 +167,8 @@ void BM_SolverSweep(benchmark::State& state)
         }
         benchmark::DoNotOptimize(hits);
     }
-    state.counters["evaluations"] = benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kIsRate);
+    state.counters["evaluations"] =
+        benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SolverSweep)->Unit(benchmark::kMillisecond);
 

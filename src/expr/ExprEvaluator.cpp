@@ -24,9 +24,20 @@ constexpr int kMaxEvaluationDepth = 4 * CExprEvaluator::kMaxNesting + 64;
 constexpr int kMaxRewriteRounds = 1000;
 constexpr int kMaxEuclidSteps = 5000;
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-bool IsTimesOrDivide(char16_t c) { return c == u'*' || c == u'/' || c == u'×' || c == u'÷'; }
-bool IsOperator(char16_t c) { return c == u'+' || c == u'-' || IsTimesOrDivide(c); }
+bool IsDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool IsTimesOrDivide(char16_t c)
+{
+    return c == u'*' || c == u'/' || c == u'×' || c == u'÷';
+}
+
+bool IsOperator(char16_t c)
+{
+    return c == u'+' || c == u'-' || IsTimesOrDivide(c);
+}
 
 // The well-formedness rules, also reporting the deepest bracket nesting.
 bool CheckWellFormed(View s, int& maxDepth)
@@ -39,41 +50,41 @@ bool CheckWellFormed(View s, int& maxDepth)
         const bool last = j + 1 == n;
         const char16_t next = last ? u'\0' : s[j + 1];
         switch (c) {
-        case u'+':
-        case u'-':
-            // A sign may open the text or follow "(", but never precede an
-            // operator, a closing bracket or the end.
-            if (last || IsOperator(next) || next == u')') return false;
-            break;
-        case u'*':
-        case u'/':
-        case u'×':
-        case u'÷':
-            if (j == 0 || last || IsOperator(next) || next == u')') return false;
-            break;
-        case u'(':
-            if (++depth > maxDepth) maxDepth = depth;
-            // No implied multiplication ("5(3)", "(1)(2)") and no empty "()".
-            if (j > 0 && (IsDigit(s[j - 1]) || s[j - 1] == u')' || s[j - 1] == u'.')) return false;
-            if (last || IsTimesOrDivide(next) || next == u')') return false;
-            break;
-        case u')':
-            if (depth <= 0) return false;
-            --depth;
-            if (!last && (IsDigit(next) || next == u'(' || next == u'.')) return false;
-            break;
-        case u'.': {
-            // A point needs a digit on at least one side ("5." and ".5" are
-            // numbers) and a number holds at most one point.
-            if (j == 0 && (last || !IsDigit(next))) return false;
-            if (j > 0 && !IsDigit(s[j - 1]) && (last || !IsDigit(next))) return false;
-            size_t k = j + 1;
-            while (k < n && IsDigit(s[k])) ++k;
-            if (k < n && s[k] == u'.') return false;
-            break;
-        }
-        default:
-            if (!IsDigit(c)) return false;
+            case u'+':
+            case u'-':
+                // A sign may open the text or follow "(", but never precede an
+                // operator, a closing bracket or the end.
+                if (last || IsOperator(next) || next == u')') return false;
+                break;
+            case u'*':
+            case u'/':
+            case u'×':
+            case u'÷':
+                if (j == 0 || last || IsOperator(next) || next == u')') return false;
+                break;
+            case u'(':
+                if (++depth > maxDepth) maxDepth = depth;
+                // No implied multiplication ("5(3)", "(1)(2)") and no empty "()".
+                if (j > 0 && (IsDigit(s[j - 1]) || s[j - 1] == u')' || s[j - 1] == u'.')) return false;
+                if (last || IsTimesOrDivide(next) || next == u')') return false;
+                break;
+            case u')':
+                if (depth <= 0) return false;
+                --depth;
+                if (!last && (IsDigit(next) || next == u'(' || next == u'.')) return false;
+                break;
+            case u'.': {
+                // A point needs a digit on at least one side ("5." and ".5" are
+                // numbers) and a number holds at most one point.
+                if (j == 0 && (last || !IsDigit(next))) return false;
+                if (j > 0 && !IsDigit(s[j - 1]) && (last || !IsDigit(next))) return false;
+                size_t k = j + 1;
+                while (k < n && IsDigit(s[k])) ++k;
+                if (k < n && s[k] == u'.') return false;
+                break;
+            }
+            default:
+                if (!IsDigit(c)) return false;
         }
     }
     return depth == 0;
@@ -168,7 +179,7 @@ bool HasTopLevelSum(View e)
 // a bracketed sum, every operator applied in the same order. One pass keeps
 // the work linear and the recursion as deep as the bracket nesting.
 
-constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 class ValueParser {
@@ -333,7 +344,8 @@ private:
 
     std::u16string CombineProduct(std::u16string l, std::u16string r, char16_t op)
     {
-        if (CExprEvaluator::IsPlainNumber(l) && CExprEvaluator::IsPlainNumber(r)) return PlainProduct(l, r, op);
+        if (CExprEvaluator::IsPlainNumber(l) && CExprEvaluator::IsPlainNumber(r))
+            return PlainProduct(l, r, op);
         return ProductStep(CExprEvaluator::RewriteProduct(r, l, op));
     }
 
@@ -415,7 +427,8 @@ private:
             const char16_t op = v[split];
             std::u16string l = Operand(v.substr(0, split));
             std::u16string r = Operand(v.substr(split + 1));
-            if (CExprEvaluator::IsPlainNumber(l) && CExprEvaluator::IsPlainNumber(r)) return PlainProduct(l, r, op);
+            if (CExprEvaluator::IsPlainNumber(l) && CExprEvaluator::IsPlainNumber(r))
+                return PlainProduct(l, r, op);
             e = CExprEvaluator::RewriteProduct(r, l, op);
         }
         throw kBadExpression;

@@ -10,7 +10,10 @@
 namespace quizorb {
 namespace {
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // Powers of ten that doubles hold exactly; a whole mantissa below 2^53 divided
 // by one of them is the correctly rounded value of the decimal literal.
@@ -103,8 +106,8 @@ double ReadNumber(std::u16string_view text)
     // What WriteNumber writes for results beyond the double range reads back
     // as such, so that later steps can reject it instead of taking it for 0.
     const std::u16string_view rest = text.substr(i);
-    if (rest.starts_with(u"inf")) return negative ? -std::numeric_limits<double>::infinity()
-                                                  : std::numeric_limits<double>::infinity();
+    if (rest.starts_with(u"inf"))
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     if (rest.starts_with(u"nan")) return std::numeric_limits<double>::quiet_NaN();
     std::uint64_t mantissa = 0;
     int digits = 0;
@@ -169,7 +172,8 @@ std::u16string ExactDecimalSum(std::u16string_view left, std::u16string_view rig
     Decimal a, b;
     if (!ParseDecimal(left, a) || !ParseDecimal(right, b)) return {};
     const int scale = a.scale > b.scale ? a.scale : b.scale;
-    if (a.count + (scale - a.scale) > kMaxExactDigits + 1 || b.count + (scale - b.scale) > kMaxExactDigits + 1) {
+    if (a.count + (scale - a.scale) > kMaxExactDigits + 1 ||
+        b.count + (scale - b.scale) > kMaxExactDigits + 1) {
         return {};
     }
     __int128 x = a.digits, y = b.digits;

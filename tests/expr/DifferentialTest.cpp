@@ -41,8 +41,8 @@ public:
     // Random token soup, mostly malformed, to compare the errors.
     std::u16string Soup()
     {
-        static const char16_t* const tokens[] = {u"1", u"2", u"0", u".", u"+", u"-", u"*", u"/", u"×",
-                                                 u"÷", u"(", u")", u" ", u"5", u"2.5", u"1/2"};
+        static const char16_t* const tokens[] = {u"1", u"2", u"0", u".", u"+", u"-", u"*",   u"/",
+                                                 u"×", u"÷", u"(", u")", u" ", u"5", u"2.5", u"1/2"};
         std::u16string out;
         const int length = 1 + Pick(12);
         for (int i = 0; i < length; ++i) out += tokens[Pick(std::size(tokens))];
@@ -60,10 +60,23 @@ private:
 
     std::u16string Number()
     {
-        static const char16_t* const special[] = {u"0",      u"0.0",   u"2.50",  u".5",      u"5.",
-                                                  u"0.1",    u"0.2",   u"0.3",   u"1.125",   u"2.99",
-                                                  u"1024.1", u"0.0001", u"123456.789", u"99999999999999",
-                                                  u"1234567890123456789", u"0.333333333333333333", u"007"};
+        static const char16_t* const special[] = {u"0",
+                                                  u"0.0",
+                                                  u"2.50",
+                                                  u".5",
+                                                  u"5.",
+                                                  u"0.1",
+                                                  u"0.2",
+                                                  u"0.3",
+                                                  u"1.125",
+                                                  u"2.99",
+                                                  u"1024.1",
+                                                  u"0.0001",
+                                                  u"123456.789",
+                                                  u"99999999999999",
+                                                  u"1234567890123456789",
+                                                  u"0.333333333333333333",
+                                                  u"007"};
         if (Pick(3) == 0) return special[Pick(std::size(special))];
         std::u16string n;
         for (char c : std::to_string(Pick(14))) n += static_cast<char16_t>(c);

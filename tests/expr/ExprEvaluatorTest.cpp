@@ -25,7 +25,10 @@ struct Case {
     const char* valueError = nullptr;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.expr << '"'; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << '"' << c.expr << '"';
+}
 
 void CheckCase(const Case& c)
 {
@@ -40,25 +43,29 @@ void CheckCase(const Case& c)
 }
 
 class WorkedResults : public ::testing::TestWithParam<Case> {};
-TEST_P(WorkedResults, TextAndValue) { CheckCase(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Table, WorkedResults,
-                         ::testing::Values(Case{"12 × 3", "36", 36}, Case{"7 ÷ 2", "7/2", 3.5},
-                                           Case{"1.5 + 1", "5/2", 2.5},
-                                           Case{"1 ÷ 2 + 1 ÷ 3", "5/6", 1.0 / 2 + 1.0 / 3},
-                                           Case{"1 ÷ (0 - 2)", "-1/2", -0.5},
-                                           Case{"(1 + 2) ÷ (3 × 2)", "1/2", 0.5}, Case{"3 × 4 ÷ 6", "2", 2},
-                                           Case{"1 ÷ 3 × 3", "1", 1}, Case{"(1 + 1 ÷ 2) × 2", "3", 3},
-                                           Case{"7 - 7 ÷ 2", "7/2", 3.5}, Case{"0.1 + 0.2", "3/10", 0.1 + 0.2},
-                                           // The ASCII operators behave the same.
-                                           Case{"12 * 3", "36", 36}, Case{"7/2", "7/2", 3.5},
-                                           Case{"8 / ( 3 - 8 / 3 )", "24", 8 / (3 - 8.0 / 3)}));
+TEST_P(WorkedResults, TextAndValue)
+{
+    CheckCase(GetParam());
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, WorkedResults,
+    ::testing::Values(Case{"12 × 3", "36", 36}, Case{"7 ÷ 2", "7/2", 3.5}, Case{"1.5 + 1", "5/2", 2.5},
+                      Case{"1 ÷ 2 + 1 ÷ 3", "5/6", 1.0 / 2 + 1.0 / 3}, Case{"1 ÷ (0 - 2)", "-1/2", -0.5},
+                      Case{"(1 + 2) ÷ (3 × 2)", "1/2", 0.5}, Case{"3 × 4 ÷ 6", "2", 2},
+                      Case{"1 ÷ 3 × 3", "1", 1}, Case{"(1 + 1 ÷ 2) × 2", "3", 3},
+                      Case{"7 - 7 ÷ 2", "7/2", 3.5}, Case{"0.1 + 0.2", "3/10", 0.1 + 0.2},
+                      // The ASCII operators behave the same.
+                      Case{"12 * 3", "36", 36}, Case{"7/2", "7/2", 3.5},
+                      Case{"8 / ( 3 - 8 / 3 )", "24", 8 / (3 - 8.0 / 3)}));
 
 class EdgeCases : public ::testing::TestWithParam<Case> {};
-TEST_P(EdgeCases, TextAndValue) { CheckCase(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(
-    Empty, EdgeCases,
-    ::testing::Values(Case{"", "0", 0}, Case{"   ", "0", 0}, Case{"()", kBad, 0, kBad}, Case{"( )", kBad, 0, kBad},
-                      Case{"(())", kBad, 0, kBad}));
+TEST_P(EdgeCases, TextAndValue)
+{
+    CheckCase(GetParam());
+}
+INSTANTIATE_TEST_SUITE_P(Empty, EdgeCases,
+                         ::testing::Values(Case{"", "0", 0}, Case{"   ", "0", 0}, Case{"()", kBad, 0, kBad},
+                                           Case{"( )", kBad, 0, kBad}, Case{"(())", kBad, 0, kBad}));
 INSTANTIATE_TEST_SUITE_P(Signs, EdgeCases,
                          ::testing::Values(Case{"-3 × 4", "-12", -12}, Case{"+5", "5", 5},
                                            Case{"5 +", kBad, 0, kBad}, Case{"2 × -3", kBad, 0, kBad},
@@ -69,13 +76,14 @@ INSTANTIATE_TEST_SUITE_P(GroupingFromTheLeft, EdgeCases,
                          ::testing::Values(Case{"8 ÷ 2 ÷ 2", "2", 2}, Case{"1 - 2 - 3", "-4", -4},
                                            Case{"2 × 3 - 4 × 5", "-14", -14}, Case{"3 - (1 - 2)", "4", 4},
                                            Case{"((2))", "2", 2}, Case{"(1) + (2)", "3", 3}));
-INSTANTIATE_TEST_SUITE_P(
-    NumbersAndBrackets, EdgeCases,
-    ::testing::Values(Case{"5(3)", kBad, 0, kBad}, Case{"(5)2", kBad, 0, kBad}, Case{"(1)(2)", kBad, 0, kBad},
-                      Case{"1..2", kBad, 0, kBad}, Case{"1.2.3", kBad, 0, kBad}, Case{"5. + 1", "6", 6},
-                      Case{".5 + 1", "3/2", 1.5}, Case{"1.2 + 3.4", "23/5", 1.2 + 3.4}, Case{".", kBad, 0, kBad},
-                      Case{"(1", kBad, 0, kBad}, Case{"1)", kBad, 0, kBad}, Case{")1(", kBad, 0, kBad},
-                      Case{"2.50", "5/2", 2.5}, Case{"007", "7", 7}));
+INSTANTIATE_TEST_SUITE_P(NumbersAndBrackets, EdgeCases,
+                         ::testing::Values(Case{"5(3)", kBad, 0, kBad}, Case{"(5)2", kBad, 0, kBad},
+                                           Case{"(1)(2)", kBad, 0, kBad}, Case{"1..2", kBad, 0, kBad},
+                                           Case{"1.2.3", kBad, 0, kBad}, Case{"5. + 1", "6", 6},
+                                           Case{".5 + 1", "3/2", 1.5}, Case{"1.2 + 3.4", "23/5", 1.2 + 3.4},
+                                           Case{".", kBad, 0, kBad}, Case{"(1", kBad, 0, kBad},
+                                           Case{"1)", kBad, 0, kBad}, Case{")1(", kBad, 0, kBad},
+                                           Case{"2.50", "5/2", 2.5}, Case{"007", "7", 7}));
 INSTANTIATE_TEST_SUITE_P(DivideByZero, EdgeCases,
                          ::testing::Values(Case{"5 ÷ 0", kDivZero, 0, kDivZero},
                                            Case{"6 ÷ (1 - 1)", kDivZero, 0, kDivZero},
@@ -98,7 +106,10 @@ INSTANTIATE_TEST_SUITE_P(OtherCharacters, EdgeCases,
 
 // Faults the evaluation by rewriting had, now mended.
 class Mends : public ::testing::TestWithParam<Case> {};
-TEST_P(Mends, TextAndValue) { CheckCase(GetParam()); }
+TEST_P(Mends, TextAndValue)
+{
+    CheckCase(GetParam());
+}
 // A zero product or quotient with a negative factor is written "0", never "-0".
 INSTANTIATE_TEST_SUITE_P(NoNegativeZero, Mends,
                          ::testing::Values(Case{"0 × (0 - 5)", "0", 0}, Case{"0 ÷ (1 - 2)", "0", 0},

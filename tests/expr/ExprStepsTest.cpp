@@ -26,32 +26,44 @@ struct Formed {
     const char* text;
     bool wellFormed;
 };
-void PrintTo(const Formed& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const Formed& c, std::ostream* os)
+{
+    *os << '"' << c.text << '"';
+}
 
 class IsWellFormed : public ::testing::TestWithParam<Formed> {};
-TEST_P(IsWellFormed, Judges) { EXPECT_EQ(E::IsWellFormed(U16(GetParam().text)), GetParam().wellFormed); }
-INSTANTIATE_TEST_SUITE_P(
-    Accepted, IsWellFormed,
-    ::testing::Values(Formed{"", true}, Formed{"5", true}, Formed{"-5", true}, Formed{"+5", true},
-                      Formed{"(-5)", true}, Formed{"((1))", true}, Formed{"1+(-2)*3", true}, Formed{"5.", true},
-                      Formed{".5", true}, Formed{"1.5+2.5", true}, Formed{"(.5)", true}, Formed{"(5.)", true},
-                      Formed{"-(1)", true}, Formed{"1*(2)/(3)", true}, Formed{"1-.5", true}));
+TEST_P(IsWellFormed, Judges)
+{
+    EXPECT_EQ(E::IsWellFormed(U16(GetParam().text)), GetParam().wellFormed);
+}
+INSTANTIATE_TEST_SUITE_P(Accepted, IsWellFormed,
+                         ::testing::Values(Formed{"", true}, Formed{"5", true}, Formed{"-5", true},
+                                           Formed{"+5", true}, Formed{"(-5)", true}, Formed{"((1))", true},
+                                           Formed{"1+(-2)*3", true}, Formed{"5.", true}, Formed{".5", true},
+                                           Formed{"1.5+2.5", true}, Formed{"(.5)", true},
+                                           Formed{"(5.)", true}, Formed{"-(1)", true},
+                                           Formed{"1*(2)/(3)", true}, Formed{"1-.5", true}));
 INSTANTIATE_TEST_SUITE_P(
     Rejected, IsWellFormed,
     ::testing::Values(Formed{"1+", false}, Formed{"*1", false}, Formed{"1*", false}, Formed{"1*+2", false},
                       Formed{"1+*2", false}, Formed{"1+)", false}, Formed{"(*1)", false}, Formed{"()", false},
                       Formed{"(", false}, Formed{")", false}, Formed{"(1))", false}, Formed{"((1)", false},
-                      Formed{"2(1)", false}, Formed{"(1)2", false}, Formed{"(1)(2)", false}, Formed{"1.(2)", false},
-                      Formed{"(1).5", false}, Formed{".", false}, Formed{"+.", false}, Formed{"(.)", false},
-                      Formed{"1.2.3", false}, Formed{"1..2", false}, Formed{"1 2", false}, Formed{"1x", false},
-                      Formed{"1e5", false}, Formed{"-", false}));
+                      Formed{"2(1)", false}, Formed{"(1)2", false}, Formed{"(1)(2)", false},
+                      Formed{"1.(2)", false}, Formed{"(1).5", false}, Formed{".", false}, Formed{"+.", false},
+                      Formed{"(.)", false}, Formed{"1.2.3", false}, Formed{"1..2", false},
+                      Formed{"1 2", false}, Formed{"1x", false}, Formed{"1e5", false}, Formed{"-", false}));
 
 TEST(StripOuterBrackets, RemovesOnlyEnclosingPairs)
 {
-    const std::pair<const char16_t*, const char16_t*> cases[] = {
-        {u"((5))", u"5"},          {u"(1)+(2)", u"(1)+(2)"}, {u"((1)+(2))", u"(1)+(2)"}, {u"(1+2)*3", u"(1+2)*3"},
-        {u"-(1)", u"-(1)"},        {u"", u""},               {u"(", u"("},               {u"()", u""},
-        {u"((1)*(2))", u"(1)*(2)"}};
+    const std::pair<const char16_t*, const char16_t*> cases[] = {{u"((5))", u"5"},
+                                                                 {u"(1)+(2)", u"(1)+(2)"},
+                                                                 {u"((1)+(2))", u"(1)+(2)"},
+                                                                 {u"(1+2)*3", u"(1+2)*3"},
+                                                                 {u"-(1)", u"-(1)"},
+                                                                 {u"", u""},
+                                                                 {u"(", u"("},
+                                                                 {u"()", u""},
+                                                                 {u"((1)*(2))", u"(1)*(2)"}};
     for (const auto& [in, out] : cases) EXPECT_EQ(E::StripOuterBrackets(in), out) << U8(in);
 }
 
@@ -94,10 +106,10 @@ struct Reduction {
 TEST(ReduceFraction, LowestTermsWithPositiveDenominator)
 {
     const Reduction cases[] = {
-        {u"2.5", u"1", u"5", u"2"},    {u"2.50", u"1", u"5", u"2"},  {u"6", u"4", u"3", u"2"},
-        {u"6", u"-4", u"-3", u"2"},    {u"-6", u"-4", u"3", u"2"},   {u"-0.25", u"1", u"-1", u"4"},
-        {u"0", u"-7", u"0", u"1"},     {u"1.5", u"0.25", u"6", u"1"}, {u"12", u"1", u"12", u"1"},
-        {u"0.1", u"0.3", u"1", u"3"},  {u"-0", u"1", u"0", u"1"},    {u"14", u"21", u"2", u"3"},
+        {u"2.5", u"1", u"5", u"2"},   {u"2.50", u"1", u"5", u"2"},   {u"6", u"4", u"3", u"2"},
+        {u"6", u"-4", u"-3", u"2"},   {u"-6", u"-4", u"3", u"2"},    {u"-0.25", u"1", u"-1", u"4"},
+        {u"0", u"-7", u"0", u"1"},    {u"1.5", u"0.25", u"6", u"1"}, {u"12", u"1", u"12", u"1"},
+        {u"0.1", u"0.3", u"1", u"3"}, {u"-0", u"1", u"0", u"1"},     {u"14", u"21", u"2", u"3"},
     };
     for (const Reduction& c : cases) {
         std::u16string n = c.numerator, d = c.denominator;

@@ -1,15 +1,14 @@
-#include "expr/NumberText.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cstdio>
-#include <random>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "TestText.h"
+#include "expr/NumberText.h"
 
 namespace quizorb {
 namespace {
@@ -85,7 +84,8 @@ TEST(NumberText, IndependentOfTheCLocale)
 {
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr && std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr) {
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr &&
+        std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr) {
         GTEST_SKIP() << "no locale with a decimal comma installed";
     }
     EXPECT_EQ(U8(WriteNumber(2.5)), "2.5");
@@ -110,7 +110,8 @@ TEST(ExactDecimalSum, AddsDecimalLiteralsWithoutRounding)
     EXPECT_EQ(ExactDecimalSum(u"1e+20", u"1", false), u"");
     EXPECT_EQ(ExactDecimalSum(u"1" + std::u16string(40, u'0'), u"1", false), u"");
     // Zeros that carry no digit do not count against the limit.
-    EXPECT_EQ(ExactDecimalSum(u"0.5" + std::u16string(40, u'0'), u"0" + std::u16string(40, u'0'), false), u"0.5");
+    EXPECT_EQ(ExactDecimalSum(u"0.5" + std::u16string(40, u'0'), u"0" + std::u16string(40, u'0'), false),
+              u"0.5");
 }
 
 }  // namespace

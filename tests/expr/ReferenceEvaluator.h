@@ -17,7 +17,10 @@ namespace quizorb::reference {
 
 using E = CExprEvaluator;
 
-inline std::u16string Strip(const std::u16string& s) { return std::u16string(E::StripOuterBrackets(s)); }
+inline std::u16string Strip(const std::u16string& s)
+{
+    return std::u16string(E::StripOuterBrackets(s));
+}
 
 inline std::u16string ReduceOverOne(std::u16string n)
 {
