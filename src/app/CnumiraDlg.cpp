@@ -358,6 +358,7 @@ void CnumiraDlg::mousePressEvent(QMouseEvent* event)
         if (App().windowMode == kWindowed) {
             dragArmed = true;
             manualDragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+            skipDragEcho_ = false;
         }
     } else if (event->button() == Qt::RightButton) {
         ShowSystemMenu(event->globalPosition().toPoint());
@@ -368,7 +369,7 @@ void CnumiraDlg::mousePressEvent(QMouseEvent* event)
 void CnumiraDlg::mouseMoveEvent(QMouseEvent* event)
 {
     if (manualDrag_) {
-        move(event->globalPosition().toPoint() - manualDragOffset_);
+        DragByHand(event);
         return;
     }
     if (App().windowMode != kWindowed) return;
@@ -376,9 +377,29 @@ void CnumiraDlg::mouseMoveEvent(QMouseEvent* event)
         // The window manager moves the window with the mouse until the button
         // is released; without one, the window follows the mouse by hand.
         QWindow* window = windowHandle();
-        if (!window || !window->startSystemMove()) manualDrag_ = true;
+        if (!window || !window->startSystemMove()) {
+            manualDrag_ = true;
+            DragByHand(event);
+        }
     }
     dragArmed = false;
+}
+
+// The window follows the pointer. After each move the platform may report
+// the pointer again at its old place in the window although only the window
+// moved; that echo is skipped (skipping a real event only delays the window
+// by one event, as positions are absolute).
+void CnumiraDlg::DragByHand(QMouseEvent* event)
+{
+    const QPoint local = event->position().toPoint();
+    if (skipDragEcho_ && local == lastDragLocal_) {
+        skipDragEcho_ = false;
+        return;
+    }
+    lastDragLocal_ = local;
+    const QPoint target = event->globalPosition().toPoint() - manualDragOffset_;
+    skipDragEcho_ = target != pos();
+    move(target);
 }
 
 void CnumiraDlg::mouseReleaseEvent(QMouseEvent* event)

@@ -105,6 +105,7 @@ private:
     void BuildBackground();
     void ShowSystemMenu(const QPoint& globalPos);
     void EndRun();
+    void DragByHand(QMouseEvent* event);
     QPointer<CModeScreen>* SlotPointer(int index);
 
     QSize screenSize_;
@@ -125,6 +126,8 @@ private:
     // Moving the window by hand where the platform cannot (no window manager).
     bool manualDrag_ = false;
     QPoint manualDragOffset_;
+    QPoint lastDragLocal_;
+    bool skipDragEcho_ = false;
 };
 
 }  // namespace quizorb

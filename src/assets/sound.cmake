@@ -1,0 +1,1 @@
+target_sources(quizorb_ui PRIVATE /work/stubs/shell/SoundStub.cpp)
