@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <vector>
 
 class QPainter;
 class QRect;
@@ -33,5 +35,30 @@ QImage LoadArtJpg(int id);
 void DrawArtPng(QPainter& painter, const QRect& dest, const QImage& picture, int opacity = 255);
 // Plain (scaled when needed) copy of a "JPG" picture or a bitmap.
 void DrawArtCopy(QPainter& painter, const QRect& dest, const QImage& picture);
+void DrawArtCopy(QPainter& painter, const QRect& dest, const QPixmap& picture);
+
+// The three kinds of picture, as stored in the library.
+enum class ArtKind { Bitmap, Png, Jpg };
+
+struct ArtEntry {
+    ArtKind kind;
+    int id;
+};
+
+// The lower-case name of a kind as used in the library ("bitmap", "png",
+// "jpg") and the resource path of one picture inside the open library.
+QString ArtKindName(ArtKind kind);
+QString ArtResourcePath(ArtKind kind, int id);
+
+// The stored (encoded) bytes of one picture; empty when missing.
+QByteArray LoadArtData(ArtKind kind, int id);
+
+// Every picture of the open library, ordered by kind, then by id.
+std::vector<ArtEntry> ListArtLibrary();
+
+// Premultiplies a straight-alpha ARGB32 picture by the library's rule: B, G
+// and R become value * A / 255 (integer division). Any other format is
+// converted to straight ARGB32 first; a null picture stays null.
+QImage PremultiplyArt(const QImage& straight);
 
 }  // namespace quizorb

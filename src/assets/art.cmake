@@ -1,1 +1,8 @@
-target_sources(quizorb_ui PRIVATE /work/stubs/shell/ArtStub.cpp)
+# Picture library access and the program's own resources (icon, cursors).
+target_sources(quizorb_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Art.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Art.h
+  ${CMAKE_CURRENT_LIST_DIR}/ProgramResources.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProgramResources.h
+  ${CMAKE_CURRENT_LIST_DIR}/resources/program.qrc
+)

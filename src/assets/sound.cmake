@@ -1,1 +1,0 @@
-target_sources(quizorb_ui PRIVATE /work/stubs/shell/SoundStub.cpp)

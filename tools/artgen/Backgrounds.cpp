@@ -1,0 +1,517 @@
+// Screen backgrounds, the title strip, the full-screen tile and the card
+// drag surface. Every background leaves room for what its screen draws and
+// puts a recessed socket under each of its skinned buttons, so that the
+// buttons' 1-bit edges meet ink.
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <cmath>
+#include <vector>
+
+#include "Buttons.h"
+#include "Painters.h"
+#include "Style.h"
+
+namespace quizorb::artgen {
+
+namespace {
+
+struct Socket {
+    int x, y, mask;
+};
+
+// Button places in screen pixels (template dialog units converted with
+// 1.5 px per horizontal and 1.625 px per vertical unit, rounded).
+const std::vector<Socket> kMenuSockets = {{11, 187, 1085}, {11, 258, 1085}, {11, 330, 1085},
+                                          {11, 401, 1085}, {11, 473, 1085}, {11, 544, 1085}};
+const std::vector<Socket> kCardSockets = {{62, 660, 1061}, {435, 660, 1061}, {779, 660, 1061}, {779, 587, 1061}};
+const std::vector<Socket> kEliminationSockets = {{15, 648, 1061}, {171, 648, 1061}, {327, 648, 1061},
+                                                 {483, 648, 1061}};
+const std::vector<Socket> kMissionSockets = {{15, 648, 1061}, {482, 648, 1061}, {744, 648, 1061}, {224, 644, 1172}};
+const std::vector<Socket> kDrillSockets = {
+    {806, 650, 1061}, {806, 432, 1061}, {806, 514, 1061}, {806, 566, 1061}, {567, 647, 1172},
+    {593, 414, 1214}, {632, 414, 1214}, {671, 414, 1214}, {593, 453, 1214}, {632, 453, 1214},
+    {671, 453, 1214}, {593, 492, 1214}, {632, 492, 1214}, {671, 492, 1214}, {593, 531, 1214},
+    {632, 531, 1214}, {593, 570, 1214}, {632, 570, 1214}, {671, 570, 1214}};
+const std::vector<Socket> kExerciseSockets = {
+    {27, 661, 1061},  {246, 661, 1061}, {369, 661, 1061}, {593, 661, 1061}, {786, 611, 1172},
+    {812, 424, 1135}, {851, 424, 1135}, {890, 424, 1135}, {812, 463, 1135}, {851, 463, 1135},
+    {890, 463, 1135}, {812, 502, 1135}, {851, 502, 1135}, {890, 502, 1135}, {812, 541, 1147},
+    {890, 541, 1135}, {812, 366, 1148}, {870, 366, 1148}};
+
+bool DrawSockets(QPainter& p, const std::vector<Socket>& sockets, const Catalogue& catalogue, QString* error)
+{
+    for (const Socket& s : sockets) {
+        const CatalogueEntry* mask = catalogue.Find(s.mask);
+        if (!mask) {
+            *error = QStringLiteral("mask %1 is not catalogued").arg(s.mask);
+            return false;
+        }
+        DrawSocket(p, QPointF(s.x, s.y), *mask);
+    }
+    return true;
+}
+
+void VerticalGradient(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom)
+{
+    QLinearGradient g(0, r.top(), 0, r.bottom());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.fillRect(r, g);
+}
+
+// Soft round dots and small stars scattered over an area, for a cheerful
+// but quiet background.
+void Confetti(QPainter& p, const QRectF& area, std::uint32_t seed, int count, int alpha)
+{
+    static const char* names[] = {"blue", "green", "orange", "coral", "purple", "yellow", "teal", "pink"};
+    Dice dice(seed);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < count; ++i) {
+        QColor c = SwatchNamed(QLatin1String(names[dice.Int(0, 7)])).base;
+        c.setAlpha(alpha);
+        p.setBrush(c);
+        const QPointF at(dice.Range(area.left(), area.right()), dice.Range(area.top(), area.bottom()));
+        const double r = dice.Range(3, 8);
+        if (dice.Int(0, 3) == 0)
+            p.drawPath(StarPath(at, r * 1.4, r * 0.6, dice.Range(0, 72)));
+        else
+            p.drawEllipse(at, r, r);
+    }
+    p.restore();
+}
+
+void Cloud(QPainter& p, const QPointF& at, double s, int alpha = 255)
+{
+    QPainterPath c;
+    c.addEllipse(at + QPointF(-40 * s, 0), 28 * s, 22 * s);
+    c.addEllipse(at + QPointF(0, -14 * s), 36 * s, 30 * s);
+    c.addEllipse(at + QPointF(38 * s, 0), 30 * s, 22 * s);
+    c.addRoundedRect(QRectF(at.x() - 60 * s, at.y(), 120 * s, 22 * s), 11 * s, 11 * s);
+    c.setFillRule(Qt::WindingFill);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, alpha));
+    p.drawPath(c.simplified());
+    p.restore();
+}
+
+// Felt: green cloth with a fine deterministic grain and darker edges.
+void Felt(QImage& image, const QRectF& area, std::uint32_t seed)
+{
+    {
+        QPainter p(&image);
+        QRadialGradient g(area.center(), std::max(area.width(), area.height()) * 0.75);
+        g.setColorAt(0, Mix(colours::kFelt, Qt::white, 0.08));
+        g.setColorAt(0.7, colours::kFelt);
+        g.setColorAt(1, colours::kFeltDark);
+        p.fillRect(area, g);
+    }
+    Dice dice(seed);
+    const QRect r = area.toAlignedRect().intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const int n = static_cast<int>(dice.Next() % 13) - 6;
+            const QRgb c = line[x];
+            line[x] = qRgb(std::clamp(qRed(c) + n, 0, 255), std::clamp(qGreen(c) + n, 0, 255),
+                           std::clamp(qBlue(c) + n, 0, 255));
+        }
+    }
+}
+
+// ---------------------------------------------------------------- menu --
+
+bool PaintMenu(QImage& image, const Catalogue& catalogue, QString* error)
+{
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    VerticalGradient(p, image.rect(), QColor(0x72, 0xc4, 0xff), QColor(0xd9, 0xf2, 0xff));
+    Cloud(p, QPointF(120, 70), 0.9, 230);
+    Cloud(p, QPointF(905, 60), 0.7, 230);
+    Cloud(p, QPointF(610, 40), 0.5, 200);
+    Confetti(p, QRectF(0, 0, 982, 170), 11, 26, 150);
+
+    // The mascot and the title.
+    p.save();
+    p.translate(22, 12);
+    p.scale(1.5, 1.5);
+    DrawOrbMascot(p);
+    p.restore();
+    Heading(p, QRectF(185, 18, 470, 120), QStringLiteral("Quizorb"), 92, QColor(0xff, 0xc8, 0x1e),
+            Qt::AlignLeft | Qt::AlignVCenter);
+    Label(p, QRectF(640, 92, 320, 44), QStringLiteral("Fun with numbers!"), 28, Qt::AlignLeft | Qt::AlignVCenter,
+          QColor(0x26, 0x2f, 0x5a));
+
+    // The button column on a cream panel.
+    Panel(p, QRectF(3, 177, 206, 435), 18);
+    if (!DrawSockets(p, kMenuSockets, catalogue, error)) return false;
+    // A friendly hint under it.
+    Panel(p, QRectF(3, 622, 206, 66), 18, QColor(0xff, 0xf0, 0xb3));
+    Label(p, QRectF(12, 628, 188, 54), QStringLiteral("Pick a game\nand have fun!"), 19, Qt::AlignCenter);
+
+    // The frame around the preview area (229, 187) - (948, 662).
+    const QRectF frame(215, 173, 747, 503);
+    QPainterPath outer = RoundedRect(frame, 22);
+    SoftShadow(p, outer, 0, 6, 8, 110);
+    p.setPen(QPen(colours::kInk, 3.5));
+    QLinearGradient g(0, frame.top(), 0, frame.bottom());
+    g.setColorAt(0, QColor(0xff, 0xff, 0xff));
+    g.setColorAt(1, QColor(0xe6, 0xf0, 0xff));
+    p.setBrush(g);
+    p.drawPath(outer);
+    // Little coloured lights around the frame.
+    static const char* lights[] = {"coral", "yellow", "green", "blue", "purple", "orange"};
+    int n = 0;
+    for (double x = frame.left() + 26; x < frame.right() - 16; x += 36) {
+        for (double y : {frame.top() + 7.0, frame.bottom() - 7.0}) {
+            p.setPen(QPen(colours::kInk, 1.5));
+            p.setBrush(SwatchNamed(QLatin1String(lights[n++ % 6])).base);
+            p.drawEllipse(QPointF(x, y), 3.6, 3.6);
+        }
+    }
+    p.setPen(QPen(colours::kInk, 3));
+    p.setBrush(QColor(0x26, 0x2f, 0x5a));
+    p.drawRoundedRect(QRectF(226.5, 184.5, 724, 480), 4, 4);
+    return true;
+}
+
+// ---------------------------------------------------------- card table --
+
+bool PaintCards(QImage& image, const Catalogue& catalogue, QString* error)
+{
+    Felt(image, image.rect(), 60);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A stitched border around the table.
+    p.setPen(QPen(QColor(255, 255, 255, 70), 2, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(2.5, 2.5, 977, 695), 14, 14);
+
+    // Title badge over the score panel.
+    Badge(p, QPointF(40, 52), 30, QStringLiteral("coral"), QStringLiteral("cards"));
+    Heading(p, QRectF(76, 18, 160, 70), QStringLiteral("24"), 56, QColor(0xff, 0xc8, 0x1e), Qt::AlignLeft | Qt::AlignVCenter);
+    Label(p, QRectF(150, 30, 90, 48), QStringLiteral("Points"), 24, Qt::AlignLeft | Qt::AlignVCenter, Qt::white);
+
+    // Score panel, question list with solutions, help.
+    Panel(p, QRectF(5, 105, 230, 190), 14);
+    Panel(p, QRectF(675, 5, 300, 280), 14);
+    // A faint line between the question list and the solution area.
+    p.setPen(QPen(QColor(0x26, 0x2f, 0x5a, 60), 2));
+    p.drawLine(QPointF(802, 20), QPointF(802, 270));
+    Panel(p, QRectF(5, 525, 230, 120), 14, QColor(0xff, 0xf0, 0xb3));
+    Badge(p, QPointF(22, 530), 13, QStringLiteral("blue"), QString());
+    Label(p, QRectF(9, 517, 26, 26), QStringLiteral("?"), 18, Qt::AlignCenter, Qt::white);
+
+    // The home row: a soft lighter spot where the four cards are dealt.
+    QPainterPath home = RoundedRect(QRectF(244, 148, 316, 112), 16);
+    p.fillPath(home, QColor(255, 255, 255, 28));
+    p.setPen(QPen(QColor(255, 255, 255, 80), 2, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(home);
+
+    // Expression row: slots on the felt, their labels on a cream band.
+    p.setPen(QPen(QColor(255, 255, 255, 80), 2, Qt::DashLine));
+    p.drawRoundedRect(QRectF(14, 302, 954, 112), 16, 16);
+    Panel(p, QRectF(12, 412, 958, 98), 16);
+
+    // Tray of operator tiles.
+    QPainterPath tray = RoundedRect(QRectF(244, 528, 446, 114), 16);
+    p.fillPath(tray, QColor(0, 40, 20, 60));
+    p.setPen(QPen(QColor(255, 255, 255, 80), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tray);
+
+    return DrawSockets(p, kCardSockets, catalogue, error);
+}
+
+// --------------------------------------------------------- elimination --
+
+bool PaintElimination(QImage& image, const Catalogue& catalogue, QString* error)
+{
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    VerticalGradient(p, image.rect(), QColor(0xc9, 0xf5, 0xec), QColor(0x9e, 0xe6, 0xd8));
+    Confetti(p, QRectF(620, 0, 362, 700), 71, 40, 90);
+    Confetti(p, QRectF(0, 620, 620, 80), 72, 14, 90);
+
+    // The board: white, framed; the picture shows through faintly.
+    QPainterPath board = RoundedRect(QRectF(9, 9, 612, 612), 12);
+    SoftShadow(p, board, 0, 5, 7, 110);
+    p.setPen(QPen(colours::kInk, 4));
+    p.setBrush(QColor(0x14, 0xb8, 0xa6));
+    p.drawPath(board);
+    p.fillRect(QRectF(15, 15, 600, 600), Qt::white);
+    p.setPen(QPen(colours::kInk, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(14, 14, 602, 602));
+
+    Badge(p, QPointF(668, 55), 30, QStringLiteral("teal"), QStringLiteral("equal"));
+    Heading(p, QRectF(706, 18, 262, 74), QStringLiteral("Elimination"), 40, QColor(0xff, 0xc8, 0x1e),
+            Qt::AlignLeft | Qt::AlignVCenter);
+
+    Panel(p, QRectF(630, 112, 330, 76), 14);
+    Panel(p, QRectF(630, 194, 330, 102), 14);
+    p.setPen(QPen(QColor(0x26, 0x2f, 0x5a, 50), 2));
+    p.drawLine(QPointF(645, 245), QPointF(945, 245));
+    Panel(p, QRectF(630, 308, 330, 120), 14);
+
+    // The two expressions: red for the left button, gold for the right.
+    struct Side {
+        double top;
+        QString text;
+        QColor colour;
+    } sides[] = {{437, QStringLiteral("Left click"), QColor(220, 0, 0)},
+                 {527, QStringLiteral("Right click"), QColor(220, 200, 0)}};
+    for (const Side& s : sides) {
+        Panel(p, QRectF(636, s.top + 18, 328, 56), 14);
+        QPainterPath tab = RoundedRect(QRectF(650, s.top, 128, 26), 10);
+        p.setPen(QPen(colours::kInk, 2.5));
+        p.setBrush(s.colour);
+        p.drawPath(tab);
+        OutlinedText(p, QRectF(650, s.top, 128, 26), s.text, BoldFont(14), Qt::white, colours::kInk, 2);
+    }
+    Panel(p, QRectF(628, 618, 334, 80), 14, QColor(0xff, 0xf8, 0xe6));
+    return DrawSockets(p, kEliminationSockets, catalogue, error);
+}
+
+// ------------------------------------------------------------- mission --
+
+bool PaintMission(QImage& image, const Catalogue& catalogue, QString* error)
+{
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    VerticalGradient(p, image.rect(), QColor(0x5b, 0x4b, 0xc4), QColor(0x9b, 0x7b, 0xf0));
+    // Stars in the sky around the panels.
+    Dice dice(52);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 120; ++i) {
+        const QPointF at(dice.Range(0, 982), dice.Range(0, 700));
+        const double r = dice.Range(0.8, 2.4);
+        p.setBrush(QColor(255, 255, 255, dice.Int(120, 230)));
+        p.drawEllipse(at, r, r);
+    }
+    for (int i = 0; i < 10; ++i) {
+        const QPointF at(dice.Range(615, 975), dice.Range(0, 700));
+        p.setBrush(QColor(0xff, 0xe0, 0x6a, 200));
+        p.drawPath(StarPath(at, 6, 2.5));
+    }
+
+    // The board: a pale sky window with a faint 60-px grid.
+    QPainterPath board = RoundedRect(QRectF(3, 3, 610, 610), 12);
+    SoftShadow(p, board, 0, 5, 7, 120);
+    p.setPen(QPen(colours::kInk, 4));
+    p.setBrush(QColor(0xff, 0x92, 0x1f));
+    p.drawPath(board);
+    QLinearGradient sky(0, 8, 0, 608);
+    sky.setColorAt(0, QColor(0xe8, 0xf4, 0xff));
+    sky.setColorAt(1, QColor(0xff, 0xf8, 0xe6));
+    p.fillRect(QRectF(8, 8, 600, 600), sky);
+    p.setPen(QPen(QColor(0x3a, 0x86, 0xff, 40), 1));
+    for (int i = 1; i < 10; ++i) {
+        p.drawLine(QPointF(8 + 60 * i + 0.5, 8), QPointF(8 + 60 * i + 0.5, 608));
+        p.drawLine(QPointF(8, 8 + 60 * i + 0.5), QPointF(608, 8 + 60 * i + 0.5));
+    }
+    p.setPen(QPen(colours::kInk, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(7, 7, 602, 602));
+
+    // Title.
+    Badge(p, QPointF(650, 48), 28, QStringLiteral("orange"), QStringLiteral("rocket"));
+    Heading(p, QRectF(684, 10, 290, 76), QStringLiteral("Times Mission"), 36, QColor(0xff, 0xc8, 0x1e),
+            Qt::AlignLeft | Qt::AlignVCenter);
+
+    // Status panel: labels left of the values the screen writes.
+    Panel(p, QRectF(618, 92, 355, 116), 14);
+    Label(p, QRectF(628, 99, 124, 30), QStringLiteral("Mission"), 18, Qt::AlignRight | Qt::AlignVCenter);
+    DrawIcon(p, QStringLiteral("flag"), QRectF(768, 102, 26, 26), QColor(0x2e, 0xc2, 0x5f));
+    Label(p, QRectF(628, 136, 104, 30), QStringLiteral("Health"), 18, Qt::AlignRight | Qt::AlignVCenter);
+    DrawIcon(p, QStringLiteral("heart"), QRectF(734, 139, 22, 22), QColor(0xff, 0x55, 0x5e));
+    Label(p, QRectF(628, 171, 124, 30), QStringLiteral("Greens"), 18, Qt::AlignRight | Qt::AlignVCenter);
+
+    // Equation panel: a notebook with lines 28 px apart.
+    Panel(p, QRectF(618, 213, 355, 280), 14, QColor(0xff, 0xff, 0xff));
+    p.setPen(QPen(QColor(0x3a, 0x86, 0xff, 55), 1.5));
+    for (int k = 1; k <= 9; ++k) p.drawLine(QPointF(630, 213 + 28 * k + 0.5), QPointF(961, 213 + 28 * k + 0.5));
+    p.fillRect(QRectF(622, 242, 347, 27), QColor(0x2e, 0xc2, 0x5f, 30));
+
+    Panel(p, QRectF(618, 500, 355, 108), 14, QColor(0xff, 0xf0, 0xb3));
+    return DrawSockets(p, kMissionSockets, catalogue, error);
+}
+
+// --------------------------------------------------------------- drill --
+
+bool PaintDrill(QImage& image, const Catalogue& catalogue, QString* error)
+{
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    VerticalGradient(p, image.rect(), QColor(0xd2, 0xe8, 0xff), QColor(0xb4, 0xd6, 0xff));
+    Confetti(p, QRectF(560, 0, 422, 700), 149, 36, 80);
+
+    // Squared paper whose 40-px squares are the worksheet's cells: columns
+    // at x = 40c + 10, rows at y = 40r + 9.
+    const QRectF paper(10, 9, 535, 679);
+    QPainterPath sheet = RoundedRect(paper.adjusted(-5, -5, 5, 5), 10);
+    SoftShadow(p, sheet, 0, 5, 7, 110);
+    p.setPen(QPen(colours::kInk, 3));
+    p.setBrush(QColor(0x3a, 0x86, 0xff));
+    p.drawPath(sheet);
+    p.fillRect(paper, QColor(0xfd, 0xfe, 0xff));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(QColor(0xb9, 0xd7, 0xf5), 1));
+    for (int x = 10; x <= 545; x += 40) p.drawLine(x, 9, x, 687);
+    for (int y = 9; y <= 688; y += 40) p.drawLine(10, y, 544, y);
+    p.setRenderHint(QPainter::Antialiasing, true);
+
+    // Title, header, list frame.
+    Badge(p, QPointF(594, 46), 28, QStringLiteral("blue"), QStringLiteral("column"));
+    Heading(p, QRectF(628, 14, 116, 70), QStringLiteral("Column\nDrill"), 28, QColor(0xff, 0xc8, 0x1e),
+            Qt::AlignLeft | Qt::AlignVCenter);
+    Panel(p, QRectF(742, 12, 234, 136), 14);
+    p.setPen(QPen(colours::kInk, 3));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(552, 157, 422, 228), 8, 8);
+
+    // Keypad tray and button column.
+    Panel(p, QRectF(582, 404, 140, 216), 18, QColor(0xff, 0xf0, 0xb3));
+    Panel(p, QRectF(796, 422, 136, 94 + 52 + 4), 18, QColor(0xe0, 0xd4, 0xff));
+    return DrawSockets(p, kDrillSockets, catalogue, error);
+}
+
+// ------------------------------------------------------------ exercise --
+
+bool PaintExercise(QImage& image, const Catalogue& catalogue, QString* error)
+{
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    VerticalGradient(p, image.rect(), QColor(0xec, 0xdf, 0xff), QColor(0xd4, 0xc2, 0xff));
+    Confetti(p, QRectF(0, 0, 982, 110), 150, 24, 80);
+    Confetti(p, QRectF(790, 600, 192, 100), 151, 8, 80);
+
+    Badge(p, QPointF(58, 50), 30, QStringLiteral("purple"), QStringLiteral("brackets"));
+    Heading(p, QRectF(94, 18, 178, 66), QStringLiteral("Expressions"), 30, QColor(0xff, 0xc8, 0x1e),
+            Qt::AlignLeft | Qt::AlignVCenter);
+    Panel(p, QRectF(22, 112, 236, 136), 14);
+    p.setPen(QPen(colours::kInk, 3));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(275, 12, 677, 238), 8, 8);
+
+    // The whiteboard for the question, with a marker tray.
+    QPainterPath board = RoundedRect(QRectF(18, 263, 774, 348), 14);
+    SoftShadow(p, board, 0, 5, 7, 110);
+    p.setPen(QPen(colours::kInk, 3));
+    p.setBrush(QColor(0x8d, 0x5c, 0xf6));
+    p.drawPath(board);
+    p.setBrush(Qt::white);
+    p.setPen(QPen(colours::kInk, 2));
+    p.drawRoundedRect(QRectF(27, 272, 756, 331), 6, 6);
+
+    // Answer line: label, the answer label's pill, the answer box frame.
+    Label(p, QRectF(110, 617, 92, 30), QStringLiteral("Answer"), 17, Qt::AlignRight | Qt::AlignVCenter);
+    p.setPen(QPen(colours::kInk, 2.5));
+    p.setBrush(QColor(0xff, 0xf8, 0xe6));
+    p.drawRoundedRect(QRectF(203, 616, 200, 33), 12, 12);
+    Label(p, QRectF(410, 617, 128, 30), QStringLiteral("Your answer"), 17, Qt::AlignRight | Qt::AlignVCenter);
+    p.setPen(QPen(colours::kInk, 3));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(541, 614, 226, 36), 8, 8);
+
+    // Keypad tray.
+    Panel(p, QRectF(802, 356, 140, 236), 18, QColor(0xff, 0xf0, 0xb3));
+    return DrawSockets(p, kExerciseSockets, catalogue, error);
+}
+
+// ------------------------------------------------------ small pictures --
+
+void PaintStrip(QImage& image)
+{
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, image.width(), 0);
+    g.setColorAt(0, QColor(0x5b, 0x4b, 0xc4));
+    g.setColorAt(1, QColor(0x3a, 0x86, 0xff));
+    p.fillRect(image.rect(), g);
+    p.fillRect(QRectF(0, 0, image.width(), 12), QColor(255, 255, 255, 28));
+    p.fillRect(QRectF(0, image.height() - 2, image.width(), 2), colours::kInk);
+    p.save();
+    p.translate(6, 1);
+    p.scale(0.26, 0.26);
+    DrawOrbMascot(p);
+    p.restore();
+    OutlinedText(p, QRectF(38, 0, 200, 28), QStringLiteral("Quizorb"), BoldFont(16), Qt::white, colours::kInk, 2,
+                 Qt::AlignLeft | Qt::AlignVCenter);
+    // Sockets of the three caption buttons in the windowed layout.
+    const int w = 38;
+    for (int i = 1; i <= 3; ++i) {
+        const QPainterPath path =
+            ButtonShape(QStringLiteral("caption"), QSizeF(w, 28)).translated(image.width() - i * w, 0);
+        p.setPen(QPen(colours::kInk, 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(colours::kInk);
+        p.drawPath(path);
+    }
+}
+
+void PaintTile(QImage& image)
+{
+    // Seamless: every decoration is also drawn shifted by the tile size.
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(image.rect(), QColor(0x4a, 0x7d, 0xd8));
+    const struct {
+        double x, y, r;
+        bool star;
+    } marks[] = {{12, 18, 5, true}, {62, 8, 3, false}, {38, 46, 4, false}, {86, 40, 6, true},
+                 {20, 80, 3, false}, {68, 74, 5, true}, {96, 94, 3, false}, {50, 98, 2.5, false}};
+    for (const auto& m : marks) {
+        for (int dx : {-100, 0, 100}) {
+            for (int dy : {-100, 0, 100}) {
+                const QPointF at(m.x + dx, m.y + dy);
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(255, 255, 255, m.star ? 120 : 70));
+                if (m.star)
+                    p.drawPath(StarPath(at, m.r, m.r * 0.45));
+                else
+                    p.drawEllipse(at, m.r, m.r);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+QImage DrawBackground(const CatalogueEntry& entry, const Catalogue& catalogue, QString* error)
+{
+    QImage image(entry.width, entry.height, QImage::Format_RGB32);
+    image.fill(colours::kCream);
+    const QStringList parts = entry.RecipeParts();
+    const QString family = parts.value(0);
+    const QString which = parts.value(1);
+    bool ok = true;
+    if (family == QLatin1String("strip")) {
+        PaintStrip(image);
+    } else if (family == QLatin1String("tile")) {
+        PaintTile(image);
+    } else if (family == QLatin1String("felt")) {
+        Felt(image, image.rect(), 56);
+    } else if (which == QLatin1String("menu")) {
+        ok = PaintMenu(image, catalogue, error);
+    } else if (which == QLatin1String("cards")) {
+        ok = PaintCards(image, catalogue, error);
+    } else if (which == QLatin1String("elimination")) {
+        ok = PaintElimination(image, catalogue, error);
+    } else if (which == QLatin1String("mission")) {
+        ok = PaintMission(image, catalogue, error);
+    } else if (which == QLatin1String("drill")) {
+        ok = PaintDrill(image, catalogue, error);
+    } else if (which == QLatin1String("exercise")) {
+        ok = PaintExercise(image, catalogue, error);
+    } else {
+        *error = QStringLiteral("%1: unknown recipe '%2'").arg(entry.id).arg(entry.recipe);
+        return {};
+    }
+    return ok ? image : QImage();
+}
+
+}  // namespace quizorb::artgen

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "Catalogue.h"
+
+namespace quizorb::artgen {
+
+// Draws the picture of one catalogue entry at its catalogued size. Bitmaps
+// come back opaque (RGB32, masks black and white), "PNG" pictures with
+// straight alpha (ARGB32), "JPG" pictures opaque. On an unknown recipe
+// returns a null image and explains why in *error.
+QImage DrawPicture(const CatalogueEntry& entry, const Catalogue& catalogue, QString* error);
+
+// The painters behind DrawPicture, one per family of recipes.
+QImage DrawMarkPicture(const CatalogueEntry& entry, QString* error);  // mark:*, score, bracket, pointer:*
+QImage DrawBackground(const CatalogueEntry& entry, const Catalogue& catalogue, QString* error);
+QImage DrawPreview(const CatalogueEntry& entry, QString* error);
+QImage DrawScene(int number, const QSize& size, QString* error);
+
+// The program's own resources: the application icon at `size` pixels and
+// the cursors 154, 167 and 168 (32 x 32, hot spot at (6, 0)).
+QImage DrawProgramIcon(int size);
+QImage DrawCursor(int id);
+
+// The program's mascot (a smiling ringed orb) in a 100 x 100 design box.
+void DrawOrbMascot(class QPainter& p);
+
+}  // namespace quizorb::artgen

@@ -1,0 +1,182 @@
+// artgen: draws every picture of the catalogue and packs the picture library
+// artpack.dll; lists a library; draws contact sheets; draws the program's own
+// icon and cursors.
+//
+//   artgen --build <catalogue.tsv> <work dir> <artpack.dll> --rcc <rcc>
+//   artgen --list <artpack.dll>
+//   artgen --contact-sheet <out.png> --library <artpack.dll> --catalogue <catalogue.tsv>
+//   artgen --program-resources <dir>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QProcess>
+#include <QTextStream>
+#include <cstdio>
+
+#include "Catalogue.h"
+#include "ContactSheet.h"
+#include "Painters.h"
+#include "Style.h"
+#include "assets/Art.h"
+
+using namespace quizorb;
+using namespace quizorb::artgen;
+
+namespace {
+
+QTextStream& Err()
+{
+    static QTextStream err(stderr);
+    return err;
+}
+
+int Fail(const QString& message)
+{
+    Err() << "artgen: " << message << Qt::endl;
+    return 1;
+}
+
+bool SaveImage(const QImage& image, const QString& path, const char* format, int quality = -1)
+{
+    QImageWriter writer(path, format);
+    if (quality >= 0) writer.setQuality(quality);
+    return writer.write(image);
+}
+
+QString FileName(const CatalogueEntry& entry)
+{
+    return QStringLiteral("%1/%2.%3")
+        .arg(ArtKindName(entry.kind))
+        .arg(entry.id)
+        .arg(entry.kind == ArtKind::Jpg ? QStringLiteral("jpg") : QStringLiteral("png"));
+}
+
+int Build(const QString& cataloguePath, const QString& workDir, const QString& outPath, const QString& rcc)
+{
+    QString error;
+    const std::optional<Catalogue> catalogue = ReadCatalogue(cataloguePath, &error);
+    if (!catalogue) return Fail(error);
+
+    QDir work(workDir);
+    for (ArtKind kind : {ArtKind::Bitmap, ArtKind::Png, ArtKind::Jpg}) {
+        QDir folder(work.filePath(ArtKindName(kind)));
+        folder.removeRecursively();  // no stale pictures of removed entries
+        if (!work.mkpath(ArtKindName(kind))) return Fail(QStringLiteral("cannot create %1").arg(folder.path()));
+    }
+
+    QString qrc = QStringLiteral("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n");
+    for (const CatalogueEntry& entry : catalogue->entries) {
+        const QImage image = DrawPicture(entry, *catalogue, &error);
+        if (image.isNull()) return Fail(error.isEmpty() ? QStringLiteral("%1: not drawn").arg(entry.id) : error);
+        const QString name = FileName(entry);
+        bool saved = false;
+        if (entry.recipe.startsWith(QLatin1String("mask:"))) {
+            // Masks are pure black and white: store them as 1-bit pictures.
+            saved = SaveImage(image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither), work.filePath(name),
+                              "png");
+        } else if (entry.kind == ArtKind::Jpg) {
+            saved = SaveImage(image, work.filePath(name), "jpg", 92);
+        } else {
+            saved = SaveImage(image, work.filePath(name), "png");
+        }
+        if (!saved) return Fail(QStringLiteral("cannot write %1").arg(work.filePath(name)));
+        qrc += QStringLiteral("  <file>%1</file>\n").arg(name);
+    }
+    qrc += QStringLiteral("</qresource>\n</RCC>\n");
+    const QString qrcPath = work.filePath(QStringLiteral("artpack.qrc"));
+    {
+        QFile file(qrcPath);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return Fail(QStringLiteral("cannot write qrc"));
+        file.write(qrc.toUtf8());
+    }
+
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(rcc, {QStringLiteral("--binary"), QStringLiteral("--no-compress"), QStringLiteral("-o"), outPath,
+                        qrcPath});
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return Fail(QStringLiteral("rcc failed to pack %1").arg(outPath));
+    return 0;
+}
+
+int List(const QString& libraryPath)
+{
+    int code = 0;
+    if (!OpenArtLibrary(libraryPath, &code)) return Fail(QStringLiteral("cannot open %1 (error %2)").arg(libraryPath).arg(code));
+    QTextStream out(stdout);
+    for (const ArtEntry& entry : ListArtLibrary()) {
+        QSize size;
+        switch (entry.kind) {
+            case ArtKind::Bitmap:
+                size = LoadArtBitmap(entry.id).size();
+                break;
+            case ArtKind::Png:
+                size = LoadArtPng(entry.id).size();
+                break;
+            case ArtKind::Jpg:
+                size = LoadArtJpg(entry.id).size();
+                break;
+        }
+        out << ArtKindName(entry.kind) << ' ' << entry.id << ' ' << size.width() << ' ' << size.height() << '\n';
+    }
+    CloseArtLibrary();
+    return 0;
+}
+
+int ProgramResources(const QString& dirPath)
+{
+    QDir dir(dirPath);
+    if (!dir.mkpath(QStringLiteral("."))) return Fail(QStringLiteral("cannot create %1").arg(dirPath));
+    for (int size : {16, 32, 48, 256}) {
+        if (!SaveImage(DrawProgramIcon(size), dir.filePath(QStringLiteral("icon128-%1.png").arg(size)), "png"))
+            return Fail(QStringLiteral("cannot write the icon"));
+    }
+    for (int id : {154, 167, 168}) {
+        if (!SaveImage(DrawCursor(id), dir.filePath(QStringLiteral("cursor%1.png").arg(id)), "png"))
+            return Fail(QStringLiteral("cannot write cursor %1").arg(id));
+    }
+    return 0;
+}
+
+int Usage()
+{
+    Err() << "usage:\n"
+             "  artgen --build <catalogue.tsv> <work dir> <artpack.dll> --rcc <rcc>\n"
+             "  artgen --list <artpack.dll>\n"
+             "  artgen --contact-sheet <out.png> --library <artpack.dll> --catalogue <catalogue.tsv>\n"
+             "  artgen --program-resources <dir>\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Always headless, so the pictures never depend on a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    auto option = [&args](const QString& name) {
+        const int i = args.indexOf(name);
+        return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
+    };
+
+    QString error;
+    if (!LoadFonts(&error)) return Fail(error);
+
+    if (args.size() >= 5 && args[1] == QLatin1String("--build")) {
+        const QString rcc = option(QStringLiteral("--rcc"));
+        if (rcc.isEmpty()) return Usage();
+        return Build(args[2], args[3], args[4], rcc);
+    }
+    if (args.size() == 3 && args[1] == QLatin1String("--list")) return List(args[2]);
+    if (args.size() >= 3 && args[1] == QLatin1String("--contact-sheet")) {
+        const QString library = option(QStringLiteral("--library"));
+        const QString catalogue = option(QStringLiteral("--catalogue"));
+        if (library.isEmpty() || catalogue.isEmpty()) return Usage();
+        if (!WriteContactSheets(args[2], library, catalogue, &error)) return Fail(error);
+        return 0;
+    }
+    if (args.size() == 3 && args[1] == QLatin1String("--program-resources")) return ProgramResources(args[2]);
+    return Usage();
+}
