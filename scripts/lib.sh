@@ -12,7 +12,7 @@ QUIZORB_BUILD_PACKAGES=(
 # Packages the program needs at run time and the asset tools at build time.
 QUIZORB_RUNTIME_PACKAGES=(
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
-  espeak-ng sox
+  festival festvox-us-slt-hts sox
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
 

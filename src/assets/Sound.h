@@ -11,7 +11,8 @@ namespace quizorb {
 void PlayWav(const QString& path);
 
 // Where PlayWav sends its requests. The program uses the Qt Multimedia
-// player; tests install a recording player.
+// player; tests install a recording player. Play receives the path with its
+// backslashes already mapped to '/'.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
@@ -21,5 +22,11 @@ public:
 // Installs `player` (not owned) for every later PlayWav; nullptr restores the
 // real player.
 void SetSoundPlayer(SoundPlayer* player);
+
+// Loads every WAV file under `folder` (same path rules as PlayWav, e.g.
+// ".\\wav") into the real player, so that the first time a sound plays it
+// starts without delay. Does nothing while a test player is installed, before
+// the application object exists, or when the machine has no audio output.
+void PreloadWavs(const QString& folder);
 
 }  // namespace quizorb

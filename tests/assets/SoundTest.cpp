@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include "assets/Sound.h"
+#include "assets/SoundEffectPlayer.h"
+
+namespace quizorb {
+namespace {
+
+QGuiApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "test_sound";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+    return app;
+}
+
+class RecordingPlayer : public SoundPlayer {
+public:
+    void Play(const QString& path) override { paths.append(path); }
+    QStringList paths;
+};
+
+// Collects every message Qt prints while it is alive.
+class MessageCatcher {
+public:
+    MessageCatcher() { previous_ = qInstallMessageHandler(&MessageCatcher::Catch); }
+    ~MessageCatcher() { qInstallMessageHandler(previous_); }
+    static QStringList& Messages()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void Catch(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        Messages().append(message);
+    }
+    QtMessageHandler previous_;
+};
+
+TEST(PlayWav, MapsBackslashesAndSendsEveryRequestToTheInstalledPlayer)
+{
+    RecordingPlayer recorder;
+    SetSoundPlayer(&recorder);
+    PlayWav(".\\wav\\slipcome.wav");
+    PlayWav(".\\wav\\voice\\good.wav");
+    PlayWav("./wav/down.wav");
+    PlayWav(".\\wav\\slipcome.wav");
+    SetSoundPlayer(nullptr);
+    EXPECT_EQ(recorder.paths, QStringList({"./wav/slipcome.wav", "./wav/voice/good.wav", "./wav/down.wav",
+                                           "./wav/slipcome.wav"}));
+
+    PlayWav(".\\wav\\down.wav");  // real player again
+    EXPECT_EQ(recorder.paths.size(), 4);
+}
+
+// Little WAV files, good and bad, for the header check.
+QByteArray Le16(int v)
+{
+    QByteArray b(2, 0);
+    qToLittleEndian<quint16>(static_cast<quint16>(v), b.data());
+    return b;
+}
+QByteArray Le32(quint32 v)
+{
+    QByteArray b(4, 0);
+    qToLittleEndian<quint32>(v, b.data());
+    return b;
+}
+QByteArray Chunk(const char* id, const QByteArray& body)
+{
+    return QByteArray(id, 4) + Le32(body.size()) + body;
+}
+QByteArray Format(int tag, int channels, int bits)
+{
+    return Le16(tag) + Le16(channels) + Le32(22050) + Le32(22050 * channels * bits / 8) +
+           Le16(channels * bits / 8) + Le16(bits);
+}
+QByteArray Riff(const QByteArray& chunks)
+{
+    return "RIFF" + Le32(4 + chunks.size()) + "WAVE" + chunks;
+}
+
+QByteArray Extensible(int subformat, int bits)
+{
+    const QByteArray guidTail("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71", 14);
+    return Format(0xfffe, 1, bits) + Le16(22) + Le16(bits) + Le32(4) + Le16(subformat) + guidTail;
+}
+
+TEST(LoadWavClip, ReadsPcmAndFloatWavesAndRefusesEverythingElse)
+{
+    const QByteArray samples(200, '\x01');
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool playable;
+        QAudioFormat::SampleFormat format;
+        int channels;
+        qint64 sampleBytes;  // without the silent tail
+    };
+    const auto none = QAudioFormat::Unknown;
+    const Case cases[] = {
+        {"pcm16", Riff(Chunk("fmt ", Format(1, 1, 16)) + Chunk("data", samples)), true, QAudioFormat::Int16,
+         1, 200},
+        {"pcm8 stereo", Riff(Chunk("fmt ", Format(1, 2, 8)) + Chunk("data", samples)), true,
+         QAudioFormat::UInt8, 2, 200},
+        {"pcm24 widened", Riff(Chunk("fmt ", Format(1, 1, 24)) + Chunk("data", samples.left(198))), true,
+         QAudioFormat::Int32, 1, 264},
+        {"float", Riff(Chunk("fmt ", Format(3, 1, 32)) + Chunk("data", samples)), true, QAudioFormat::Float,
+         1, 200},
+        {"extensible pcm16", Riff(Chunk("fmt ", Extensible(1, 16)) + Chunk("data", samples)), true,
+         QAudioFormat::Int16, 1, 200},
+        {"list chunk first",
+         Riff(Chunk("LIST", QByteArray(7, 'x') + '\0') + Chunk("fmt ", Format(1, 1, 16)) +
+              Chunk("data", samples)),
+         true, QAudioFormat::Int16, 1, 200},
+        {"data cut short", Riff(Chunk("fmt ", Format(1, 1, 16)) + Chunk("data", samples)).left(44 + 101),
+         true, QAudioFormat::Int16, 1, 100},
+        {"empty", QByteArray(), false, none, 0, 0},
+        {"text", QByteArray("this is not a sound at all, only text\n"), false, none, 0, 0},
+        {"riff but not wave", "RIFF" + Le32(4) + "AVI " + Chunk("data", samples), false, none, 0, 0},
+        {"compressed", Riff(Chunk("fmt ", Format(85, 1, 16)) + Chunk("data", samples)), false, none, 0, 0},
+        {"extensible compressed", Riff(Chunk("fmt ", Extensible(85, 16)) + Chunk("data", samples)), false,
+         none, 0, 0},
+        {"12-bit", Riff(Chunk("fmt ", Format(1, 1, 12)) + Chunk("data", samples)), false, none, 0, 0},
+        {"six channels", Riff(Chunk("fmt ", Format(1, 6, 16)) + Chunk("data", samples)), false, none, 0, 0},
+        {"no format", Riff(Chunk("data", samples)), false, none, 0, 0},
+        {"no data", Riff(Chunk("fmt ", Format(1, 1, 16))), false, none, 0, 0},
+        {"empty data", Riff(Chunk("fmt ", Format(1, 1, 16)) + Chunk("data", QByteArray())), false, none, 0,
+         0},
+        {"cut in the header", Riff(Chunk("fmt ", Format(1, 1, 16))).left(30), false, none, 0, 0},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + ".wav");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        WavClip clip;
+        ASSERT_EQ(LoadWavClip(path, clip), c.playable);
+        EXPECT_EQ(IsPlayableWav(path), c.playable);
+        if (!c.playable) continue;
+        EXPECT_EQ(clip.format.sampleFormat(), c.format);
+        EXPECT_EQ(clip.format.channelCount(), c.channels);
+        EXPECT_EQ(clip.format.sampleRate(), 22050);
+        // The samples, then a short silence (0x80 for unsigned 8-bit samples).
+        ASSERT_GT(clip.samples.size(), c.sampleBytes);
+        const char silence = c.format == QAudioFormat::UInt8 ? '\x80' : '\0';
+        EXPECT_EQ(clip.samples.mid(c.sampleBytes), QByteArray(clip.samples.size() - c.sampleBytes, silence));
+        if (c.format == QAudioFormat::Int32) {
+            EXPECT_EQ(clip.samples.left(8), QByteArray("\0\x01\x01\x01\0\x01\x01\x01", 8));
+        } else {
+            EXPECT_EQ(clip.samples.left(c.sampleBytes), samples.left(c.sampleBytes));
+        }
+    }
+    WavClip clip;
+    EXPECT_FALSE(LoadWavClip(dir.filePath("missing.wav"), clip));
+    EXPECT_FALSE(LoadWavClip(dir.path(), clip));
+    EXPECT_FALSE(LoadWavClip(QString(), clip));
+}
+
+TEST(PlayWav, MissingUnreadableAndRealFilesPlaySilentlyWithoutMessages)
+{
+    App();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile text(dir.filePath("text.wav"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a sound");
+    text.close();
+
+    MessageCatcher catcher;
+    MessageCatcher::Messages().clear();
+    EXPECT_NO_THROW({
+        PlayWav(".\\wav\\no-such-sound.wav");
+        PlayWav(QDir::toNativeSeparators(dir.filePath("text.wav")));
+        PlayWav(dir.filePath("missing\\deeper.wav"));
+        PlayWav("");
+        PreloadWavs(".\\wav");
+        // The real sounds, when the runtime folder has them: on a machine with
+        // audio they play, on one without they are silent, and neither prints.
+        PlayWav(".\\wav\\slipcome.wav");
+        PlayWav(".\\wav\\slipgo.wav");
+        PlayWav(".\\wav\\voice\\good.wav");
+    });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(MessageCatcher::Messages().isEmpty()) << MessageCatcher::Messages().join("\n").toStdString();
+}
+
+}  // namespace
+}  // namespace quizorb

@@ -1,0 +1,6 @@
+quizorb_add_test(test_sound SOURCES ${CMAKE_CURRENT_LIST_DIR}/SoundTest.cpp QT)
+quizorb_add_test(test_sound_files SOURCES ${CMAKE_CURRENT_LIST_DIR}/SoundFilesTest.cpp QT)
+if(TARGET test_sound_files)
+  target_compile_definitions(test_sound_files PRIVATE QUIZORB_WAV_DIR="${QUIZORB_RUNTIME_DIR}/wav")
+  add_dependencies(test_sound_files quizorb_sounds)
+endif()
