@@ -6,6 +6,7 @@
 #include "app/CnumiraDlg.h"
 #include "app/ShellLayout.h"
 #include "assets/Art.h"
+#include "assets/Sound.h"
 #include "platform/MessageBox.h"
 
 namespace quizorb {
@@ -46,6 +47,9 @@ int CnumiraApp::Run(const StartupOptions& options)
                        MessageIcon::Information);
         return 0;
     }
+
+    // The first sound of a slide should not wait for its file.
+    PreloadWavs(QStringLiteral(".\\wav"));
 
     window->RunModal();
 

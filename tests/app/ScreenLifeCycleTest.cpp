@@ -64,7 +64,7 @@ TEST_F(ScreenLifeCycle, LaunchAndBackReEnableExactlyTheLaunchingButton)
     ShellTestHarness shell;
     auto* screen = shell.Launch<TinyScreen>(2);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(shell.sounds.played, (std::vector<QString>{".\\wav\\slipcome.wav"}));
+    EXPECT_EQ(shell.sounds.played, (std::vector<QString>{"./wav/slipcome.wav"}));
     EXPECT_EQ(screen->state, 42);
     EXPECT_EQ(shell.window->game2Screen, screen);
     EXPECT_EQ(shell.window->FirstOpenScreen(), screen);
@@ -81,7 +81,7 @@ TEST_F(ScreenLifeCycle, LaunchAndBackReEnableExactlyTheLaunchingButton)
     shell.pacer.waits.clear();
     shell.Back();
     EXPECT_EQ(TinyScreen::destroyed, 1);
-    EXPECT_EQ(shell.sounds.played.back(), ".\\wav\\slipgo.wav");
+    EXPECT_EQ(shell.sounds.played.back(), "./wav/slipgo.wav");
     EXPECT_EQ(shell.window->game2Screen, nullptr);
     EXPECT_EQ(shell.window->FirstOpenScreen(), nullptr);
     EXPECT_EQ(shell.window->currentScreen, -1);
