@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -237,12 +238,33 @@ TEST_F(ScreenLifeCycle, ModeChangesKeepTheOpenScreenInTheContentRectangle)
     EXPECT_EQ(shell.Menu()->geometry(), QRect(149, 177, 981, 699));
 }
 
+// A stand-in screen that paints itself, for pictures of a slide.
+class PaintedScreen : public CModeScreen {
+public:
+    using CModeScreen::CModeScreen;
+
+protected:
+    void InitScreen() override {}
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QLinearGradient gradient(0, 0, width(), height());
+        gradient.setColorAt(0, QColor(0x2e, 0x8b, 0x57));
+        gradient.setColorAt(1, QColor(0x1b, 0x4d, 0x3e));
+        painter.fillRect(rect(), gradient);
+        painter.setPen(Qt::white);
+        painter.setFont(QFont(QStringLiteral("Liberation Sans"), 40, QFont::Bold));
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Mode screen"));
+    }
+};
+
 // With QUIZORB_SCREENSHOT_DIR set, saves the main window halfway through a
 // slide (for the documentation).
 TEST_F(ScreenLifeCycle, MidSlideScreenshot)
 {
     const QString dir = qEnvironmentVariable("QUIZORB_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "QUIZORB_SCREENSHOT_DIR not set";
+    RegisterModeScreen(2, [](CnumiraDlg* w) { return new PaintedScreen(2, w); });
     ShellTestHarness shell;
     int steps = 0;
     shell.pacer.onWait = [&](int) {
