@@ -222,6 +222,19 @@ TEST(MainWindow, RightClickOnTheMarginOpensTheSystemMenu)
     EXPECT_FALSE(shell.window->SystemMenu()->isVisible());
 }
 
+TEST(MainWindow, AltSpaceOpensTheSystemMenuAndAltF4Closes)
+{
+    ShellTestHarness shell;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shell.window.get()));
+    QTest::keyClick(shell.Menu()->Button(0), Qt::Key_Space, Qt::AltModifier);
+    EXPECT_TRUE(shell.window->SystemMenu()->isVisible());
+    shell.window->SystemMenu()->close();
+    EXPECT_EQ(shell.Menu()->Timers().RunningIds(), std::vector<int>{}) << "Alt+Space is no button press";
+
+    QTest::keyClick(shell.Menu()->Button(0), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_TRUE(shell.window->IsFinished());
+}
+
 TEST(MainWindow, KeysNeverEndTheWindow)
 {
     ShellTestHarness shell;
