@@ -21,7 +21,10 @@ CnumiraApp::CnumiraApp() : windowMode(kFullScreen)
     g_app = this;
 }
 
-CnumiraApp::~CnumiraApp() { g_app = nullptr; }
+CnumiraApp::~CnumiraApp()
+{
+    g_app = nullptr;
+}
 
 CnumiraApp& App()
 {

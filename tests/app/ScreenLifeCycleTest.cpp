@@ -1,9 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 #include "ShellTestHarness.h"
 #include "app/CMainDlg.h"
@@ -105,7 +106,8 @@ TEST_F(ScreenLifeCycle, OtherButtonsStayEnabledWhileAScreenIsOpen)
     ShellTestHarness shell;
     ASSERT_NE(shell.Launch(5), nullptr);
     // The menu as a whole is disabled; of its buttons only the launching one.
-    for (int index : {0, 1, 2, 3, 6}) EXPECT_TRUE(shell.Menu()->Button(index)->isEnabledTo(shell.Menu())) << index;
+    for (int index : {0, 1, 2, 3, 6})
+        EXPECT_TRUE(shell.Menu()->Button(index)->isEnabledTo(shell.Menu())) << index;
     EXPECT_FALSE(shell.Menu()->Button(5)->isEnabledTo(shell.Menu()));
     EXPECT_EQ(shell.window->prac2Screen, shell.window->FirstOpenScreen());
     shell.Back();
@@ -156,7 +158,8 @@ TEST_F(ScreenLifeCycle, SlidesMoveScreenAndMenuTogether)
     };
     // At 1024 x 768: 1003 across (from either side), 719 up from below, 749
     // down from above.
-    const Case cases[] = {{2, QPoint(1003, 0)}, {1, QPoint(-1003, 0)}, {6, QPoint(0, -719)}, {0, QPoint(0, 749)}};
+    const Case cases[] = {
+        {2, QPoint(1003, 0)}, {1, QPoint(-1003, 0)}, {6, QPoint(0, -719)}, {0, QPoint(0, 749)}};
     for (const Case& c : cases) {
         ShellTestHarness shell;
         TinyScreen* screen = nullptr;
@@ -199,10 +202,18 @@ TEST_F(ScreenLifeCycle, BackButtonEscapeAndTheCloseButtonReturnToTheMenu)
         QTest::keyClick(screen, Qt::Key_Return);  // confirm does nothing
         EXPECT_EQ(shell.window->currentScreen, 1);
         switch (way) {
-            case Way::BackButton: screen->Control(1060)->click(); break;
-            case Way::Escape: QTest::keyClick(screen, Qt::Key_Escape); break;
-            case Way::CloseButton: shell.window->CaptionButton(CnumiraDlg::kCloseButton)->click(); break;
-            case Way::CloseRequest: shell.window->close(); break;
+            case Way::BackButton:
+                screen->Control(1060)->click();
+                break;
+            case Way::Escape:
+                QTest::keyClick(screen, Qt::Key_Escape);
+                break;
+            case Way::CloseButton:
+                shell.window->CaptionButton(CnumiraDlg::kCloseButton)->click();
+                break;
+            case Way::CloseRequest:
+                shell.window->close();
+                break;
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(shell.window->currentScreen, -1) << static_cast<int>(way);
