@@ -29,7 +29,8 @@ const artgen::Catalogue& TheCatalogue()
 {
     static const artgen::Catalogue catalogue = [] {
         QString error;
-        std::optional<artgen::Catalogue> c = artgen::ReadCatalogue(QStringLiteral(QUIZORB_ART_CATALOGUE), &error);
+        std::optional<artgen::Catalogue> c =
+            artgen::ReadCatalogue(QStringLiteral(QUIZORB_ART_CATALOGUE), &error);
         if (!c) {
             ADD_FAILURE() << error.toStdString();
             return artgen::Catalogue{};
@@ -109,7 +110,8 @@ TEST_F(ArtLibrary, PngPicturesCarryAlphaAndArePremultipliedByTheRule)
                 const int a = qAlpha(in[x]);
                 transparent |= a == 0;
                 partial |= a > 0 && a < 255;
-                const QRgb want = qRgba(qRed(in[x]) * a / 255, qGreen(in[x]) * a / 255, qBlue(in[x]) * a / 255, a);
+                const QRgb want =
+                    qRgba(qRed(in[x]) * a / 255, qGreen(in[x]) * a / 255, qBlue(in[x]) * a / 255, a);
                 if (out[x] != want) {
                     FAIL() << "pixel " << x << "," << y << " is " << std::hex << out[x] << " not " << want;
                 }
@@ -177,8 +179,8 @@ TEST(ArtLibraryOpen, ReportsTheOperatingSystemError)
     } cases[] = {
         {dir.filePath(QStringLiteral("missing/artpack.dll")), 2},
         {dir.filePath(QStringLiteral("artpack.dll")), 2},
-        {notBundle, 8},   // not a library: "exec format error"
-        {dir.path(), 21}, // a folder
+        {notBundle, 8},    // not a library: "exec format error"
+        {dir.path(), 21},  // a folder
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
@@ -252,7 +254,8 @@ double MeanDifferenceInside(const QImage& a, const QImage& b, const QImage& mask
         for (int x = 0; x < mask.width(); ++x) {
             if ((mask.pixel(x, y) & 0xffffff) == 0xffffff) continue;
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            sum +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
             ++n;
         }
     }
@@ -296,7 +299,8 @@ TEST_F(ArtLibrary, ButtonLooksDifferVisiblyAndHaveNoLightFringe)
                         return g.mask.valid(px, py) && (g.mask.pixel(px, py) & 0xffffff) != 0xffffff;
                     };
                     if (!inside(x, y)) continue;
-                    if (inside(x - 1, y) && inside(x + 1, y) && inside(x, y - 1) && inside(x, y + 1)) continue;
+                    if (inside(x - 1, y) && inside(x + 1, y) && inside(x, y - 1) && inside(x, y + 1))
+                        continue;
                     EXPECT_LT(qGray(look->pixel(x, y)), 110) << "light edge pixel at " << x << "," << y;
                 }
             }

@@ -34,9 +34,12 @@ TEST(ProgramResources, CursorsAreHandsWithTheirHotSpot)
         for (int y = 0; y < 32; ++y) {
             for (int x = 0; x < 32; ++x) {
                 const QRgb c = image.pixel(x, y);
-                if (qAlpha(c) == 0) ++clear;
-                else if (qAlpha(c) == 255 && qGray(c) < 40) ++black;
-                else if (qAlpha(c) == 255 && qGray(c) > 230) ++white;
+                if (qAlpha(c) == 0)
+                    ++clear;
+                else if (qAlpha(c) == 255 && qGray(c) < 40)
+                    ++black;
+                else if (qAlpha(c) == 255 && qGray(c) > 230)
+                    ++white;
             }
         }
         EXPECT_GT(black, 40);

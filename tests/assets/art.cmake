@@ -9,3 +9,12 @@ if(TARGET test_art)
     QUIZORB_ART_CATALOGUE="${QUIZORB_ART_CATALOGUE}"
     QUIZORB_ARTPACK="${QUIZORB_RUNTIME_DIR}/artpack.dll")
 endif()
+
+# The generator lists the library through the program's own loader.
+if(TARGET artgen)
+  add_test(NAME ArtgenListsTheLibrary COMMAND artgen --list ${QUIZORB_RUNTIME_DIR}/artpack.dll)
+  set_tests_properties(ArtgenListsTheLibrary PROPERTIES
+    LABELS qt
+    ENVIRONMENT QT_QPA_PLATFORM=offscreen
+    PASS_REGULAR_EXPRESSION "bitmap 1085 189 57.*png 1179 280 64.*jpg 1020 600 600")
+endif()

@@ -15,38 +15,40 @@ namespace quizorb::artgen {
 
 namespace {
 
-struct Socket {
-    int x, y, mask;
-};
+// Which button stands where on each screen: its normal picture (the mask
+// comes from the button's recipe) and its top-left corner in screen pixels
+// (template dialog units converted with 1.5 px per horizontal and 1.625 px
+// per vertical unit, rounded).
+const std::vector<PlacedButton> kMenuButtons = {{11, 187, 1228}, {11, 258, 1086}, {11, 330, 1237},
+                                                {11, 401, 1092}, {11, 473, 1089}, {11, 544, 1095}};
+const std::vector<PlacedButton> kCardButtons = {
+    {62, 660, 1062}, {435, 660, 1065}, {779, 660, 1068}, {779, 587, 1233}};
+const std::vector<PlacedButton> kEliminationButtons = {
+    {15, 648, 1073}, {171, 648, 1076}, {327, 648, 1079}, {483, 648, 1233}};
+const std::vector<PlacedButton> kMissionButtons = {
+    {15, 648, 1073}, {482, 648, 1076}, {744, 648, 1233}, {224, 644, 1169}};
+const std::vector<PlacedButton> kDrillButtons = {
+    {806, 650, 1151}, {806, 432, 1157}, {806, 514, 1154}, {806, 566, 1160}, {567, 647, 1169},
+    {593, 414, 1205}, {632, 414, 1208}, {671, 414, 1211}, {593, 453, 1196}, {632, 453, 1199},
+    {671, 453, 1202}, {593, 492, 1187}, {632, 492, 1190}, {671, 492, 1193}, {593, 531, 1184},
+    {632, 531, 1224}, {593, 570, 1218}, {632, 570, 1215}, {671, 570, 1221}};
+const std::vector<PlacedButton> kExerciseButtons = {
+    {27, 661, 1151},  {246, 661, 1160}, {369, 661, 1154}, {593, 661, 1157}, {786, 611, 1169},
+    {812, 424, 1125}, {851, 424, 1128}, {890, 424, 1131}, {812, 463, 1116}, {851, 463, 1119},
+    {890, 463, 1122}, {812, 502, 1107}, {851, 502, 1110}, {890, 502, 1113}, {812, 541, 1104},
+    {890, 541, 1143}, {812, 366, 1137}, {870, 366, 1140}};
 
-// Button places in screen pixels (template dialog units converted with
-// 1.5 px per horizontal and 1.625 px per vertical unit, rounded).
-const std::vector<Socket> kMenuSockets = {{11, 187, 1085}, {11, 258, 1085}, {11, 330, 1085},
-                                          {11, 401, 1085}, {11, 473, 1085}, {11, 544, 1085}};
-const std::vector<Socket> kCardSockets = {{62, 660, 1061}, {435, 660, 1061}, {779, 660, 1061}, {779, 587, 1061}};
-const std::vector<Socket> kEliminationSockets = {{15, 648, 1061}, {171, 648, 1061}, {327, 648, 1061},
-                                                 {483, 648, 1061}};
-const std::vector<Socket> kMissionSockets = {{15, 648, 1061}, {482, 648, 1061}, {744, 648, 1061}, {224, 644, 1172}};
-const std::vector<Socket> kDrillSockets = {
-    {806, 650, 1061}, {806, 432, 1061}, {806, 514, 1061}, {806, 566, 1061}, {567, 647, 1172},
-    {593, 414, 1214}, {632, 414, 1214}, {671, 414, 1214}, {593, 453, 1214}, {632, 453, 1214},
-    {671, 453, 1214}, {593, 492, 1214}, {632, 492, 1214}, {671, 492, 1214}, {593, 531, 1214},
-    {632, 531, 1214}, {593, 570, 1214}, {632, 570, 1214}, {671, 570, 1214}};
-const std::vector<Socket> kExerciseSockets = {
-    {27, 661, 1061},  {246, 661, 1061}, {369, 661, 1061}, {593, 661, 1061}, {786, 611, 1172},
-    {812, 424, 1135}, {851, 424, 1135}, {890, 424, 1135}, {812, 463, 1135}, {851, 463, 1135},
-    {890, 463, 1135}, {812, 502, 1135}, {851, 502, 1135}, {890, 502, 1135}, {812, 541, 1147},
-    {890, 541, 1135}, {812, 366, 1148}, {870, 366, 1148}};
-
-bool DrawSockets(QPainter& p, const std::vector<Socket>& sockets, const Catalogue& catalogue, QString* error)
+bool DrawSockets(QPainter& p, const std::vector<PlacedButton>& buttons, const Catalogue& catalogue,
+                 QString* error)
 {
-    for (const Socket& s : sockets) {
-        const CatalogueEntry* mask = catalogue.Find(s.mask);
+    for (const PlacedButton& b : buttons) {
+        const CatalogueEntry* button = catalogue.Find(b.id);
+        const CatalogueEntry* mask = button ? MaskOf(*button, catalogue) : nullptr;
         if (!mask) {
-            *error = QStringLiteral("mask %1 is not catalogued").arg(s.mask);
+            *error = QStringLiteral("button %1 or its mask is not catalogued").arg(b.id);
             return false;
         }
-        DrawSocket(p, QPointF(s.x, s.y), *mask);
+        DrawSocket(p, QPointF(b.x, b.y), *mask);
     }
     return true;
 }
@@ -142,15 +144,15 @@ bool PaintMenu(QImage& image, const Catalogue& catalogue, QString* error)
     p.restore();
     Heading(p, QRectF(185, 18, 470, 120), QStringLiteral("Quizorb"), 92, QColor(0xff, 0xc8, 0x1e),
             Qt::AlignLeft | Qt::AlignVCenter);
-    Label(p, QRectF(640, 92, 320, 44), QStringLiteral("Fun with numbers!"), 28, Qt::AlignLeft | Qt::AlignVCenter,
-          QColor(0x26, 0x2f, 0x5a));
+    Label(p, QRectF(640, 92, 320, 44), QStringLiteral("Fun with numbers!"), 28,
+          Qt::AlignLeft | Qt::AlignVCenter, QColor(0x26, 0x2f, 0x5a));
 
     // The button column on a cream panel.
     Panel(p, QRectF(3, 177, 206, 435), 18);
-    if (!DrawSockets(p, kMenuSockets, catalogue, error)) return false;
+    if (!DrawSockets(p, kMenuButtons, catalogue, error)) return false;
     // A friendly hint under it.
     Panel(p, QRectF(3, 622, 206, 66), 18, QColor(0xff, 0xf0, 0xb3));
-    Label(p, QRectF(12, 628, 188, 54), QStringLiteral("Pick a game\nand have fun!"), 19, Qt::AlignCenter);
+    Label(p, QRectF(12, 626, 188, 58), QStringLiteral("Pick a game\nand have fun!"), 22, Qt::AlignCenter);
 
     // The frame around the preview area (229, 187) - (948, 662).
     const QRectF frame(215, 173, 747, 503);
@@ -192,8 +194,10 @@ bool PaintCards(QImage& image, const Catalogue& catalogue, QString* error)
 
     // Title badge over the score panel.
     Badge(p, QPointF(40, 52), 30, QStringLiteral("coral"), QStringLiteral("cards"));
-    Heading(p, QRectF(76, 18, 160, 70), QStringLiteral("24"), 56, QColor(0xff, 0xc8, 0x1e), Qt::AlignLeft | Qt::AlignVCenter);
-    Label(p, QRectF(150, 30, 90, 48), QStringLiteral("Points"), 24, Qt::AlignLeft | Qt::AlignVCenter, Qt::white);
+    Heading(p, QRectF(76, 18, 160, 70), QStringLiteral("24"), 56, QColor(0xff, 0xc8, 0x1e),
+            Qt::AlignLeft | Qt::AlignVCenter);
+    Label(p, QRectF(150, 30, 90, 48), QStringLiteral("Points"), 24, Qt::AlignLeft | Qt::AlignVCenter,
+          Qt::white);
 
     // Score panel, question list with solutions, help.
     Panel(p, QRectF(5, 105, 230, 190), 14);
@@ -224,7 +228,7 @@ bool PaintCards(QImage& image, const Catalogue& catalogue, QString* error)
     p.setBrush(Qt::NoBrush);
     p.drawPath(tray);
 
-    return DrawSockets(p, kCardSockets, catalogue, error);
+    return DrawSockets(p, kCardButtons, catalogue, error);
 }
 
 // --------------------------------------------------------- elimination --
@@ -274,7 +278,7 @@ bool PaintElimination(QImage& image, const Catalogue& catalogue, QString* error)
         OutlinedText(p, QRectF(650, s.top, 128, 26), s.text, BoldFont(14), Qt::white, colours::kInk, 2);
     }
     Panel(p, QRectF(628, 618, 334, 80), 14, QColor(0xff, 0xf8, 0xe6));
-    return DrawSockets(p, kEliminationSockets, catalogue, error);
+    return DrawSockets(p, kEliminationButtons, catalogue, error);
 }
 
 // ------------------------------------------------------------- mission --
@@ -334,11 +338,12 @@ bool PaintMission(QImage& image, const Catalogue& catalogue, QString* error)
     // Equation panel: a notebook with lines 28 px apart.
     Panel(p, QRectF(618, 213, 355, 280), 14, QColor(0xff, 0xff, 0xff));
     p.setPen(QPen(QColor(0x3a, 0x86, 0xff, 55), 1.5));
-    for (int k = 1; k <= 9; ++k) p.drawLine(QPointF(630, 213 + 28 * k + 0.5), QPointF(961, 213 + 28 * k + 0.5));
+    for (int k = 1; k <= 9; ++k)
+        p.drawLine(QPointF(630, 213 + 28 * k + 0.5), QPointF(961, 213 + 28 * k + 0.5));
     p.fillRect(QRectF(622, 242, 347, 27), QColor(0x2e, 0xc2, 0x5f, 30));
 
     Panel(p, QRectF(618, 500, 355, 108), 14, QColor(0xff, 0xf0, 0xb3));
-    return DrawSockets(p, kMissionSockets, catalogue, error);
+    return DrawSockets(p, kMissionButtons, catalogue, error);
 }
 
 // --------------------------------------------------------------- drill --
@@ -366,9 +371,9 @@ bool PaintDrill(QImage& image, const Catalogue& catalogue, QString* error)
     p.setRenderHint(QPainter::Antialiasing, true);
 
     // Title, header, list frame.
-    Badge(p, QPointF(594, 46), 28, QStringLiteral("blue"), QStringLiteral("column"));
-    Heading(p, QRectF(628, 14, 116, 70), QStringLiteral("Column\nDrill"), 28, QColor(0xff, 0xc8, 0x1e),
-            Qt::AlignLeft | Qt::AlignVCenter);
+    Heading(p, QRectF(552, 10, 186, 110), QStringLiteral("Column\nDrill"), 40, QColor(0xff, 0xc8, 0x1e),
+            Qt::AlignCenter);
+    DrawIcon(p, QStringLiteral("column"), QRectF(700, 96, 40, 40), QColor(0xff, 0xc8, 0x1e));
     Panel(p, QRectF(742, 12, 234, 136), 14);
     p.setPen(QPen(colours::kInk, 3));
     p.setBrush(Qt::white);
@@ -376,8 +381,8 @@ bool PaintDrill(QImage& image, const Catalogue& catalogue, QString* error)
 
     // Keypad tray and button column.
     Panel(p, QRectF(582, 404, 140, 216), 18, QColor(0xff, 0xf0, 0xb3));
-    Panel(p, QRectF(796, 422, 136, 94 + 52 + 4), 18, QColor(0xe0, 0xd4, 0xff));
-    return DrawSockets(p, kDrillSockets, catalogue, error);
+    Panel(p, QRectF(796, 422, 136, 190), 18, QColor(0xe0, 0xd4, 0xff));
+    return DrawSockets(p, kDrillButtons, catalogue, error);
 }
 
 // ------------------------------------------------------------ exercise --
@@ -390,8 +395,8 @@ bool PaintExercise(QImage& image, const Catalogue& catalogue, QString* error)
     Confetti(p, QRectF(0, 0, 982, 110), 150, 24, 80);
     Confetti(p, QRectF(790, 600, 192, 100), 151, 8, 80);
 
-    Badge(p, QPointF(58, 50), 30, QStringLiteral("purple"), QStringLiteral("brackets"));
-    Heading(p, QRectF(94, 18, 178, 66), QStringLiteral("Expressions"), 30, QColor(0xff, 0xc8, 0x1e),
+    Badge(p, QPointF(46, 52), 26, QStringLiteral("purple"), QStringLiteral("brackets"));
+    Heading(p, QRectF(76, 14, 196, 78), QStringLiteral("Expressions"), 36, QColor(0xff, 0xc8, 0x1e),
             Qt::AlignLeft | Qt::AlignVCenter);
     Panel(p, QRectF(22, 112, 236, 136), 14);
     p.setPen(QPen(colours::kInk, 3));
@@ -420,7 +425,7 @@ bool PaintExercise(QImage& image, const Catalogue& catalogue, QString* error)
 
     // Keypad tray.
     Panel(p, QRectF(802, 356, 140, 236), 18, QColor(0xff, 0xf0, 0xb3));
-    return DrawSockets(p, kExerciseSockets, catalogue, error);
+    return DrawSockets(p, kExerciseButtons, catalogue, error);
 }
 
 // ------------------------------------------------------ small pictures --
@@ -440,8 +445,8 @@ void PaintStrip(QImage& image)
     p.scale(0.26, 0.26);
     DrawOrbMascot(p);
     p.restore();
-    OutlinedText(p, QRectF(38, 0, 200, 28), QStringLiteral("Quizorb"), BoldFont(16), Qt::white, colours::kInk, 2,
-                 Qt::AlignLeft | Qt::AlignVCenter);
+    OutlinedText(p, QRectF(38, 0, 200, 28), QStringLiteral("Quizorb"), BoldFont(16), Qt::white, colours::kInk,
+                 2, Qt::AlignLeft | Qt::AlignVCenter);
     // Sockets of the three caption buttons in the windowed layout.
     const int w = 38;
     for (int i = 1; i <= 3; ++i) {
@@ -462,7 +467,7 @@ void PaintTile(QImage& image)
     const struct {
         double x, y, r;
         bool star;
-    } marks[] = {{12, 18, 5, true}, {62, 8, 3, false}, {38, 46, 4, false}, {86, 40, 6, true},
+    } marks[] = {{12, 18, 5, true},  {62, 8, 3, false}, {38, 46, 4, false}, {86, 40, 6, true},
                  {20, 80, 3, false}, {68, 74, 5, true}, {96, 94, 3, false}, {50, 98, 2.5, false}};
     for (const auto& m : marks) {
         for (int dx : {-100, 0, 100}) {
@@ -480,6 +485,18 @@ void PaintTile(QImage& image)
 }
 
 }  // namespace
+
+const std::vector<PlacedButton>& ScreenButtons(const QString& screen)
+{
+    static const std::vector<PlacedButton> none;
+    if (screen == QLatin1String("menu")) return kMenuButtons;
+    if (screen == QLatin1String("cards")) return kCardButtons;
+    if (screen == QLatin1String("elimination")) return kEliminationButtons;
+    if (screen == QLatin1String("mission")) return kMissionButtons;
+    if (screen == QLatin1String("drill")) return kDrillButtons;
+    if (screen == QLatin1String("exercise")) return kExerciseButtons;
+    return none;
+}
 
 QImage DrawBackground(const CatalogueEntry& entry, const Catalogue& catalogue, QString* error)
 {

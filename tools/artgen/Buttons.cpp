@@ -66,7 +66,7 @@ QPainterPath GlyphShape(const QString& glyph, const QRectF& box)
         return body.subtracted(x.createStroke(cross));
     } else if (glyph == QLatin1String("point")) {
         QPainterPath dot;
-        dot.addEllipse(c + QPointF(0, s * 0.18), s * 0.17, s * 0.17);
+        dot.addEllipse(c + QPointF(0, s * 0.12), s * 0.22, s * 0.22);
         return dot;
     } else if (glyph == QLatin1String("minimise")) {
         centre.moveTo(at(-0.3, 0.28));
@@ -165,7 +165,9 @@ void PaintFace(QPainter& p, const QSizeF& size, const QString& shape, const Swat
     }
 
     // Content area: above the lip, moved down when pressed.
-    QRectF area = r.adjusted(r.height() * 0.18, 0, -r.height() * 0.18, -lip);
+    // The content keeps its size in every look; pressed, it only moves down.
+    const double lipNormal = std::clamp(r.height() * 0.1, 2.0, 4.0);
+    QRectF area = r.adjusted(r.height() * 0.18, 0, -r.height() * 0.18, -lipNormal);
     area.translate(0, shift);
     const bool menu = r.height() > 40;
     const double textSize = menu ? 20 : std::clamp(r.height() * 0.56, 11.0, 18.0);
@@ -176,7 +178,8 @@ void PaintFace(QPainter& p, const QSizeF& size, const QString& shape, const Swat
         QPainterPath glyph = GlyphShape(content.glyph, box);
         if (glyph.isEmpty()) {
             // Digits and words.
-            const QString text = content.glyph == QLatin1String("clear") ? QStringLiteral("Clear") : content.glyph;
+            const QString text =
+                content.glyph == QLatin1String("clear") ? QStringLiteral("Clear") : content.glyph;
             const double px = text.size() == 1 ? area.height() * 0.78 : area.height() * 0.5;
             const QFont font = FitFont(text, px, area.width());
             OutlinedText(p, area, text, font, Qt::white, colours::kInk, textOutline);
@@ -190,32 +193,50 @@ void PaintFace(QPainter& p, const QSizeF& size, const QString& shape, const Swat
         return;
     }
 
-    const double iconSize = menu ? area.height() * 0.9 : r.height() * 0.6;
-    const double gap = content.icon.isEmpty() ? 0 : (menu ? 10 : 5);
-    const double iconSpace = content.icon.isEmpty() ? 0 : iconSize + gap;
-    QFont font = FitFont(content.text, textSize, area.width() - iconSpace);
-    double textWidth = QFontMetricsF(font).horizontalAdvance(content.text);
-    double left = area.left() + (area.width() - iconSpace - textWidth) / 2;
-    if (menu) left = area.left() - 2;
-    if (!content.icon.isEmpty()) {
-        const QRectF iconBox(left, area.center().y() - iconSize / 2, iconSize, iconSize);
-        if (menu) {
-            // Menu buttons carry their icon on a round white badge.
-            p.setPen(QPen(colours::kInk, 2.5));
-            p.setBrush(Qt::white);
-            p.drawEllipse(iconBox);
-            DrawIcon(p, content.icon, iconBox.adjusted(iconSize * 0.2, iconSize * 0.2, -iconSize * 0.2,
-                                                       -iconSize * 0.2),
-                     sw.base, colours::kInk);
-        } else {
-            DrawIcon(p, content.icon, iconBox, Qt::white, colours::kInk);
+    if (menu) {
+        // Menu buttons: the icon on a round white badge at the left, the
+        // name in the condensed face, the same size on every menu button
+        // unless a name is too long for it.
+        const QRectF inner = r.adjusted(6, 0, -6, -lipNormal).translated(0, shift);
+        const double iconSize = inner.height() * 0.84;
+        const QRectF iconBox(inner.left(), inner.center().y() - iconSize / 2, iconSize, iconSize);
+        p.setPen(QPen(colours::kInk, 2.5));
+        p.setBrush(Qt::white);
+        p.drawEllipse(iconBox);
+        DrawIcon(p, content.icon,
+                 iconBox.adjusted(iconSize * 0.2, iconSize * 0.2, -iconSize * 0.2, -iconSize * 0.2), sw.base,
+                 colours::kInk);
+        const QRectF textBox(iconBox.right() + 6, inner.top(), inner.right() - iconBox.right() - 6,
+                             inner.height());
+        QFont font = CondensedFont(20);
+        for (double px = 20;
+             px >= 12 && QFontMetricsF(font).horizontalAdvance(content.text) > textBox.width(); px -= 0.5)
+            font = CondensedFont(px);
+        OutlinedText(p, textBox, content.text, font, Qt::white, colours::kInk, textOutline);
+        return;
+    }
+
+    // Small buttons: icon and word centred together; a long word drops the
+    // icon rather than shrinking to an unreadable size.
+    const double iconSize = r.height() * 0.6;
+    const double gap = 5;
+    bool withIcon = !content.icon.isEmpty();
+    QFont font = FitFont(content.text, textSize, area.width() - (withIcon ? iconSize + gap : 0));
+    if (withIcon && font.pixelSize() < std::min(textSize, 14.5)) {
+        const QFont bare = FitFont(content.text, textSize, area.width());
+        if (bare.pixelSize() > font.pixelSize()) {
+            font = bare;
+            withIcon = false;
         }
     }
-    QRectF textBox(left + iconSpace, area.top(), textWidth + 2, area.height());
-    if (menu) {
-        textBox = QRectF(left + iconSpace, area.top(), area.right() - left - iconSpace + 4, area.height());
-        font = FitFont(content.text, textSize, textBox.width());
+    const double iconSpace = withIcon ? iconSize + gap : 0;
+    const double textWidth = QFontMetricsF(font).horizontalAdvance(content.text);
+    const double left = area.left() + (area.width() - iconSpace - textWidth) / 2;
+    if (withIcon) {
+        DrawIcon(p, content.icon, QRectF(left, area.center().y() - iconSize / 2, iconSize, iconSize),
+                 Qt::white, colours::kInk);
     }
+    const QRectF textBox(left + iconSpace, area.top(), textWidth + 2, area.height());
     OutlinedText(p, textBox, content.text, font, Qt::white, colours::kInk, textOutline);
 }
 
@@ -298,7 +319,8 @@ QImage DrawButton(const CatalogueEntry& entry, const Catalogue& catalogue, QStri
         content.glyph = parts.value(3);
     } else {
         content.glyph = parts.value(2);
-        sw = SwatchNamed(content.glyph == QLatin1String("close") ? QStringLiteral("coral") : QStringLiteral("blue"));
+        sw = SwatchNamed(content.glyph == QLatin1String("close") ? QStringLiteral("coral")
+                                                                 : QStringLiteral("blue"));
     }
 
     const QSize size(entry.width, entry.height);

@@ -29,7 +29,8 @@ std::optional<Catalogue> ReadCatalogue(const QString& path, QString* error)
         return std::nullopt;
     };
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return fail(QStringLiteral("cannot read %1").arg(path));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return fail(QStringLiteral("cannot read %1").arg(path));
 
     Catalogue catalogue;
     QSet<int> seen;
@@ -38,7 +39,8 @@ std::optional<Catalogue> ReadCatalogue(const QString& path, QString* error)
     while (!in.atEnd()) {
         const QString line = in.readLine();
         ++lineNumber;
-        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1String("id\t")))
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')) ||
+            line.startsWith(QLatin1String("id\t")))
             continue;
         const QStringList fields = line.split(QLatin1Char('\t'));
         const QString where = QStringLiteral("%1:%2: ").arg(path).arg(lineNumber);
@@ -52,7 +54,8 @@ std::optional<Catalogue> ReadCatalogue(const QString& path, QString* error)
         const std::optional<ArtKind> kind = ParseArtKind(fields[1]);
         if (!okId || entry.id <= 0) return fail(where + QStringLiteral("bad id"));
         if (!kind) return fail(where + QStringLiteral("bad kind '%1'").arg(fields[1]));
-        if (!okW || !okH || entry.width <= 0 || entry.height <= 0) return fail(where + QStringLiteral("bad size"));
+        if (!okW || !okH || entry.width <= 0 || entry.height <= 0)
+            return fail(where + QStringLiteral("bad size"));
         if (seen.contains(entry.id)) return fail(where + QStringLiteral("duplicate id %1").arg(entry.id));
         seen.insert(entry.id);
         entry.kind = *kind;

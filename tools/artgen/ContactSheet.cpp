@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Catalogue.h"
+#include "Painters.h"
 #include "Style.h"
 #include "assets/Art.h"
 
@@ -63,8 +64,33 @@ QImage ThroughMask(const QImage& picture, const QImage& mask)
     out.fill(kSheet);
     for (int y = 0; y < out.height(); ++y) {
         for (int x = 0; x < out.width(); ++x) {
-            const bool inside = mask.isNull() || (mask.valid(x, y) && (mask.pixel(x, y) & 0xffffff) != 0xffffff);
+            const bool inside =
+                mask.isNull() || (mask.valid(x, y) && (mask.pixel(x, y) & 0xffffff) != 0xffffff);
             if (inside) out.setPixel(x, y, picture.pixel(x, y));
+        }
+    }
+    return out;
+}
+
+// A background with its buttons (normal look, through their masks) where
+// the screen puts them, and for the menu its first preview.
+QImage Mockup(const QImage& background, const QString& screen, const Catalogue& catalogue)
+{
+    QImage out = background.convertToFormat(QImage::Format_RGB32);
+    QPainter p(&out);
+    if (screen == QLatin1String("menu"))
+        p.drawImage(QPoint(229, 187), LoadArtBitmap(1082).toImage(), QRect(0, 0, 719, 475));
+    for (const PlacedButton& b : ScreenButtons(screen)) {
+        const CatalogueEntry* entry = catalogue.Find(b.id);
+        if (!entry) continue;
+        const QStringList parts = entry->RecipeParts();
+        const QImage picture = LoadArtBitmap(b.id).toImage();
+        const QImage mask = LoadArtBitmap(parts.value(4).toInt()).toImage();
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if ((mask.pixel(x, y) & 0xffffff) != 0xffffff && out.valid(b.x + x, b.y + y))
+                    out.setPixel(b.x + x, b.y + y, picture.pixel(x, y));
+            }
         }
     }
     return out;
@@ -164,7 +190,8 @@ bool WriteContactSheets(const QString& outPath, const QString& libraryPath, cons
         const QStringList parts = e.RecipeParts();
         const QString family = parts.value(0);
         const QString label = QString::number(e.id);
-        if (family == QLatin1String("button") || family == QLatin1String("key") || family == QLatin1String("caption")) {
+        if (family == QLatin1String("button") || family == QLatin1String("key") ||
+            family == QLatin1String("caption")) {
             QStringList key = parts;
             key.removeAt(1);
             const QString groupKey = key.join(QLatin1Char(':'));
@@ -176,22 +203,34 @@ bool WriteContactSheets(const QString& outPath, const QString& libraryPath, cons
                                 : family == QLatin1String("key")  ? QStringLiteral("key ") + parts.value(3)
                                                                   : parts.value(2);
                 groups.insert(groupKey, small.size());
-                small.push_back({title + QStringLiteral("  (mask ") + parts.value(maskIndex) + QLatin1Char(')'), {}});
+                small.push_back(
+                    {title + QStringLiteral("  (mask ") + parts.value(maskIndex) + QLatin1Char(')'), {}});
             }
             std::vector<Tile>& tiles = small[groups[groupKey]].tiles;
             // Normal, pressed, hover from left to right.
-            const int order = parts.value(1) == QLatin1String("normal") ? 0 : parts.value(1) == QLatin1String("pressed") ? 1 : 2;
-            tile.label = label + (order == 0 ? QStringLiteral(" n") : order == 1 ? QStringLiteral(" p") : QStringLiteral(" h"));
+            const int order = parts.value(1) == QLatin1String("normal")    ? 0
+                              : parts.value(1) == QLatin1String("pressed") ? 1
+                                                                           : 2;
+            tile.label = label + (order == 0   ? QStringLiteral(" n")
+                                  : order == 1 ? QStringLiteral(" p")
+                                               : QStringLiteral(" h"));
             tiles.push_back(tile);
             std::stable_sort(tiles.begin(), tiles.end(), [](const Tile& a, const Tile& b) {
                 auto rank = [](const Tile& t) {
-                    return t.label.endsWith(QLatin1String(" n")) ? 0 : t.label.endsWith(QLatin1String(" p")) ? 1 : 2;
+                    return t.label.endsWith(QLatin1String(" n"))   ? 0
+                           : t.label.endsWith(QLatin1String(" p")) ? 1
+                                                                   : 2;
                 };
                 return rank(a) < rank(b);
             });
         } else if (family == QLatin1String("scene")) {
             scenes.push_back({label, {{Scaled(picture, 1.0 / 3), label}}});
-        } else if (family == QLatin1String("background") || family == QLatin1String("preview")) {
+        } else if (family == QLatin1String("background")) {
+            large.push_back({e.description.left(60), {{Scaled(picture, 0.5), label}}});
+            large.push_back({QStringLiteral("%1 with its buttons").arg(e.id),
+                             {{Scaled(Mockup(picture, parts.value(1), *catalogue), 0.5),
+                               label + QStringLiteral(" + buttons")}}});
+        } else if (family == QLatin1String("preview")) {
             large.push_back({e.description.left(60), {{Scaled(picture, 0.5), label}}});
         } else if (e.kind == ArtKind::Png) {
             small.push_back({family + (parts.size() > 1 ? QLatin1Char(' ') + parts.value(1) : QString()),
@@ -211,9 +250,13 @@ bool WriteContactSheets(const QString& outPath, const QString& libraryPath, cons
         const std::vector<Item>* items;
         int width;
     } sheets[] = {
-        {outPath, QStringLiteral("Quizorb pictures: buttons and keys (n normal, p pressed, h hover), masks, marks"), &small, 1500},
-        {Suffixed(outPath, QStringLiteral("-backgrounds")), QStringLiteral("Screen backgrounds and menu previews (half size)"), &large, 1560},
-        {Suffixed(outPath, QStringLiteral("-scenes")), QStringLiteral("Pictures behind the elimination board (third size)"), &scenes, 1500},
+        {outPath,
+         QStringLiteral("Quizorb pictures: buttons and keys (n normal, p pressed, h hover), masks, marks"),
+         &small, 1500},
+        {Suffixed(outPath, QStringLiteral("-backgrounds")),
+         QStringLiteral("Screen backgrounds and menu previews (half size)"), &large, 1560},
+        {Suffixed(outPath, QStringLiteral("-scenes")),
+         QStringLiteral("Pictures behind the elimination board (third size)"), &scenes, 1500},
     };
     for (const auto& s : sheets) {
         if (!Compose(s.heading, *s.items, s.width).save(s.path, "png")) {

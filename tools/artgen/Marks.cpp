@@ -65,27 +65,30 @@ void DrawMark(QPainter& p, const QPainterPath& centre, double s, const QColor& c
 
 void DrawScoreSwoosh(QPainter& p, const QSize& size)
 {
+    // Two bold red brush strokes, rising to the right like a teacher's
+    // underline, with stars at their ends.
     const double w = size.width();
-    auto swoosh = [&](double y, double lift, double thick) {
-        QPainterPath path;
-        path.moveTo(8, y + 4);
-        path.cubicTo(w * 0.3, y - lift, w * 0.65, y - lift * 0.4, w - 40, y - lift * 0.9);
-        path.cubicTo(w * 0.65, y - lift * 0.4 + thick, w * 0.3, y - lift + thick * 1.2, 8, y + 4);
-        path.closeSubpath();
-        return path;
+    auto stroke = [&](double x0, double y0, double x1, double y1, double bend, double width) {
+        QPainterPath c;
+        c.moveTo(x0, y0);
+        c.cubicTo(x0 + (x1 - x0) * 0.35, y0 + bend, x0 + (x1 - x0) * 0.7, y1 + bend * 0.3, x1, y1);
+        QPainterPathStroker st;
+        st.setWidth(width);
+        st.setCapStyle(Qt::RoundCap);
+        return st.createStroke(c).simplified();
     };
     const QColor red(0xf0, 0x2d, 0x3a);
-    const QPainterPath a = swoosh(24, 14, 9);
-    const QPainterPath b = swoosh(44, 10, 7).translated(14, 0);
-    for (const QPainterPath& path : {a, b}) {
-        p.setPen(QPen(colours::kInk, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(red);
+    for (const QPainterPath& path : {stroke(10, 24, w - 52, 16, 6, 12), stroke(30, 46, w - 66, 40, 5, 9)}) {
+        p.setPen(QPen(colours::kInk, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QLinearGradient g(0, 0, 0, size.height());
+        g.setColorAt(0, Mix(red, Qt::white, 0.25));
+        g.setColorAt(1, red);
+        p.setBrush(g);
         p.drawPath(path);
     }
-    // Three stars at the end of the strokes.
     const struct {
         double x, y, r;
-    } stars[] = {{w - 26, 14, 12}, {w - 12, 40, 8}, {w - 40, 44, 6}};
+    } stars[] = {{w - 26, 16, 13}, {w - 14, 44, 9}, {w - 44, 50, 6}};
     for (const auto& s : stars) {
         p.setPen(QPen(colours::kInk, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(QColor(0xff, 0xd2, 0x2e));
@@ -120,12 +123,14 @@ void DrawPointer(QPainter& p, const QSize& size, bool left)
     p.drawPath(body);
     p.save();
     p.setClipPath(body);
-    const QRectF button = left ? QRectF(mouse.left(), mouse.top(), mouse.width() / 2, mouse.height() * 0.42)
-                               : QRectF(mouse.center().x(), mouse.top(), mouse.width() / 2, mouse.height() * 0.42);
+    const QRectF button =
+        left ? QRectF(mouse.left(), mouse.top(), mouse.width() / 2, mouse.height() * 0.42)
+             : QRectF(mouse.center().x(), mouse.top(), mouse.width() / 2, mouse.height() * 0.42);
     p.fillRect(button, side);
     p.restore();
     p.setPen(QPen(colours::kInk, 2));
-    p.drawLine(QPointF(mouse.center().x(), mouse.top()), QPointF(mouse.center().x(), mouse.top() + mouse.height() * 0.42));
+    p.drawLine(QPointF(mouse.center().x(), mouse.top()),
+               QPointF(mouse.center().x(), mouse.top() + mouse.height() * 0.42));
     p.drawLine(QPointF(mouse.left() + 1, mouse.top() + mouse.height() * 0.42),
                QPointF(mouse.right() - 1, mouse.top() + mouse.height() * 0.42));
     p.setPen(QPen(colours::kInk, 2.5));

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <vector>
 
 #include "Catalogue.h"
 
@@ -12,6 +13,15 @@ namespace quizorb::artgen {
 // straight alpha (ARGB32), "JPG" pictures opaque. On an unknown recipe
 // returns a null image and explains why in *error.
 QImage DrawPicture(const CatalogueEntry& entry, const Catalogue& catalogue, QString* error);
+
+// A skinned button as a screen places it: top-left corner in screen pixels
+// and the id of its normal picture.
+struct PlacedButton {
+    int x, y, id;
+};
+// The buttons of a screen background ("menu", "cards", "elimination",
+// "mission", "drill", "exercise"); the background puts a socket under each.
+const std::vector<PlacedButton>& ScreenButtons(const QString& screen);
 
 // The painters behind DrawPicture, one per family of recipes.
 QImage DrawMarkPicture(const CatalogueEntry& entry, QString* error);  // mark:*, score, bracket, pointer:*

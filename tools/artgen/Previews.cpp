@@ -70,7 +70,8 @@ void Tick(QPainter& p, const QPointF& at, double s)
     p.drawPath(c);
 }
 
-void Card(QPainter& p, const QPointF& centre, double angle, const QString& value, const QString& suit, bool red)
+void Card(QPainter& p, const QPointF& centre, double angle, const QString& value, const QString& suit,
+          bool red)
 {
     p.save();
     p.translate(centre);
@@ -142,7 +143,8 @@ void PaintExercisePreview(QPainter& p, const QSize& size)
     Label(p, QRectF(560, 366, 130, 30), QStringLiteral("Right: 9/10"), 17, Qt::AlignCenter);
     Label(p, QRectF(560, 398, 130, 30), QStringLiteral("Time: 03:15"), 17, Qt::AlignCenter);
     Panel(p, QRectF(24, 400, 500, 54), 16, QColor(0xff, 0xf0, 0xb3));
-    Label(p, QRectF(34, 404, 480, 46), QStringLiteral("Type your answer, then press SUBMIT"), 20, Qt::AlignCenter);
+    Label(p, QRectF(34, 404, 480, 46), QStringLiteral("Type your answer, then press SUBMIT"), 20,
+          Qt::AlignCenter);
 }
 
 void PaintCardsPreview(QPainter& p, const QSize& size)
@@ -164,12 +166,14 @@ void PaintCardsPreview(QPainter& p, const QSize& size)
     p.setPen(QPen(colours::kInk, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(QColor(0xff, 0xc8, 0x1e));
     p.drawPath(star);
-    OutlinedText(p, QRectF(582, 78, 100, 64), QStringLiteral("24"), BoldFont(46), Qt::white, colours::kInk, 3);
+    OutlinedText(p, QRectF(582, 78, 100, 64), QStringLiteral("24"), BoldFont(46), Qt::white, colours::kInk,
+                 3);
     // The expression on a cream band.
     Panel(p, QRectF(24, 338, 671, 112), 18);
-    const QString tokens[] = {QStringLiteral("6"), QStringLiteral("×"), QStringLiteral("4"), QStringLiteral("×"),
-                              QStringLiteral("("), QStringLiteral("3"), QStringLiteral("−"), QStringLiteral("2"),
-                              QStringLiteral(")"), QStringLiteral("="), QStringLiteral("24")};
+    const QString tokens[] = {QStringLiteral("6"), QStringLiteral("×"), QStringLiteral("4"),
+                              QStringLiteral("×"), QStringLiteral("("), QStringLiteral("3"),
+                              QStringLiteral("−"), QStringLiteral("2"), QStringLiteral(")"),
+                              QStringLiteral("="), QStringLiteral("24")};
     double x = 50;
     for (const QString& t : tokens) {
         const bool number = t[0].isDigit();
@@ -219,10 +223,8 @@ void PaintEliminationPreview(QPainter& p, const QSize& size)
     p.drawEllipse(QPointF(420, 540), 240, 140);
     p.restore();
     const QString cells[5][7] = {
-        {"3", "+", "5", "", "", "7", "-"},
-        {"8", "×", "", "", "2", "×", "4"},
-        {"1", "", "", "", "", "(", "6"},
-        {"4", "÷", "2", "", "9", "+", "1"},
+        {"3", "+", "5", "", "", "7", "-"},   {"8", "×", "", "", "2", "×", "4"},
+        {"1", "", "", "", "", "(", "6"},     {"4", "÷", "2", "", "9", "+", "1"},
         {"6", "-", "(", "5", "3", ")", "2"},
     };
     for (int r = 0; r < 5; ++r) {
@@ -292,7 +294,8 @@ void PaintWebPreview(QPainter& p, const QSize& size)
         p.setPen(QPen(colours::kInk, 2.5));
         p.setBrush(SwatchNamed(QLatin1String(tiles[i])).light);
         p.drawRoundedRect(t, 12, 12);
-        DrawIcon(p, QLatin1String(icons[i]), t.adjusted(30, 20, -30, -20), SwatchNamed(QLatin1String(tiles[i])).base);
+        DrawIcon(p, QLatin1String(icons[i]), t.adjusted(30, 20, -30, -20),
+                 SwatchNamed(QLatin1String(tiles[i])).base);
     }
     // A big globe.
     const QPointF c(585, 300);
@@ -342,8 +345,10 @@ void PaintDrillPreview(QPainter& p, const QSize& size)
     p.drawPath(sheet);
     p.fillRect(paper, Qt::white);
     p.setPen(QPen(QColor(0xb9, 0xd7, 0xf5), 1));
-    for (double x = paper.left(); x <= paper.right(); x += 40) p.drawLine(QPointF(x, paper.top()), QPointF(x, paper.bottom()));
-    for (double y = paper.top(); y <= paper.bottom(); y += 40) p.drawLine(QPointF(paper.left(), y), QPointF(paper.right(), y));
+    for (double x = paper.left(); x <= paper.right(); x += 40)
+        p.drawLine(QPointF(x, paper.top()), QPointF(x, paper.bottom()));
+    for (double y = paper.top(); y <= paper.bottom(); y += 40)
+        p.drawLine(QPointF(paper.left(), y), QPointF(paper.right(), y));
     // 482 + 3917 = 4399, as written in columns.
     auto cell = [&](int c, int r, const QString& t, const QColor& colour, bool box) {
         const QRectF rc(paper.left() + 40 * c, paper.top() + 40 * r, 40, 40);
@@ -378,7 +383,10 @@ void PaintDrillPreview(QPainter& p, const QSize& size)
         p.setPen(QPen(colours::kInk, 2.5));
         p.setBrush(SwatchNamed(QLatin1String(arrow ? "orange" : "blue")).base);
         p.drawEllipse(c, 20, 20);
-        const QString t = i < 9 ? keys.mid(i, 1) : i == 9 ? QStringLiteral("0") : i == 10 ? QStringLiteral("←") : QStringLiteral("→");
+        const QString t = i < 9     ? keys.mid(i, 1)
+                          : i == 9  ? QStringLiteral("0")
+                          : i == 10 ? QStringLiteral("←")
+                                    : QStringLiteral("→");
         OutlinedText(p, QRectF(c.x() - 20, c.y() - 21, 40, 40), t, BoldFont(22), Qt::white, colours::kInk, 2);
     }
     Panel(p, QRectF(470, 402, 225, 52), 16);

@@ -85,7 +85,8 @@ void Sun(QPainter& p, const QPointF& c, double r, bool face = true)
     p.setPen(QPen(C(0xffb41e), 7, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 12; ++i) {
         const double a = qDegreesToRadians(i * 30.0 + 8);
-        p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * (r + 10), c + QPointF(std::cos(a), std::sin(a)) * (r + 28));
+        p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * (r + 10),
+                   c + QPointF(std::cos(a), std::sin(a)) * (r + 28));
     }
     QRadialGradient g(c - QPointF(r * 0.3, r * 0.3), r * 1.3);
     g.setColorAt(0, C(0xfff3a0));
@@ -145,7 +146,9 @@ void PineTree(QPainter& p, double x, double base, double s, const QColor& colour
 void House(QPainter& p, double x, double base, double w, double h, const QColor& wall, const QColor& roof)
 {
     Shape(p, Rect(QRectF(x, base - h, w, h)), wall);
-    Shape(p, Poly({QPointF(x - 14, base - h + 2), QPointF(x + w / 2, base - h - w * 0.55), QPointF(x + w + 14, base - h + 2)}),
+    Shape(p,
+          Poly({QPointF(x - 14, base - h + 2), QPointF(x + w / 2, base - h - w * 0.55),
+                QPointF(x + w + 14, base - h + 2)}),
           roof);
     Shape(p, Rect(QRectF(x + w * 0.4, base - h * 0.55, w * 0.22, h * 0.55), 3), C(0x9a5b2e));
     Shape(p, Rect(QRectF(x + w * 0.1, base - h * 0.8, w * 0.22, w * 0.22), 3), C(0xbfe6ff), 2.5);
@@ -172,7 +175,8 @@ void Fish(QPainter& p, const QPointF& c, double s, const QColor& colour, bool le
     body.moveTo(-40 * s, 0);
     body.cubicTo(-20 * s, -30 * s, 25 * s, -26 * s, 34 * s, 0);
     body.cubicTo(25 * s, 26 * s, -20 * s, 30 * s, -40 * s, 0);
-    QPainterPath tail = Poly({QPointF(30 * s, 0), QPointF(56 * s, -20 * s), QPointF(52 * s, 0), QPointF(56 * s, 20 * s)});
+    QPainterPath tail =
+        Poly({QPointF(30 * s, 0), QPointF(56 * s, -20 * s), QPointF(52 * s, 0), QPointF(56 * s, 20 * s)});
     Shape(p, tail, colour.darker(115));
     Shape(p, body, Vertical(-26 * s, 26 * s, colour.lighter(130), colour));
     p.setPen(QPen(QColor(255, 255, 255, 170), 4 * s, Qt::SolidLine, Qt::RoundCap));
@@ -227,8 +231,10 @@ void Mountain(QPainter& p, double x, double base, double w, double h, const QCol
           Vertical(base - h, base, colour.lighter(120), colour));
     if (snow) {
         const double f = 0.28;
-        Shape(p, Poly({QPointF(x - w / 2 * f, base - h + h * f), QPointF(x, base - h), QPointF(x + w / 2 * f, base - h + h * f),
-                       QPointF(x + w * 0.06, base - h + h * f * 0.75), QPointF(x - w * 0.03, base - h + h * f * 1.05)}),
+        Shape(p,
+              Poly({QPointF(x - w / 2 * f, base - h + h * f), QPointF(x, base - h),
+                    QPointF(x + w / 2 * f, base - h + h * f), QPointF(x + w * 0.06, base - h + h * f * 0.75),
+                    QPointF(x - w * 0.03, base - h + h * f * 1.05)}),
               Qt::white, 2.5);
     }
 }
@@ -248,7 +254,9 @@ void SunnyHills(QPainter& p)
     RoundTree(p, 480, 470, 0.8, C(0x3cb95a));
     Grass(p, 470, C(0x4fbf58));
     const char* colours[] = {"pink", "yellow", "purple", "coral", "blue"};
-    for (int i = 0; i < 10; ++i) Flower(p, QPointF(30 + i * 60, 515 + (i % 2) * 30), 11, SwatchNamed(QLatin1String(colours[i % 5])).base);
+    for (int i = 0; i < 10; ++i)
+        Flower(p, QPointF(30 + i * 60, 515 + (i % 2) * 30), 11,
+               SwatchNamed(QLatin1String(colours[i % 5])).base);
 }
 
 void SeaWithBoat(QPainter& p)
@@ -258,7 +266,8 @@ void SeaWithBoat(QPainter& p)
     Cloud(p, QPointF(420, 100), 0.9);
     Waves(p, 330, C(0x2f8fe8), 10, 0);
     // The boat.
-    Shape(p, Poly({QPointF(300, 110), QPointF(300, 300), QPointF(200, 300)}), Vertical(110, 300, Qt::white, C(0xe6eefc)));
+    Shape(p, Poly({QPointF(300, 110), QPointF(300, 300), QPointF(200, 300)}),
+          Vertical(110, 300, Qt::white, C(0xe6eefc)));
     Shape(p, Poly({QPointF(312, 140), QPointF(312, 300), QPointF(392, 300)}), C(0xff555e));
     p.setPen(QPen(kInk, 5));
     p.drawLine(QPointF(306, 96), QPointF(306, 320));
@@ -306,7 +315,8 @@ void Space(QPainter& p)
     Shape(p, Rect(QRectF(78, 430, 50, 24), 12), C(0x4fbf58), 2.5);
     Shape(p, Rect(QRectF(110, 480, 60, 22), 11), C(0x4fbf58), 2.5);
     Shape(p, Ellipse(QPointF(520, 470), 36, 36), C(0xe6e6f0));
-    for (const QPointF& c : {QPointF(510, 460), QPointF(530, 484)}) Shape(p, Ellipse(c, 7, 7), C(0xc8c8d8), 2);
+    for (const QPointF& c : {QPointF(510, 460), QPointF(530, 484)})
+        Shape(p, Ellipse(c, 7, 7), C(0xc8c8d8), 2);
     // The rocket.
     p.save();
     p.translate(250, 330);
@@ -353,7 +363,8 @@ void Underwater(QPainter& p)
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 5; ++i) {
         p.setBrush(QColor(255, 255, 255, 26));
-        p.drawPath(Poly({QPointF(60 + i * 120, 0), QPointF(110 + i * 120, 0), QPointF(40 + i * 130, 600), QPointF(-10 + i * 130, 600)}));
+        p.drawPath(Poly({QPointF(60 + i * 120, 0), QPointF(110 + i * 120, 0), QPointF(40 + i * 130, 600),
+                         QPointF(-10 + i * 130, 600)}));
     }
     // Sand, coral and seaweed.
     QPainterPath sand;
@@ -387,7 +398,9 @@ void Underwater(QPainter& p)
     Fish(p, QPointF(480, 120), 0.7, C(0xff555e), false);
     // A starfish and bubbles.
     Shape(p, StarPath(QPointF(320, 545), 30, 13, -80), C(0xff921f));
-    for (int i = 0; i < 8; ++i) Shape(p, Ellipse(QPointF(120 + (i % 3) * 8, 130 - i * 14), 4 + i % 3, 4 + i % 3), QColor(255, 255, 255, 90), 1.5);
+    for (int i = 0; i < 8; ++i)
+        Shape(p, Ellipse(QPointF(120 + (i % 3) * 8, 130 - i * 14), 4 + i % 3, 4 + i % 3),
+              QColor(255, 255, 255, 90), 1.5);
 }
 
 void Castle(QPainter& p)
@@ -399,11 +412,13 @@ void Castle(QPainter& p)
     // Towers and walls.
     auto tower = [&](double x, double w, double top) {
         Shape(p, Rect(QRectF(x, top, w, 460 - top)), Vertical(top, 460, C(0xe6e0f5), C(0xb9b0d8)));
-        Shape(p, Poly({QPointF(x - 10, top), QPointF(x + w / 2, top - w * 1.1), QPointF(x + w + 10, top)}), C(0x8d5cf6));
+        Shape(p, Poly({QPointF(x - 10, top), QPointF(x + w / 2, top - w * 1.1), QPointF(x + w + 10, top)}),
+              C(0x8d5cf6));
         p.setPen(QPen(kInk, 3));
         p.drawLine(QPointF(x + w / 2, top - w * 1.1), QPointF(x + w / 2, top - w * 1.1 - 40));
-        Shape(p, Poly({QPointF(x + w / 2, top - w * 1.1 - 40), QPointF(x + w / 2 + 34, top - w * 1.1 - 30),
-                       QPointF(x + w / 2, top - w * 1.1 - 20)}),
+        Shape(p,
+              Poly({QPointF(x + w / 2, top - w * 1.1 - 40), QPointF(x + w / 2 + 34, top - w * 1.1 - 30),
+                    QPointF(x + w / 2, top - w * 1.1 - 20)}),
               C(0xff555e), 2.5);
         Shape(p, Rect(QRectF(x + w / 2 - 10, top + 30, 20, 30), 10), C(0x262f5a), 2);
     };
@@ -421,9 +436,12 @@ void Castle(QPainter& p)
     Shape(p, door, C(0x9a5b2e));
     Grass(p, 460, C(0x5cc85f));
     // A path to the door.
-    Shape(p, Poly({QPointF(265, 460), QPointF(335, 460), QPointF(400, 600), QPointF(200, 600)}), C(0xf5d9a0), 2.5);
+    Shape(p, Poly({QPointF(265, 460), QPointF(335, 460), QPointF(400, 600), QPointF(200, 600)}), C(0xf5d9a0),
+          2.5);
     const char* colours[] = {"pink", "yellow", "coral"};
-    for (int i = 0; i < 6; ++i) Flower(p, QPointF(40 + i * 100 + (i > 2 ? 40 : 0), 510 + (i % 2) * 30), 10, SwatchNamed(QLatin1String(colours[i % 3])).base);
+    for (int i = 0; i < 6; ++i)
+        Flower(p, QPointF(40 + i * 100 + (i > 2 ? 40 : 0), 510 + (i % 2) * 30), 10,
+               SwatchNamed(QLatin1String(colours[i % 3])).base);
 }
 
 void Rainbow(QPainter& p)
@@ -459,7 +477,8 @@ void NightTown(QPainter& p)
     for (int i = 0; i < 5; ++i) {
         const double x = 20 + i * 118, h = 110 + (i % 3) * 30, w = 90;
         Shape(p, Rect(QRectF(x, 520 - h, w, h)), walls[i].darker(140));
-        Shape(p, Poly({QPointF(x - 8, 520 - h), QPointF(x + w / 2, 520 - h - 50), QPointF(x + w + 8, 520 - h)}),
+        Shape(p,
+              Poly({QPointF(x - 8, 520 - h), QPointF(x + w / 2, 520 - h - 50), QPointF(x + w + 8, 520 - h)}),
               C(0x3a2f6a));
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 2; ++c)
@@ -477,10 +496,13 @@ void Desert(QPainter& p)
 {
     Sky(p, C(0xffb86b), C(0xfff0c4));
     Sun(p, QPointF(470, 110), 60, false);
-    Shape(p, Poly({QPointF(40, 420), QPointF(200, 200), QPointF(360, 420)}), Vertical(200, 420, C(0xffd98a), C(0xe3a548)));
-    Shape(p, Poly({QPointF(300, 420), QPointF(420, 260), QPointF(540, 420)}), Vertical(260, 420, C(0xffd98a), C(0xd9953c)));
+    Shape(p, Poly({QPointF(40, 420), QPointF(200, 200), QPointF(360, 420)}),
+          Vertical(200, 420, C(0xffd98a), C(0xe3a548)));
+    Shape(p, Poly({QPointF(300, 420), QPointF(420, 260), QPointF(540, 420)}),
+          Vertical(260, 420, C(0xffd98a), C(0xd9953c)));
     p.setPen(QPen(QColor(120, 70, 20, 90), 2));
-    for (int i = 1; i < 6; ++i) p.drawLine(QPointF(200 - i * 27, 200 + i * 37), QPointF(200 + i * 27, 200 + i * 37));
+    for (int i = 1; i < 6; ++i)
+        p.drawLine(QPointF(200 - i * 27, 200 + i * 37), QPointF(200 + i * 27, 200 + i * 37));
     QPainterPath dunes;
     dunes.moveTo(0, 600);
     dunes.lineTo(0, 430);
@@ -528,7 +550,8 @@ void Snowman(QPainter& p)
     Shape(p, Poly({QPointF(300, 266), QPointF(350, 278), QPointF(300, 282)}), C(0xff921f), 2);
     p.setPen(Qt::NoPen);
     p.setBrush(kInk);
-    for (const QPointF& e : {QPointF(286, 256), QPointF(316, 256), QPointF(300, 345), QPointF(300, 372), QPointF(300, 460)})
+    for (const QPointF& e :
+         {QPointF(286, 256), QPointF(316, 256), QPointF(300, 345), QPointF(300, 372), QPointF(300, 460)})
         p.drawEllipse(e, 5, 5);
     p.setPen(QPen(C(0x8a4f26), 6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(245, 350), QPointF(180, 300));
@@ -655,7 +678,9 @@ void Volcano(QPainter& p)
     dino.addRoundedRect(QRectF(390, 520, 26, 50), 10, 10);
     dino.addRoundedRect(QRectF(460, 520, 26, 50), 10, 10);
     Shape(p, dino.simplified(), Vertical(370, 570, C(0x7fe08a), C(0x2e9a4a)));
-    for (int i = 0; i < 4; ++i) Shape(p, Poly({QPointF(390 + i * 24, 456), QPointF(402 + i * 24, 436), QPointF(414 + i * 24, 458)}), C(0xff921f), 2);
+    for (int i = 0; i < 4; ++i)
+        Shape(p, Poly({QPointF(390 + i * 24, 456), QPointF(402 + i * 24, 436), QPointF(414 + i * 24, 458)}),
+              C(0xff921f), 2);
     p.setPen(Qt::NoPen);
     p.setBrush(kInk);
     p.drawEllipse(QPointF(512, 384), 4, 5);
@@ -674,10 +699,12 @@ void City(QPainter& p)
     int i = 0;
     while (x < 600) {
         const double w = dice.Range(60, 100), h = dice.Range(160, 330);
-        Shape(p, Rect(QRectF(x, 500 - h, w, h)), Vertical(500 - h, 500, tones[i % 5].lighter(115), tones[i % 5]));
+        Shape(p, Rect(QRectF(x, 500 - h, w, h)),
+              Vertical(500 - h, 500, tones[i % 5].lighter(115), tones[i % 5]));
         for (double wy = 500 - h + 16; wy < 480; wy += 30)
             for (double wx = x + 12; wx < x + w - 16; wx += 22)
-                Shape(p, Rect(QRectF(wx, wy, 12, 16), 2), (int(wx + wy) / 7) % 3 ? C(0xffe06a) : C(0x262f5a), 1.5);
+                Shape(p, Rect(QRectF(wx, wy, 12, 16), 2), (int(wx + wy) / 7) % 3 ? C(0xffe06a) : C(0x262f5a),
+                      1.5);
         x += w + 4;
         ++i;
     }
@@ -789,7 +816,10 @@ void Arctic(QPainter& p)
     auto penguin = [&](double x, double base, double s) {
         Shape(p, Ellipse(QPointF(x, base - 50 * s), 32 * s, 50 * s), C(0x262f5a));
         Shape(p, Ellipse(QPointF(x, base - 44 * s), 22 * s, 38 * s), Qt::white, 0);
-        Shape(p, Poly({QPointF(x - 7 * s, base - 74 * s), QPointF(x + 7 * s, base - 74 * s), QPointF(x, base - 62 * s)}), C(0xff921f), 2);
+        Shape(p,
+              Poly({QPointF(x - 7 * s, base - 74 * s), QPointF(x + 7 * s, base - 74 * s),
+                    QPointF(x, base - 62 * s)}),
+              C(0xff921f), 2);
         p.setPen(Qt::NoPen);
         p.setBrush(kInk);
         p.drawEllipse(QPointF(x - 9 * s, base - 80 * s), 3.5 * s, 3.5 * s);
@@ -840,7 +870,8 @@ void Lighthouse(QPainter& p)
     p.drawArc(QRectF(148, 250, 30, 20), 20 * 16, 140 * 16);
     // A small sailboat far away.
     Shape(p, Poly({QPointF(110, 380), QPointF(110, 320), QPointF(80, 380)}), Qt::white, 2.5);
-    Shape(p, Poly({QPointF(70, 384), QPointF(140, 384), QPointF(130, 398), QPointF(80, 398)}), C(0xff921f), 2.5);
+    Shape(p, Poly({QPointF(70, 384), QPointF(140, 384), QPointF(130, 398), QPointF(80, 398)}), C(0xff921f),
+          2.5);
 }
 
 void Garden(QPainter& p)
@@ -885,7 +916,8 @@ void AutumnForest(QPainter& p)
     Sun(p, QPointF(300, 120), 50, false);
     Hill(p, 300, 330, 460, C(0xe8b24a));
     const QColor leaves[] = {C(0xff7a2e), C(0xffb41e), C(0xe84a3a), C(0xffd22e)};
-    for (int i = 0; i < 6; ++i) RoundTree(p, 50 + i * 100, 430 + (i % 2) * 20, 1.0 + (i % 3) * 0.15, leaves[i % 4]);
+    for (int i = 0; i < 6; ++i)
+        RoundTree(p, 50 + i * 100, 430 + (i % 2) * 20, 1.0 + (i % 3) * 0.15, leaves[i % 4]);
     Grass(p, 460, C(0xc8a04a));
     Dice dice(23);
     for (int i = 0; i < 28; ++i) {
@@ -956,13 +988,15 @@ void Train(QPainter& p)
     Shape(p, Rect(QRectF(300, 214, 30, 48), 4), kInk, 0);
     Shape(p, Poly({QPointF(450, 300), QPointF(490, 344), QPointF(450, 344)}), C(0xffd22e));
     for (double wx : {310.0, 360.0, 420.0}) Shape(p, Ellipse(QPointF(wx, 346), 16, 16), kInk, 0);
-    for (int i = 0; i < 4; ++i) Shape(p, Ellipse(QPointF(300 - i * 30, 190 - i * 22), 16 + i * 4, 13 + i * 3), QColor(255, 255, 255, 230), 2);
+    for (int i = 0; i < 4; ++i)
+        Shape(p, Ellipse(QPointF(300 - i * 30, 190 - i * 22), 16 + i * 4, 13 + i * 3),
+              QColor(255, 255, 255, 230), 2);
 }
 
 using Painter = void (*)(QPainter&);
-const Painter kScenes[] = {SunnyHills, SeaWithBoat, Space,     Forest,       Underwater, Castle,   Rainbow,
-                           NightTown,  Desert,      Snowman,   Beach,        Balloons,   Volcano,  City,
-                           Farm,       MountainLake, Arctic,   Lighthouse,   Garden,     AutumnForest, Train};
+const Painter kScenes[] = {SunnyHills, SeaWithBoat,  Space,   Forest,     Underwater, Castle,       Rainbow,
+                           NightTown,  Desert,       Snowman, Beach,      Balloons,   Volcano,      City,
+                           Farm,       MountainLake, Arctic,  Lighthouse, Garden,     AutumnForest, Train};
 
 }  // namespace
 

@@ -111,11 +111,18 @@ QFont PlainFont(double pixelSize)
 
 QFont FitFont(const QString& text, double pixelSize, double width)
 {
+    // The widest line counts.
+    auto widest = [&text](const QFont& font) {
+        double w = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            w = std::max(w, QFontMetricsF(font).horizontalAdvance(line));
+        return w;
+    };
     QFont font = BoldFont(pixelSize);
-    if (QFontMetricsF(font).horizontalAdvance(text) <= width) return font;
+    if (widest(font) <= width) return font;
     for (double size = pixelSize; size >= 6; size -= 0.5) {
         font = CondensedFont(size);
-        if (QFontMetricsF(font).horizontalAdvance(text) <= width) return font;
+        if (widest(font) <= width) return font;
     }
     return font;
 }
@@ -206,7 +213,8 @@ void BlurImage(QImage& image, int radius)
 
 void SoftShadow(QPainter& p, const QPainterPath& shape, double dx, double dy, int blur, int alpha)
 {
-    const QRectF bounds = shape.boundingRect().adjusted(-3 * blur - 2, -3 * blur - 2, 3 * blur + 2, 3 * blur + 2);
+    const QRectF bounds =
+        shape.boundingRect().adjusted(-3 * blur - 2, -3 * blur - 2, 3 * blur + 2, 3 * blur + 2);
     const QRect area = bounds.toAlignedRect();
     QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
@@ -255,7 +263,8 @@ QPainterPath StarPath(const QPointF& centre, double outer, double inner, double 
     return path;
 }
 
-void Heading(QPainter& p, const QRectF& box, const QString& text, double pixelSize, const QColor& fill, int flags)
+void Heading(QPainter& p, const QRectF& box, const QString& text, double pixelSize, const QColor& fill,
+             int flags)
 {
     const QFont font = FitFont(text, pixelSize, box.width() - pixelSize * 0.3);
     const QPainterPath path = TextPath(box, text, font, flags);

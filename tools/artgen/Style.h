@@ -15,11 +15,11 @@ namespace quizorb::artgen {
 // The house style: one small palette, a dark ink for every outline, cream
 // panels, rounded shapes and bold lettering.
 namespace colours {
-inline const QColor kInk{0x26, 0x2f, 0x5a};      // outlines, dark text
-inline const QColor kCream{0xff, 0xf8, 0xe6};    // panels
-inline const QColor kPaper{0xff, 0xff, 0xff};    // boards
-inline const QColor kShadow{0x10, 0x18, 0x40};   // soft shadows (used translucent)
-inline const QColor kFelt{0x2f, 0x9a, 0x5c};     // card table
+inline const QColor kInk{0x26, 0x2f, 0x5a};     // outlines, dark text
+inline const QColor kCream{0xff, 0xf8, 0xe6};   // panels
+inline const QColor kPaper{0xff, 0xff, 0xff};   // boards
+inline const QColor kShadow{0x10, 0x18, 0x40};  // soft shadows (used translucent)
+inline const QColor kFelt{0x2f, 0x9a, 0x5c};    // card table
 inline const QColor kFeltDark{0x1e, 0x74, 0x45};
 }  // namespace colours
 
@@ -84,7 +84,10 @@ public:
     }
     // Uniform in [lo, hi).
     double Range(double lo, double hi) { return lo + (hi - lo) * (Next() % 1000000) / 1000000.0; }
-    int Int(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<std::uint32_t>(hi - lo + 1)); }
+    int Int(int lo, int hi)
+    {
+        return lo + static_cast<int>(Next() % static_cast<std::uint32_t>(hi - lo + 1));
+    }
 
 private:
     std::uint32_t state_;

@@ -61,19 +61,21 @@ int Build(const QString& cataloguePath, const QString& workDir, const QString& o
     for (ArtKind kind : {ArtKind::Bitmap, ArtKind::Png, ArtKind::Jpg}) {
         QDir folder(work.filePath(ArtKindName(kind)));
         folder.removeRecursively();  // no stale pictures of removed entries
-        if (!work.mkpath(ArtKindName(kind))) return Fail(QStringLiteral("cannot create %1").arg(folder.path()));
+        if (!work.mkpath(ArtKindName(kind)))
+            return Fail(QStringLiteral("cannot create %1").arg(folder.path()));
     }
 
     QString qrc = QStringLiteral("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n");
     for (const CatalogueEntry& entry : catalogue->entries) {
         const QImage image = DrawPicture(entry, *catalogue, &error);
-        if (image.isNull()) return Fail(error.isEmpty() ? QStringLiteral("%1: not drawn").arg(entry.id) : error);
+        if (image.isNull())
+            return Fail(error.isEmpty() ? QStringLiteral("%1: not drawn").arg(entry.id) : error);
         const QString name = FileName(entry);
         bool saved = false;
         if (entry.recipe.startsWith(QLatin1String("mask:"))) {
             // Masks are pure black and white: store them as 1-bit pictures.
-            saved = SaveImage(image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither), work.filePath(name),
-                              "png");
+            saved = SaveImage(image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither),
+                              work.filePath(name), "png");
         } else if (entry.kind == ArtKind::Jpg) {
             saved = SaveImage(image, work.filePath(name), "jpg", 92);
         } else {
@@ -86,15 +88,20 @@ int Build(const QString& cataloguePath, const QString& workDir, const QString& o
     const QString qrcPath = work.filePath(QStringLiteral("artpack.qrc"));
     {
         QFile file(qrcPath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return Fail(QStringLiteral("cannot write qrc"));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return Fail(QStringLiteral("cannot write qrc"));
         file.write(qrc.toUtf8());
     }
 
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(rcc, {QStringLiteral("--binary"), QStringLiteral("--no-compress"), QStringLiteral("-o"), outPath,
-                        qrcPath});
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    // Format 1 stores no file times, so the same pictures always give the
+    // same library file.
+    process.start(
+        rcc, {QStringLiteral("--binary"), QStringLiteral("--no-compress"), QStringLiteral("--format-version"),
+              QStringLiteral("1"), QStringLiteral("-o"), outPath, qrcPath});
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
         return Fail(QStringLiteral("rcc failed to pack %1").arg(outPath));
     return 0;
 }
@@ -102,7 +109,8 @@ int Build(const QString& cataloguePath, const QString& workDir, const QString& o
 int List(const QString& libraryPath)
 {
     int code = 0;
-    if (!OpenArtLibrary(libraryPath, &code)) return Fail(QStringLiteral("cannot open %1 (error %2)").arg(libraryPath).arg(code));
+    if (!OpenArtLibrary(libraryPath, &code))
+        return Fail(QStringLiteral("cannot open %1 (error %2)").arg(libraryPath).arg(code));
     QTextStream out(stdout);
     for (const ArtEntry& entry : ListArtLibrary()) {
         QSize size;
@@ -117,7 +125,8 @@ int List(const QString& libraryPath)
                 size = LoadArtJpg(entry.id).size();
                 break;
         }
-        out << ArtKindName(entry.kind) << ' ' << entry.id << ' ' << size.width() << ' ' << size.height() << '\n';
+        out << ArtKindName(entry.kind) << ' ' << entry.id << ' ' << size.width() << ' ' << size.height()
+            << '\n';
     }
     CloseArtLibrary();
     return 0;
@@ -128,7 +137,8 @@ int ProgramResources(const QString& dirPath)
     QDir dir(dirPath);
     if (!dir.mkpath(QStringLiteral("."))) return Fail(QStringLiteral("cannot create %1").arg(dirPath));
     for (int size : {16, 32, 48, 256}) {
-        if (!SaveImage(DrawProgramIcon(size), dir.filePath(QStringLiteral("icon128-%1.png").arg(size)), "png"))
+        if (!SaveImage(DrawProgramIcon(size), dir.filePath(QStringLiteral("icon128-%1.png").arg(size)),
+                       "png"))
             return Fail(QStringLiteral("cannot write the icon"));
     }
     for (int id : {154, 167, 168}) {
