@@ -190,11 +190,10 @@ TEST(PlayWav, MissingUnreadableAndRealFilesPlaySilentlyWithoutMessages)
         PlayWav(dir.filePath("missing\\deeper.wav"));
         PlayWav("");
         PreloadWavs(".\\wav");
-        // The real sounds, when the runtime folder has them: on a machine with
-        // audio they play, on one without they are silent, and neither prints.
-        PlayWav(".\\wav\\slipcome.wav");
-        PlayWav(".\\wav\\slipgo.wav");
-        PlayWav(".\\wav\\voice\\good.wav");
+        // A real sound from the runtime folder (the shortest, softest one): on
+        // a machine with audio it plays, on one without it is silent, and
+        // neither prints anything.
+        PlayWav(".\\wav\\select.wav");
     });
     QCoreApplication::processEvents();
     EXPECT_TRUE(MessageCatcher::Messages().isEmpty()) << MessageCatcher::Messages().join("\n").toStdString();

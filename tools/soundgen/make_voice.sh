@@ -48,11 +48,11 @@ if ! festival -b "$tmp/say.scm" >"$tmp/festival.log" 2>&1 || [ ! -s "$tmp/raw.wa
 fi
 
 # Normalise first so that the silence threshold is relative to the voice.
-sox "$tmp/raw.wav" "$tmp/norm.wav" norm -3
+sox -R "$tmp/raw.wav" "$tmp/norm.wav" norm -3
 # Trim leading and trailing silence (below -50 dBFS).
-sox "$tmp/norm.wav" "$tmp/trim.wav" silence 1 0.005 -50d reverse silence 1 0.005 -50d reverse
+sox -R "$tmp/norm.wav" "$tmp/trim.wav" silence 1 0.005 -50d reverse silence 1 0.005 -50d reverse
 # Remove rumble, resample, fade the edges, pad with a little silence and
 # bring the peak to -1 dBFS.
-sox "$tmp/trim.wav" -b 16 -c 1 "$tmp/out.wav" highpass 70 rate -v 44100 \
+sox -R "$tmp/trim.wav" -b 16 -c 1 "$tmp/out.wav" highpass 70 rate -v 44100 \
   fade q 0.008 -0 0.04 pad 0.01 0.03 norm -1
 mv "$tmp/out.wav" "$out"
