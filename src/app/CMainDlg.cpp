@@ -60,8 +60,8 @@ CMainDlg::CMainDlg(CnumiraDlg* mainWindow)
 
     for (const MenuButton& b : kMenuButtons) {
         auto* button = new CxSkinButton(this, b.controlId);
-        button->setGeometry(DialogUnitsToPixelsX(7), DialogUnitsToPixelsY(b.yUnits), DialogUnitsToPixelsX(126),
-                            DialogUnitsToPixelsY(35));
+        button->setGeometry(DialogUnitsToPixelsX(7), DialogUnitsToPixelsY(b.yUnits),
+                            DialogUnitsToPixelsX(126), DialogUnitsToPixelsY(35));
         button->ApplySkin(b.normal, b.pressed, b.hover, 0, kButtonMask);
         button->installEventFilter(this);
         buttons_[b.index] = button;
@@ -158,7 +158,8 @@ void CMainDlg::OnTimer(int id)
             timers_.Stop(id);
             Launch(id);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -214,16 +215,32 @@ void CMainDlg::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
         case Qt::Key_Escape:
         case Qt::Key_Return:
-        case Qt::Key_Enter: event->accept(); break;
-        default: event->ignore(); break;
+        case Qt::Key_Enter:
+            event->accept();
+            break;
+        default:
+            event->ignore();
+            break;
     }
 }
 
 // The menu's own area takes its mouse events, so they do not reach the main
 // window (which would move the window or open its system menu).
-void CMainDlg::mousePressEvent(QMouseEvent* event) { event->accept(); }
-void CMainDlg::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-void CMainDlg::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
-void CMainDlg::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+void CMainDlg::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+void CMainDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+void CMainDlg::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+void CMainDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+}
 
 }  // namespace quizorb

@@ -23,8 +23,14 @@ const ScreenTransition& TransitionOf(int index)
     return *t;
 }
 
-SlideRect ToSlideRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
-QRect ToQRect(const SlideRect& r) { return QRect(r.x, r.y, r.width, r.height); }
+SlideRect ToSlideRect(const QRect& r)
+{
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+QRect ToQRect(const SlideRect& r)
+{
+    return QRect(r.x, r.y, r.width, r.height);
+}
 
 // Sets the pace of the slides: one step every 10 ms.
 constexpr int kSlideWaitMs = 10;
@@ -43,9 +49,15 @@ CModeScreen::CModeScreen(int index, CnumiraDlg* mainWindow)
     if (CMainDlg* menu = Menu()) setGeometry(menu->geometry());
 }
 
-CModeScreen::~CModeScreen() { timers_.StopAll(); }
+CModeScreen::~CModeScreen()
+{
+    timers_.StopAll();
+}
 
-CMainDlg* CModeScreen::Menu() const { return mainWindow_->mainMenu; }
+CMainDlg* CModeScreen::Menu() const
+{
+    return mainWindow_->mainMenu;
+}
 
 CxSkinButton* CModeScreen::Control(int controlId) const
 {
@@ -53,11 +65,12 @@ CxSkinButton* CModeScreen::Control(int controlId) const
     return it == controls_.end() ? nullptr : it->second;
 }
 
-CxSkinButton* CModeScreen::AddSkinButton(int controlId, int xUnits, int yUnits, int widthUnits, int heightUnits)
+CxSkinButton* CModeScreen::AddSkinButton(int controlId, int xUnits, int yUnits, int widthUnits,
+                                         int heightUnits)
 {
     auto* button = new CxSkinButton(this, controlId);
-    button->setGeometry(DialogUnitsToPixelsX(xUnits), DialogUnitsToPixelsY(yUnits), DialogUnitsToPixelsX(widthUnits),
-                        DialogUnitsToPixelsY(heightUnits));
+    button->setGeometry(DialogUnitsToPixelsX(xUnits), DialogUnitsToPixelsY(yUnits),
+                        DialogUnitsToPixelsX(widthUnits), DialogUnitsToPixelsY(heightUnits));
     controls_[controlId] = button;
     if (controlId == transition_.backButton) {
         connect(button, &QAbstractButton::clicked, this, [this] { OnCancel(); });
@@ -110,28 +123,35 @@ void CModeScreen::RunSlide(QWidget* first, QWidget* second, SlideDirection trave
 void CModeScreen::AfterSlideIn()
 {
     switch (transition_.after) {
-        case AfterSlideIn::Nothing: break;
+        case AfterSlideIn::Nothing:
+            break;
         case AfterSlideIn::StartTimer0AndRedraw:
             StartTimer(0, 50);
             RedrawScreenPicture();
             break;
         case AfterSlideIn::LeftPressAt110: {
             const QPointF point(110, 110);
-            QMouseEvent press(QEvent::MouseButtonPress, point, mapToGlobal(point), Qt::LeftButton, Qt::LeftButton,
-                              Qt::NoModifier);
+            QMouseEvent press(QEvent::MouseButtonPress, point, mapToGlobal(point), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(this, &press);
             break;
         }
     }
 }
 
-void CModeScreen::RedrawScreenPicture() { repaint(); }
+void CModeScreen::RedrawScreenPicture()
+{
+    repaint();
+}
 
 void CModeScreen::OnTimer(int /*id*/) {}
 
 void CModeScreen::OnOK() {}
 
-void CModeScreen::OnCancel() { SlideOut(); }
+void CModeScreen::OnCancel()
+{
+    SlideOut();
+}
 
 void CModeScreen::SlideOut()
 {
@@ -180,9 +200,21 @@ void CModeScreen::keyPressEvent(QKeyEvent* event)
 
 // The screen's own area takes its mouse events, so they do not reach the main
 // window (which would move the window or open its system menu).
-void CModeScreen::mousePressEvent(QMouseEvent* event) { event->accept(); }
-void CModeScreen::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-void CModeScreen::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
-void CModeScreen::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+void CModeScreen::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+void CModeScreen::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+void CModeScreen::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+void CModeScreen::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+}
 
 }  // namespace quizorb

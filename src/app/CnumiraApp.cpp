@@ -6,6 +6,7 @@
 #include "app/CnumiraDlg.h"
 #include "app/ShellLayout.h"
 #include "assets/Art.h"
+#include "assets/Sound.h"
 #include "platform/MessageBox.h"
 
 namespace quizorb {
@@ -20,7 +21,10 @@ CnumiraApp::CnumiraApp() : windowMode(kFullScreen)
     g_app = this;
 }
 
-CnumiraApp::~CnumiraApp() { g_app = nullptr; }
+CnumiraApp::~CnumiraApp()
+{
+    g_app = nullptr;
+}
 
 CnumiraApp& App()
 {
@@ -46,6 +50,9 @@ int CnumiraApp::Run(const StartupOptions& options)
                        MessageIcon::Information);
         return 0;
     }
+
+    // The first sound of a slide should not wait for its file.
+    PreloadWavs(QStringLiteral(".\\wav"));
 
     window->RunModal();
 

@@ -10,7 +10,7 @@ class CnumiraDlg;
 
 // What start-up needs to know about its surroundings.
 struct StartupOptions {
-    QSize screenSize;                                  // the primary screen's size
+    QSize screenSize;                                     // the primary screen's size
     QString libraryPath = QStringLiteral("artpack.dll");  // relative to the working directory
 };
 
@@ -43,7 +43,8 @@ public:
 // The application object that currently exists.
 CnumiraApp& App();
 
-inline constexpr const char* kScreenTooSmallText = "Screen resolution is too low, \nplease set it to 1024*768 or higher!";
+inline constexpr const char* kScreenTooSmallText =
+    "Screen resolution is too low, \nplease set it to 1024*768 or higher!";
 inline constexpr const char* kLibraryFailedText = "Load artpack.dll fail!";
 
 }  // namespace quizorb

@@ -28,7 +28,10 @@ constexpr int kTitleStripPicture = 1246;
 constexpr int kTilePicture = 1053;
 constexpr int kTileSize = 100;
 
-QRect ToQRect(const SlideRect& r) { return QRect(r.x, r.y, r.width, r.height); }
+QRect ToQRect(const SlideRect& r)
+{
+    return QRect(r.x, r.y, r.width, r.height);
+}
 
 }  // namespace
 
@@ -57,7 +60,8 @@ void CnumiraDlg::Create()
 
     SkinCaptionButtons();
     ApplyWindowGeometry(App().windowMode);
-    LayoutCaptionButtons(WindowRectForMode(App().windowMode, screenSize_.width(), screenSize_.height()).width);
+    LayoutCaptionButtons(
+        WindowRectForMode(App().windowMode, screenSize_.width(), screenSize_.height()).width);
 
     mainMenu = nullptr;
     for (int index : {kDrillIndex, kExerciseIndex, kCards24Index, kEliminationIndex, kMissionIndex}) {
@@ -72,7 +76,8 @@ void CnumiraDlg::Create()
     // Alt+Space opens the system menu, Alt+F4 closes as the close command does
     // (a window manager that keeps Alt+F4 for itself sends the close request).
     auto* systemMenuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
-    connect(systemMenuKey, &QShortcut::activated, this, [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });
+    connect(systemMenuKey, &QShortcut::activated, this,
+            [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });
     auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
     connect(closeKey, &QShortcut::activated, this, &CnumiraDlg::RequestClose);
 
@@ -113,11 +118,16 @@ void CnumiraDlg::BuildSystemMenu()
 QAction* CnumiraDlg::SystemMenuAction(int command) const
 {
     switch (command) {
-        case kRestoreCommand: return restoreAction_;
-        case kMinimiseCommand: return minimiseAction_;
-        case kMaximiseCommand: return maximiseAction_;
-        case kCloseCommand: return closeAction_;
-        default: return nullptr;
+        case kRestoreCommand:
+            return restoreAction_;
+        case kMinimiseCommand:
+            return minimiseAction_;
+        case kMaximiseCommand:
+            return maximiseAction_;
+        case kCloseCommand:
+            return closeAction_;
+        default:
+            return nullptr;
     }
 }
 
@@ -154,10 +164,14 @@ void CnumiraDlg::SkinCaptionButtons()
 CxSkinButton* CnumiraDlg::CaptionButton(int controlId) const
 {
     switch (controlId) {
-        case kMinimiseButton: return minimiseButton_;
-        case kToggleButton: return toggleButton_;
-        case kCloseButton: return closeButton_;
-        default: return nullptr;
+        case kMinimiseButton:
+            return minimiseButton_;
+        case kToggleButton:
+            return toggleButton_;
+        case kCloseButton:
+            return closeButton_;
+        default:
+            return nullptr;
     }
 }
 
@@ -166,7 +180,8 @@ void CnumiraDlg::LayoutCaptionButtons(int windowWidth)
     const QSize size = closeButton_->size();
     closeButton_->setGeometry(CaptionButtonX(windowWidth, size.width(), 0), 0, size.width(), size.height());
     toggleButton_->setGeometry(CaptionButtonX(windowWidth, size.width(), 1), 0, size.width(), size.height());
-    minimiseButton_->setGeometry(CaptionButtonX(windowWidth, size.width(), 2), 0, size.width(), size.height());
+    minimiseButton_->setGeometry(CaptionButtonX(windowWidth, size.width(), 2), 0, size.width(),
+                                 size.height());
     for (CxSkinButton* button : {minimiseButton_, toggleButton_, closeButton_}) button->raise();
 }
 
@@ -232,7 +247,8 @@ void CnumiraDlg::paintEvent(QPaintEvent* /*event*/)
         painter.fillRect(rect(), Qt::black);
         const QIcon icon = windowIcon();
         const QSize iconSize(32, 32);
-        icon.paint(&painter, QRect(rect().center() - QPoint(iconSize.width() / 2, iconSize.height() / 2), iconSize));
+        icon.paint(&painter,
+                   QRect(rect().center() - QPoint(iconSize.width() / 2, iconSize.height() / 2), iconSize));
         return;
     }
     painter.drawPixmap(0, 0, backBuffer_);
@@ -421,12 +437,18 @@ void CnumiraDlg::mouseDoubleClickEvent(QMouseEvent* event)
 QPointer<CModeScreen>* CnumiraDlg::SlotPointer(int index)
 {
     switch (index) {
-        case kDrillIndex: return &prac2Screen;
-        case kExerciseIndex: return &prac4Screen;
-        case kCards24Index: return &game1Screen;
-        case kEliminationIndex: return &game2Screen;
-        case kMissionIndex: return &game3Screen;
-        default: return nullptr;
+        case kDrillIndex:
+            return &prac2Screen;
+        case kExerciseIndex:
+            return &prac4Screen;
+        case kCards24Index:
+            return &game1Screen;
+        case kEliminationIndex:
+            return &game2Screen;
+        case kMissionIndex:
+            return &game3Screen;
+        default:
+            return nullptr;
     }
 }
 
@@ -443,7 +465,8 @@ void CnumiraDlg::SetScreenSlot(int index, CModeScreen* screen)
 
 CModeScreen* CnumiraDlg::FirstOpenScreen() const
 {
-    for (const QPointer<CModeScreen>* slot : {&prac2Screen, &prac4Screen, &game1Screen, &game2Screen, &game3Screen}) {
+    for (const QPointer<CModeScreen>* slot :
+         {&prac2Screen, &prac4Screen, &game1Screen, &game2Screen, &game3Screen}) {
         if (*slot) return slot->data();
     }
     return nullptr;

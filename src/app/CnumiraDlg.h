@@ -45,11 +45,11 @@ public:
     bool IsFinished() const { return finished_; }
 
     // Commands.
-    void Toggle();             // windowed <-> full screen
-    void Minimise();           // minimises; a later restore returns to the same mode
-    void CloseCurrent();       // a mode screen returns to the menu; the menu ends the window
+    void Toggle();              // windowed <-> full screen
+    void Minimise();            // minimises; a later restore returns to the same mode
+    void CloseCurrent();        // a mode screen returns to the menu; the menu ends the window
     void OnSizeNotification();  // the platform restored (or resized) the window
-    void RequestClose();       // the platform's close command
+    void RequestClose();        // the platform's close command
 
     QSize ScreenSize() const { return screenSize_; }
     // The content rectangle of the current mode, in client coordinates.

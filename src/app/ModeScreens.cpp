@@ -39,21 +39,28 @@ CModeScreen* BuiltInScreen(int index, CnumiraDlg* mainWindow)
 {
     switch (index) {
 #ifdef QUIZORB_HAS_PRAC4
-        case kExerciseIndex: return new CPrac4Dlg(mainWindow);
+        case kExerciseIndex:
+            return new CPrac4Dlg(mainWindow);
 #endif
 #ifdef QUIZORB_HAS_GAME1
-        case kCards24Index: return new CGame1Dlg(mainWindow);
+        case kCards24Index:
+            return new CGame1Dlg(mainWindow);
 #endif
 #ifdef QUIZORB_HAS_GAME2
-        case kEliminationIndex: return new CGame2Dlg(mainWindow);
+        case kEliminationIndex:
+            return new CGame2Dlg(mainWindow);
 #endif
 #ifdef QUIZORB_HAS_PRAC2
-        case kDrillIndex: return new CPrac2Dlg(mainWindow);
+        case kDrillIndex:
+            return new CPrac2Dlg(mainWindow);
 #endif
 #ifdef QUIZORB_HAS_GAME3
-        case kMissionIndex: return new CGame3Dlg(mainWindow);
+        case kMissionIndex:
+            return new CGame3Dlg(mainWindow);
 #endif
-        default: (void)mainWindow; return nullptr;
+        default:
+            (void)mainWindow;
+            return nullptr;
     }
 }
 
@@ -61,21 +68,27 @@ bool HasBuiltInScreen(int index)
 {
     switch (index) {
 #ifdef QUIZORB_HAS_PRAC4
-        case kExerciseIndex: return true;
+        case kExerciseIndex:
+            return true;
 #endif
 #ifdef QUIZORB_HAS_GAME1
-        case kCards24Index: return true;
+        case kCards24Index:
+            return true;
 #endif
 #ifdef QUIZORB_HAS_GAME2
-        case kEliminationIndex: return true;
+        case kEliminationIndex:
+            return true;
 #endif
 #ifdef QUIZORB_HAS_PRAC2
-        case kDrillIndex: return true;
+        case kDrillIndex:
+            return true;
 #endif
 #ifdef QUIZORB_HAS_GAME3
-        case kMissionIndex: return true;
+        case kMissionIndex:
+            return true;
 #endif
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -83,7 +96,8 @@ bool HasBuiltInScreen(int index)
 
 bool HasModeScreen(int index)
 {
-    return FindScreenTransition(index) != nullptr && (Registered().count(index) != 0 || HasBuiltInScreen(index));
+    return FindScreenTransition(index) != nullptr &&
+           (Registered().count(index) != 0 || HasBuiltInScreen(index));
 }
 
 CModeScreen* CreateModeScreen(int index, CnumiraDlg* mainWindow)

@@ -9,8 +9,8 @@ namespace {
 constexpr std::array<ScreenTransition, 5> kTransitions{{
     {kExerciseIndex, 1023, 161, SlideDirection::Down, SlideProfile::Linear(15, 231),
      AfterSlideIn::StartTimer0AndRedraw, SlideDirection::Up, SlideProfile::Linear(10, 210), 2},
-    {kCards24Index, 1060, 164, SlideDirection::Left, SlideProfile::Accelerating(), AfterSlideIn::LeftPressAt110,
-     SlideDirection::Right, SlideProfile::Accelerating(), 1},
+    {kCards24Index, 1060, 164, SlideDirection::Left, SlideProfile::Accelerating(),
+     AfterSlideIn::LeftPressAt110, SlideDirection::Right, SlideProfile::Accelerating(), 1},
     {kEliminationIndex, 1068, 165, SlideDirection::Right, SlideProfile::Accelerating(), AfterSlideIn::Nothing,
      SlideDirection::Left, SlideProfile::Accelerating(), 1},
     {kDrillIndex, 1095, 276, SlideDirection::Right, SlideProfile::Accelerating(),
@@ -32,10 +32,18 @@ const ScreenTransition* FindScreenTransition(int index)
 SlideRect MoveBy(SlideRect rect, SlideDirection travel, int step)
 {
     switch (travel) {
-        case SlideDirection::Left: rect.x -= step; break;
-        case SlideDirection::Right: rect.x += step; break;
-        case SlideDirection::Up: rect.y -= step; break;
-        case SlideDirection::Down: rect.y += step; break;
+        case SlideDirection::Left:
+            rect.x -= step;
+            break;
+        case SlideDirection::Right:
+            rect.x += step;
+            break;
+        case SlideDirection::Up:
+            rect.y -= step;
+            break;
+        case SlideDirection::Down:
+            rect.y += step;
+            break;
     }
     return rect;
 }
@@ -45,10 +53,18 @@ SlidePlan PlanSlideIn(SlideDirection travel, SlideRect menu, int windowWidth, in
     // The main window's left and top edges are 0 in client coordinates.
     int distance = 0;
     switch (travel) {
-        case SlideDirection::Left: distance = windowWidth - menu.x; break;
-        case SlideDirection::Right: distance = menu.right(); break;
-        case SlideDirection::Up: distance = windowHeight - menu.y; break;
-        case SlideDirection::Down: distance = menu.bottom(); break;
+        case SlideDirection::Left:
+            distance = windowWidth - menu.x;
+            break;
+        case SlideDirection::Right:
+            distance = menu.right();
+            break;
+        case SlideDirection::Up:
+            distance = windowHeight - menu.y;
+            break;
+        case SlideDirection::Down:
+            distance = menu.bottom();
+            break;
     }
     // The screen starts where moving it by the whole distance puts it onto
     // the menu's rectangle.
@@ -60,9 +76,15 @@ SlidePlan PlanSlideOut(SlideDirection travel, SlideRect screen, int /*windowWidt
     int distance = 0;
     switch (travel) {
         case SlideDirection::Left:
-        case SlideDirection::Right: distance = screen.right(); break;
-        case SlideDirection::Down: distance = windowHeight - screen.y; break;
-        case SlideDirection::Up: distance = screen.bottom(); break;
+        case SlideDirection::Right:
+            distance = screen.right();
+            break;
+        case SlideDirection::Down:
+            distance = windowHeight - screen.y;
+            break;
+        case SlideDirection::Up:
+            distance = screen.bottom();
+            break;
     }
     return {distance, MoveBy(screen, travel, -distance)};
 }

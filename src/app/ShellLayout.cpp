@@ -3,7 +3,10 @@
 namespace quizorb {
 
 namespace {
-int PositiveMode(int mode) { return mode < 0 ? -mode : mode; }
+int PositiveMode(int mode)
+{
+    return mode < 0 ? -mode : mode;
+}
 }  // namespace
 
 bool ScreenLargeEnough(int screenWidth, int screenHeight)

@@ -6,6 +6,10 @@
 
 int main(int argc, char* argv[])
 {
+    // The pictures are made for whole pixels: scale by whole factors only
+    // (1.25 stays 1, 1.75 becomes 2), so a 150 % desktop keeps enough room.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quizorb"));
     // The main window hides while it changes modes; that must not end the

@@ -175,7 +175,10 @@ void CxSkinButton::mouseReleaseEvent(QMouseEvent* event)
 }
 
 // A quick second click counts as a click of its own.
-void CxSkinButton::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void CxSkinButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+}
 
 void CxSkinButton::leaveEvent(QEvent* event)
 {

@@ -20,7 +20,10 @@ namespace quizorb {
 QFont ProgramFont(const QString& face, int pointSize, int weight = QFont::Normal, bool italic = false);
 
 // The em height in pixels of a font of `pointSize` points at 96 dpi.
-constexpr int FontPixelSize(int pointSize) { return (pointSize * 96 + 36) / 72; }
+constexpr int FontPixelSize(int pointSize)
+{
+    return (pointSize * 96 + 36) / 72;
+}
 
 // The installed family that stands for a design face name.
 QString MappedFontFamily(const QString& face);

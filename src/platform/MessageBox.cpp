@@ -10,10 +10,14 @@ namespace {
 QMessageBox::StandardButton ToStandard(MessageResult result)
 {
     switch (result) {
-        case MessageResult::Ok: return QMessageBox::Ok;
-        case MessageResult::Cancel: return QMessageBox::Cancel;
-        case MessageResult::Yes: return QMessageBox::Yes;
-        case MessageResult::No: return QMessageBox::No;
+        case MessageResult::Ok:
+            return QMessageBox::Ok;
+        case MessageResult::Cancel:
+            return QMessageBox::Cancel;
+        case MessageResult::Yes:
+            return QMessageBox::Yes;
+        case MessageResult::No:
+            return QMessageBox::No;
     }
     return QMessageBox::Ok;
 }
@@ -21,10 +25,14 @@ QMessageBox::StandardButton ToStandard(MessageResult result)
 QMessageBox::StandardButtons ToStandard(MessageButtons buttons)
 {
     switch (buttons) {
-        case MessageButtons::Ok: return QMessageBox::Ok;
-        case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-        case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-        case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case MessageButtons::Ok:
+            return QMessageBox::Ok;
+        case MessageButtons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case MessageButtons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case MessageButtons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
@@ -32,11 +40,16 @@ QMessageBox::StandardButtons ToStandard(MessageButtons buttons)
 QMessageBox::Icon ToStandard(MessageIcon icon)
 {
     switch (icon) {
-        case MessageIcon::None: return QMessageBox::NoIcon;
-        case MessageIcon::Information: return QMessageBox::Information;
-        case MessageIcon::Warning: return QMessageBox::Warning;
-        case MessageIcon::Question: return QMessageBox::Question;
-        case MessageIcon::Error: return QMessageBox::Critical;
+        case MessageIcon::None:
+            return QMessageBox::NoIcon;
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case MessageIcon::Question:
+            return QMessageBox::Question;
+        case MessageIcon::Error:
+            return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
 }
@@ -45,10 +58,13 @@ QMessageBox::Icon ToStandard(MessageIcon icon)
 MessageResult DismissResult(MessageButtons buttons)
 {
     switch (buttons) {
-        case MessageButtons::Ok: return MessageResult::Ok;
-        case MessageButtons::YesNo: return MessageResult::No;
+        case MessageButtons::Ok:
+            return MessageResult::Ok;
+        case MessageButtons::YesNo:
+            return MessageResult::No;
         case MessageButtons::OkCancel:
-        case MessageButtons::YesNoCancel: return MessageResult::Cancel;
+        case MessageButtons::YesNoCancel:
+            return MessageResult::Cancel;
     }
     return MessageResult::Cancel;
 }
@@ -61,11 +77,16 @@ public:
                         parent);
         box.setDefaultButton(ToStandard(request.defaultButton));
         switch (box.exec()) {
-            case QMessageBox::Ok: return MessageResult::Ok;
-            case QMessageBox::Cancel: return MessageResult::Cancel;
-            case QMessageBox::Yes: return MessageResult::Yes;
-            case QMessageBox::No: return MessageResult::No;
-            default: return DismissResult(request.buttons);
+            case QMessageBox::Ok:
+                return MessageResult::Ok;
+            case QMessageBox::Cancel:
+                return MessageResult::Cancel;
+            case QMessageBox::Yes:
+                return MessageResult::Yes;
+            case QMessageBox::No:
+                return MessageResult::No;
+            default:
+                return DismissResult(request.buttons);
         }
     }
 };
@@ -79,9 +100,11 @@ MessageResult FirstButton(MessageButtons buttons)
 {
     switch (buttons) {
         case MessageButtons::Ok:
-        case MessageButtons::OkCancel: return MessageResult::Ok;
+        case MessageButtons::OkCancel:
+            return MessageResult::Ok;
         case MessageButtons::YesNo:
-        case MessageButtons::YesNoCancel: return MessageResult::Yes;
+        case MessageButtons::YesNoCancel:
+            return MessageResult::Yes;
     }
     return MessageResult::Ok;
 }
@@ -98,14 +121,20 @@ MessageResult ShowMessageBox(QWidget* parent, const QString& text, const QString
     return g_service->Show(parent, MessageRequest{text, caption, icon, buttons, defaultButton});
 }
 
-void SetMessageBoxService(MessageBoxService* service) { g_service = service ? service : &g_realBoxes; }
+void SetMessageBoxService(MessageBoxService* service)
+{
+    g_service = service ? service : &g_realBoxes;
+}
 
 ScriptedMessageBoxes::ScriptedMessageBoxes() : previous_(g_service == &g_realBoxes ? nullptr : g_service)
 {
     SetMessageBoxService(this);
 }
 
-ScriptedMessageBoxes::~ScriptedMessageBoxes() { SetMessageBoxService(previous_); }
+ScriptedMessageBoxes::~ScriptedMessageBoxes()
+{
+    SetMessageBoxService(previous_);
+}
 
 MessageResult ScriptedMessageBoxes::Show(QWidget* /*parent*/, const MessageRequest& request)
 {

@@ -31,9 +31,15 @@ Pacer* g_pacer = &g_realPacer;
 
 }  // namespace
 
-void Pace::Wait(int ms) { g_pacer->Wait(ms); }
+void Pace::Wait(int ms)
+{
+    g_pacer->Wait(ms);
+}
 
-void Pace::SetPacer(Pacer* pacer) { g_pacer = pacer ? pacer : &g_realPacer; }
+void Pace::SetPacer(Pacer* pacer)
+{
+    g_pacer = pacer ? pacer : &g_realPacer;
+}
 
 // Remembers an installed test pacer so that nested recorders restore it.
 RecordingPacer::RecordingPacer() : previous_(g_pacer == &g_realPacer ? nullptr : g_pacer)
@@ -41,7 +47,10 @@ RecordingPacer::RecordingPacer() : previous_(g_pacer == &g_realPacer ? nullptr :
     Pace::SetPacer(this);
 }
 
-RecordingPacer::~RecordingPacer() { Pace::SetPacer(previous_); }
+RecordingPacer::~RecordingPacer()
+{
+    Pace::SetPacer(previous_);
+}
 
 void RecordingPacer::Wait(int ms)
 {

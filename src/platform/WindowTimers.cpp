@@ -5,9 +5,14 @@
 
 namespace quizorb {
 
-WindowTimers::WindowTimers(Handler handler, QObject* parent) : QObject(parent), handler_(std::move(handler)) {}
+WindowTimers::WindowTimers(Handler handler, QObject* parent) : QObject(parent), handler_(std::move(handler))
+{
+}
 
-WindowTimers::~WindowTimers() { StopAll(); }
+WindowTimers::~WindowTimers()
+{
+    StopAll();
+}
 
 void WindowTimers::Start(int id, int periodMs)
 {
@@ -34,7 +39,10 @@ void WindowTimers::StopAll()
     timers_.clear();
 }
 
-bool WindowTimers::IsRunning(int id) const { return timers_.count(id) != 0; }
+bool WindowTimers::IsRunning(int id) const
+{
+    return timers_.count(id) != 0;
+}
 
 int WindowTimers::Period(int id) const
 {

@@ -1,9 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 #include "ShellTestHarness.h"
 #include "app/CMainDlg.h"

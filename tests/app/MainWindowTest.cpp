@@ -1,9 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 #include "ShellTestHarness.h"
 #include "app/CMainDlg.h"
@@ -51,7 +52,8 @@ TEST(MainWindow, SystemMenuItems)
     for (QAction* action : shell.window->SystemMenu()->actions()) {
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
-    EXPECT_EQ(texts, (QStringList{"Restore(&R)", "Minimize(&N)", "Maximize(&X)", "-", "Close(&C)     Alt+F4"}));
+    EXPECT_EQ(texts,
+              (QStringList{"Restore(&R)", "Minimize(&N)", "Maximize(&X)", "-", "Close(&C)     Alt+F4"}));
 }
 
 TEST(MainWindow, CaptionButtonsStandEdgeToEdgeInTheTopRightCorner)
@@ -131,9 +133,15 @@ TEST(MainWindow, WindowModeStateTable)
         for (size_t s = 0; s < paths[p].size(); ++s) {
             const Step& step = paths[p][s];
             switch (step.act) {
-                case Act::Toggle: shell.window->Toggle(); break;
-                case Act::Minimise: shell.window->Minimise(); break;
-                case Act::SizeNotification: shell.window->OnSizeNotification(); break;
+                case Act::Toggle:
+                    shell.window->Toggle();
+                    break;
+                case Act::Minimise:
+                    shell.window->Minimise();
+                    break;
+                case Act::SizeNotification:
+                    shell.window->OnSizeNotification();
+                    break;
             }
             EXPECT_EQ(shell.app.windowMode, step.mode) << "path " << p << " step " << s;
             EXPECT_EQ(SystemMenuState(*shell.window), step.menu) << "path " << p << " step " << s;
@@ -220,6 +228,19 @@ TEST(MainWindow, RightClickOnTheMarginOpensTheSystemMenu)
     // Not on the menu's own area.
     QTest::mouseClick(shell.window->windowHandle(), Qt::RightButton, Qt::NoModifier, QPoint(600, 100));
     EXPECT_FALSE(shell.window->SystemMenu()->isVisible());
+}
+
+TEST(MainWindow, AltSpaceOpensTheSystemMenuAndAltF4Closes)
+{
+    ShellTestHarness shell;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shell.window.get()));
+    QTest::keyClick(shell.Menu()->Button(0), Qt::Key_Space, Qt::AltModifier);
+    EXPECT_TRUE(shell.window->SystemMenu()->isVisible());
+    shell.window->SystemMenu()->close();
+    EXPECT_EQ(shell.Menu()->Timers().RunningIds(), std::vector<int>{}) << "Alt+Space is no button press";
+
+    QTest::keyClick(shell.Menu()->Button(0), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_TRUE(shell.window->IsFinished());
 }
 
 TEST(MainWindow, KeysNeverEndTheWindow)

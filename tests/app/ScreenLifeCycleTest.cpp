@@ -1,8 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 #include "ShellTestHarness.h"
 #include "app/CMainDlg.h"
@@ -64,7 +66,7 @@ TEST_F(ScreenLifeCycle, LaunchAndBackReEnableExactlyTheLaunchingButton)
     ShellTestHarness shell;
     auto* screen = shell.Launch<TinyScreen>(2);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(shell.sounds.played, (std::vector<QString>{".\\wav\\slipcome.wav"}));
+    EXPECT_EQ(shell.sounds.played, (std::vector<QString>{"./wav/slipcome.wav"}));
     EXPECT_EQ(screen->state, 42);
     EXPECT_EQ(shell.window->game2Screen, screen);
     EXPECT_EQ(shell.window->FirstOpenScreen(), screen);
@@ -81,7 +83,7 @@ TEST_F(ScreenLifeCycle, LaunchAndBackReEnableExactlyTheLaunchingButton)
     shell.pacer.waits.clear();
     shell.Back();
     EXPECT_EQ(TinyScreen::destroyed, 1);
-    EXPECT_EQ(shell.sounds.played.back(), ".\\wav\\slipgo.wav");
+    EXPECT_EQ(shell.sounds.played.back(), "./wav/slipgo.wav");
     EXPECT_EQ(shell.window->game2Screen, nullptr);
     EXPECT_EQ(shell.window->FirstOpenScreen(), nullptr);
     EXPECT_EQ(shell.window->currentScreen, -1);
@@ -104,7 +106,8 @@ TEST_F(ScreenLifeCycle, OtherButtonsStayEnabledWhileAScreenIsOpen)
     ShellTestHarness shell;
     ASSERT_NE(shell.Launch(5), nullptr);
     // The menu as a whole is disabled; of its buttons only the launching one.
-    for (int index : {0, 1, 2, 3, 6}) EXPECT_TRUE(shell.Menu()->Button(index)->isEnabledTo(shell.Menu())) << index;
+    for (int index : {0, 1, 2, 3, 6})
+        EXPECT_TRUE(shell.Menu()->Button(index)->isEnabledTo(shell.Menu())) << index;
     EXPECT_FALSE(shell.Menu()->Button(5)->isEnabledTo(shell.Menu()));
     EXPECT_EQ(shell.window->prac2Screen, shell.window->FirstOpenScreen());
     shell.Back();
@@ -155,7 +158,8 @@ TEST_F(ScreenLifeCycle, SlidesMoveScreenAndMenuTogether)
     };
     // At 1024 x 768: 1003 across (from either side), 719 up from below, 749
     // down from above.
-    const Case cases[] = {{2, QPoint(1003, 0)}, {1, QPoint(-1003, 0)}, {6, QPoint(0, -719)}, {0, QPoint(0, 749)}};
+    const Case cases[] = {
+        {2, QPoint(1003, 0)}, {1, QPoint(-1003, 0)}, {6, QPoint(0, -719)}, {0, QPoint(0, 749)}};
     for (const Case& c : cases) {
         ShellTestHarness shell;
         TinyScreen* screen = nullptr;
@@ -198,10 +202,18 @@ TEST_F(ScreenLifeCycle, BackButtonEscapeAndTheCloseButtonReturnToTheMenu)
         QTest::keyClick(screen, Qt::Key_Return);  // confirm does nothing
         EXPECT_EQ(shell.window->currentScreen, 1);
         switch (way) {
-            case Way::BackButton: screen->Control(1060)->click(); break;
-            case Way::Escape: QTest::keyClick(screen, Qt::Key_Escape); break;
-            case Way::CloseButton: shell.window->CaptionButton(CnumiraDlg::kCloseButton)->click(); break;
-            case Way::CloseRequest: shell.window->close(); break;
+            case Way::BackButton:
+                screen->Control(1060)->click();
+                break;
+            case Way::Escape:
+                QTest::keyClick(screen, Qt::Key_Escape);
+                break;
+            case Way::CloseButton:
+                shell.window->CaptionButton(CnumiraDlg::kCloseButton)->click();
+                break;
+            case Way::CloseRequest:
+                shell.window->close();
+                break;
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(shell.window->currentScreen, -1) << static_cast<int>(way);
@@ -237,12 +249,33 @@ TEST_F(ScreenLifeCycle, ModeChangesKeepTheOpenScreenInTheContentRectangle)
     EXPECT_EQ(shell.Menu()->geometry(), QRect(149, 177, 981, 699));
 }
 
+// A stand-in screen that paints itself, for pictures of a slide.
+class PaintedScreen : public CModeScreen {
+public:
+    using CModeScreen::CModeScreen;
+
+protected:
+    void InitScreen() override {}
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QLinearGradient gradient(0, 0, width(), height());
+        gradient.setColorAt(0, QColor(0x2e, 0x8b, 0x57));
+        gradient.setColorAt(1, QColor(0x1b, 0x4d, 0x3e));
+        painter.fillRect(rect(), gradient);
+        painter.setPen(Qt::white);
+        painter.setFont(QFont(QStringLiteral("Liberation Sans"), 40, QFont::Bold));
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Mode screen"));
+    }
+};
+
 // With QUIZORB_SCREENSHOT_DIR set, saves the main window halfway through a
 // slide (for the documentation).
 TEST_F(ScreenLifeCycle, MidSlideScreenshot)
 {
     const QString dir = qEnvironmentVariable("QUIZORB_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "QUIZORB_SCREENSHOT_DIR not set";
+    RegisterModeScreen(2, [](CnumiraDlg* w) { return new PaintedScreen(2, w); });
     ShellTestHarness shell;
     int steps = 0;
     shell.pacer.onWait = [&](int) {

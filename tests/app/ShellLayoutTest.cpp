@@ -1,8 +1,7 @@
-#include "app/ShellLayout.h"
-
 #include <gtest/gtest.h>
 
 #include "app/ScreenTransition.h"
+#include "app/ShellLayout.h"
 #include "platform/DialogUnits.h"
 
 namespace quizorb {

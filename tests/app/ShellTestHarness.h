@@ -40,8 +40,9 @@ inline QApplication& TestApplication()
     return *application;
 }
 
-// Records every PlayWav request instead of playing it. Installs itself
-// while it lives.
+// Records every PlayWav request instead of playing it. Paths arrive with "/"
+// separators: ".\\wav\\slipgo.wav" is recorded as "./wav/slipgo.wav".
+// Installs itself while it lives.
 class RecordingSoundPlayer : public SoundPlayer {
 public:
     RecordingSoundPlayer() { SetSoundPlayer(this); }

@@ -1,9 +1,9 @@
-#include "app/SlideProfile.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
+
+#include "app/SlideProfile.h"
 
 namespace quizorb {
 namespace {

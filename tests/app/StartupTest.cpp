@@ -1,6 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "ShellTestHarness.h"
 #include "app/CMainDlg.h"

@@ -1,12 +1,12 @@
-#include "controls/CxSkinButton.h"
+#include <gtest/gtest.h>
 
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 #include "../app/ShellTestHarness.h"
+#include "controls/CxSkinButton.h"
 
 namespace quizorb {
 namespace {
@@ -57,8 +57,8 @@ protected:
         backdrop->resize(200, 100);
         button = new CxSkinButton(backdrop.get(), 1234);
         button->move(50, 30);
-        button->ApplySkinPictures(Solid({40, 40}, Qt::red), Solid({40, 40}, Qt::green), Solid({40, 40}, Qt::blue),
-                                  QPixmap(), CircleMask());
+        button->ApplySkinPictures(Solid({40, 40}, Qt::red), Solid({40, 40}, Qt::green),
+                                  Solid({40, 40}, Qt::blue), QPixmap(), CircleMask());
         backdrop->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(backdrop.get()));
         window = backdrop->windowHandle();

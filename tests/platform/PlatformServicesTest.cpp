@@ -1,6 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <QFontInfo>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "../app/ShellTestHarness.h"
 #include "platform/Fonts.h"
@@ -98,7 +99,7 @@ TEST_F(PlatformServices, NestedTestServicesRestoreTheOuterOne)
 
 TEST_F(PlatformServices, FontSizesAreTakenAt96Dpi)
 {
-    const std::pair<int, int> sizes[] = {{8, 11}, {10, 13}, {12, 16}, {13, 17}, {16, 21}, {17, 23},
+    const std::pair<int, int> sizes[] = {{8, 11},  {10, 13}, {12, 16}, {13, 17}, {16, 21}, {17, 23},
                                          {20, 27}, {22, 29}, {30, 40}, {39, 52}, {66, 88}, {85, 113}};
     for (auto [pt, px] : sizes) {
         EXPECT_EQ(FontPixelSize(pt), px) << pt;
