@@ -20,6 +20,12 @@ const QColor kPanelRed(230, 0, 0);
 const QColor kPromptRed(220, 0, 0);
 const QColor kHelpBrown(120, 0, 0);
 
+// Where the score panel's texts start inside the panel, and the gap between
+// a label's colon and its value.
+constexpr int kPanelInsetX = 36;
+constexpr int kPanelInsetY = 10;
+constexpr int kPanelValueGap = 6;
+
 QImage LoadBitmapImage(int id, QSize fallback, QColor fill)
 {
     QImage image = LoadArtBitmap(id).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -231,15 +237,17 @@ QString TableRenderer::PanelValues(int score, int right, int wrong, int moves)
 
 void TableRenderer::DrawPanel(QPainter& p, const CardTable& table) const
 {
-    const QRect panel = CardTableLayout::Panel();
+    // The labels end where the values begin; the block sits inside the
+    // panel's frame, and the values keep a small gap after the colons.
+    const QRect text = CardTableLayout::Panel().adjusted(kPanelInsetX, kPanelInsetY, 0, 0);
+    const QRect values = text.translated(kPanelValueGap, 0);
     const int flags = Qt::AlignLeft | Qt::AlignTop;
     p.setFont(times12_);
     p.setPen(kBlack);
-    p.drawText(panel, flags, PanelLabels());
+    p.drawText(text, flags, PanelLabels());
     p.setPen(kPanelRed);
-    p.drawText(panel, flags, ClockLine(table.Seconds()));
-    p.drawText(panel, flags,
-               PanelValues(table.Score(), table.RightCount(), table.WrongCount(), table.Moves()));
+    p.drawText(values, flags, ClockLine(table.Seconds()));
+    p.drawText(values, flags, PanelValues(table.Score(), table.RightCount(), table.WrongCount(), table.Moves()));
 }
 
 void TableRenderer::DrawHelp(QPainter& p, const QString& text) const
