@@ -17,9 +17,9 @@
 #include <initializer_list>
 #include <vector>
 
+#include "app/CMainDlg.h"
 #include "app/CnumiraApp.h"
 #include "app/CnumiraDlg.h"
-#include "app/CMainDlg.h"
 #include "assets/Art.h"
 #include "assets/Sound.h"
 #include "controls/CxSkinButton.h"
@@ -37,7 +37,10 @@ public:
 };
 
 // A card code of a value (1..13) and suit (0..3).
-int Card(int value, int suit) { return (value - 1) * 4 + suit; }
+int Card(int value, int suit)
+{
+    return (value - 1) * 4 + suit;
+}
 
 // A deck whose first questions hold the given hands (card codes); the other
 // cards follow in ascending order.
@@ -68,7 +71,10 @@ void Send(CGame1Dlg* screen, QEvent::Type type, QPoint at, Qt::MouseButton butto
     QApplication::sendEvent(screen, &event);
 }
 
-QPoint Centre(CGame1Dlg* screen, int slot) { return screen->Layout().Slot(slot).center(); }
+QPoint Centre(CGame1Dlg* screen, int slot)
+{
+    return screen->Layout().Slot(slot).center();
+}
 
 void RightClick(CGame1Dlg* screen, int slot)
 {
@@ -83,7 +89,10 @@ void LeftClick(CGame1Dlg* screen, QPoint at)
     Send(screen, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 }
 
-void Hover(CGame1Dlg* screen, QPoint at) { Send(screen, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); }
+void Hover(CGame1Dlg* screen, QPoint at)
+{
+    Send(screen, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+}
 
 // Right-clicks the slots in turn: home cards and palette tiles go to the
 // next free expression position.
@@ -92,16 +101,25 @@ void Build(CGame1Dlg* screen, std::initializer_list<int> sequence)
     for (int slot : sequence) RightClick(screen, slot);
 }
 
-constexpr int Home(int i) { return kFirstHomeSlot + i; }
+constexpr int Home(int i)
+{
+    return kFirstHomeSlot + i;
+}
 constexpr int Tile(char c)
 {
     switch (c) {
-        case '+': return kFirstPaletteSlot + 0;
-        case '-': return kFirstPaletteSlot + 1;
-        case '*': return kFirstPaletteSlot + 2;
-        case '/': return kFirstPaletteSlot + 3;
-        case '(': return kFirstPaletteSlot + 4;
-        default: return kFirstPaletteSlot + 5;
+        case '+':
+            return kFirstPaletteSlot + 0;
+        case '-':
+            return kFirstPaletteSlot + 1;
+        case '*':
+            return kFirstPaletteSlot + 2;
+        case '/':
+            return kFirstPaletteSlot + 3;
+        case '(':
+            return kFirstPaletteSlot + 4;
+        default:
+            return kFirstPaletteSlot + 5;
     }
 }
 
@@ -137,7 +155,8 @@ int main(int argc, char** argv)
 
     int error = 0;
     if (!OpenArtLibrary(QStringLiteral("artpack.dll"), &error)) {
-        std::fprintf(stderr, "cardshots: cannot open artpack.dll (error %d); run it in the runtime folder\n", error);
+        std::fprintf(stderr, "cardshots: cannot open artpack.dll (error %d); run it in the runtime folder\n",
+                     error);
         return 1;
     }
     RecordingPacer pacer;
@@ -183,7 +202,8 @@ int main(int argc, char** argv)
 
     // A solved question: every solution listed, the big right mark.
     screen->RestartWithDeck(DeckWith({wide}));
-    Build(screen, {Tile('('), Home(3), Tile('-'), Home(1), Tile(')'), Tile('*'), Home(2), Tile('/'), Home(0)});
+    Build(screen,
+          {Tile('('), Home(3), Tile('-'), Home(1), Tile(')'), Tile('*'), Home(2), Tile('/'), Home(0)});
     EndCelebration(screen);
     Hover(screen, screen->Layout().SolutionArea().center());
     ok &= Save(folder, QStringLiteral("cards-solved.png"));
@@ -197,13 +217,15 @@ int main(int argc, char** argv)
 
     // ( 5 × 9 + 2 ) ÷ 2 = 47/2, not 24.
     screen->RestartWithDeck(DeckWith({fraction}));
-    Build(screen, {Tile('('), Home(0), Tile('*'), Home(1), Tile('+'), Home(2), Tile(')'), Tile('/'), Home(3)});
+    Build(screen,
+          {Tile('('), Home(0), Tile('*'), Home(1), Tile('+'), Home(2), Tile(')'), Tile('/'), Home(3)});
     Hover(screen, screen->Layout().ResultSlot().center());
     ok &= Save(folder, QStringLiteral("cards-fraction.png"));
 
     // The celebration after a right answer: 8 ÷ ( 3 - 8 ÷ 3 ).
     screen->RestartWithDeck(DeckWith({solvable}));
-    Build(screen, {Home(2), Tile('/'), Tile('('), Home(0), Tile('-'), Home(3), Tile('/'), Home(1), Tile(')')});
+    Build(screen,
+          {Home(2), Tile('/'), Tile('('), Home(0), Tile('-'), Home(3), Tile('/'), Home(1), Tile(')')});
     for (int i = 0; i < 150; ++i) screen->Timers().Fire(CGame1Dlg::kCelebrationTimer);
     ok &= Save(folder, QStringLiteral("cards-celebration.png"));
 

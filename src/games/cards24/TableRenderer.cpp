@@ -247,7 +247,8 @@ void TableRenderer::DrawPanel(QPainter& p, const CardTable& table) const
     p.drawText(text, flags, PanelLabels());
     p.setPen(kPanelRed);
     p.drawText(values, flags, ClockLine(table.Seconds()));
-    p.drawText(values, flags, PanelValues(table.Score(), table.RightCount(), table.WrongCount(), table.Moves()));
+    p.drawText(values, flags,
+               PanelValues(table.Score(), table.RightCount(), table.WrongCount(), table.Moves()));
 }
 
 void TableRenderer::DrawHelp(QPainter& p, const QString& text) const
