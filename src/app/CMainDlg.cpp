@@ -1,0 +1,246 @@
+#include "app/CMainDlg.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QUrl>
+
+#include "app/CModeScreen.h"
+#include "app/CnumiraApp.h"
+#include "app/CnumiraDlg.h"
+#include "app/ModeScreens.h"
+#include "app/ShellLayout.h"
+#include "assets/Art.h"
+#include "assets/Sound.h"
+#include "controls/CxSkinButton.h"
+#include "platform/DialogUnits.h"
+
+namespace quizorb {
+
+namespace {
+
+constexpr int kBackgroundPicture = 1084;
+constexpr int kButtonMask = 1085;
+
+struct MenuButton {
+    int index;
+    int controlId;
+    int normal;
+    int pressed;
+    int hover;
+    int preview;
+    int yUnits;  // template position; every button is at x = 7 with 126 x 35 units
+};
+
+// From top to bottom: drill, exercise, mission, elimination, 24-point, web page.
+constexpr MenuButton kMenuButtons[] = {
+    {kExerciseIndex, 1002, 1086, 1087, 1088, 1082, 159},
+    {kCards24Index, 1003, 1089, 1090, 1091, 1083, 291},
+    {kEliminationIndex, 1005, 1092, 1093, 1094, 1081, 247},
+    {kWebPageIndex, 1006, 1095, 1096, 1097, 1249, 335},
+    {kDrillIndex, 1008, 1228, 1229, 1227, 1230, 115},
+    {kMissionIndex, 1009, 1237, 1238, 1236, 1239, 203},
+};
+
+const MenuButton* FindButton(int index)
+{
+    for (const MenuButton& b : kMenuButtons) {
+        if (b.index == index) return &b;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CMainDlg::CMainDlg(CnumiraDlg* mainWindow)
+    : QWidget(mainWindow), mainWindow_(mainWindow), timers_([this](int id) { OnTimer(id); }, this)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    for (const MenuButton& b : kMenuButtons) {
+        auto* button = new CxSkinButton(this, b.controlId);
+        button->setGeometry(DialogUnitsToPixelsX(7), DialogUnitsToPixelsY(b.yUnits),
+                            DialogUnitsToPixelsX(126), DialogUnitsToPixelsY(35));
+        button->ApplySkin(b.normal, b.pressed, b.hover, 0, kButtonMask);
+        button->installEventFilter(this);
+        buttons_[b.index] = button;
+        const int index = b.index;
+        if (index == kWebPageIndex) {
+            connect(button, &QAbstractButton::clicked, this, &CMainDlg::OpenWebPage);
+        } else {
+            // The launch waits for a 10 ms timer so the button finishes its
+            // own click handling first.
+            connect(button, &QAbstractButton::clicked, this, [this, index] { timers_.Start(index, 10); });
+        }
+    }
+    // Tab moves down the buttons as they appear on the screen.
+    QWidget::setTabOrder(buttons_[kDrillIndex], buttons_[kExerciseIndex]);
+    QWidget::setTabOrder(buttons_[kExerciseIndex], buttons_[kMissionIndex]);
+    QWidget::setTabOrder(buttons_[kMissionIndex], buttons_[kEliminationIndex]);
+    QWidget::setTabOrder(buttons_[kEliminationIndex], buttons_[kCards24Index]);
+    QWidget::setTabOrder(buttons_[kCards24Index], buttons_[kWebPageIndex]);
+
+    FocusFirstButton();
+
+    const QSize screen = mainWindow->ScreenSize();
+    const SlideRect place = MenuFirstPlacement(screen.width(), screen.height());
+    setGeometry(place.x, place.y, place.width, place.height);
+
+    hoverIndex_ = 0;
+    RefreshPreview();
+}
+
+CMainDlg::~CMainDlg() = default;
+
+CxSkinButton* CMainDlg::Button(int index) const
+{
+    auto it = buttons_.find(index);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+int CMainDlg::IndexOfControl(int controlId)
+{
+    for (const MenuButton& b : kMenuButtons) {
+        if (b.controlId == controlId) return b.index;
+    }
+    return -1;
+}
+
+int CMainDlg::PreviewPicture(int index)
+{
+    const MenuButton* b = FindButton(index);
+    return b ? b->preview : 0;
+}
+
+void CMainDlg::FocusFirstButton()
+{
+    if (CxSkinButton* first = Button(kExerciseIndex)) first->setFocus();
+}
+
+void CMainDlg::SetHoverIndex(int index)
+{
+    if (index == hoverIndex_ || !FindButton(index)) return;
+    hoverIndex_ = index;
+    RefreshPreview();
+}
+
+void CMainDlg::RefreshPreview()
+{
+    const QRect area = App().previewRect;
+    backBuffer_ = LoadArtBitmap(kBackgroundPicture);
+    preview_ = LoadArtBitmap(PreviewPicture(hoverIndex_));
+    if (!backBuffer_.isNull() && !preview_.isNull()) {
+        QPainter painter(&backBuffer_);
+        painter.drawPixmap(area.topLeft(), preview_, QRect(QPoint(0, 0), area.size()));
+    }
+    if (isVisible()) repaint(area);
+}
+
+void CMainDlg::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, backBuffer_);
+    // Whatever the background does not cover (a missing picture, the extra
+    // pixel of the first placement) stays black.
+    const QRegion rest = event->region().subtracted(QRect(QPoint(0, 0), backBuffer_.size()));
+    for (const QRect& r : rest) painter.fillRect(r, Qt::black);
+}
+
+void CMainDlg::OnTimer(int id)
+{
+    switch (id) {
+        case kExerciseIndex:
+        case kCards24Index:
+        case kEliminationIndex:
+        case kDrillIndex:
+        case kMissionIndex:
+            timers_.Stop(id);
+            Launch(id);
+            break;
+        default:
+            break;
+    }
+}
+
+void CMainDlg::Launch(int index)
+{
+    CxSkinButton* button = Button(index);
+    // A mode whose screen is not part of this build launches nothing.
+    if (!button || !HasModeScreen(index) || mainWindow_->FirstOpenScreen() != nullptr) return;
+
+    PlayWav(QStringLiteral(".\\wav\\slipcome.wav"));
+    button->setEnabled(false);
+    CModeScreen* screen = CreateModeScreen(index, mainWindow_);
+    mainWindow_->SetScreenSlot(index, screen);
+    // Builds the screen and slides it in over the menu.
+    screen->Create();
+    setEnabled(false);
+    hide();
+    mainWindow_->currentScreen = index;
+}
+
+void CMainDlg::EnableLaunchButton(int index)
+{
+    if (CxSkinButton* button = Button(index)) {
+        button->setEnabled(true);
+        button->setFocus();
+    }
+}
+
+void CMainDlg::OpenWebPage()
+{
+    const QString page = QDir::current().absoluteFilePath(QStringLiteral("help/index.html"));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+}
+
+bool CMainDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // The pointer over a button makes it the hovered one.
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        for (const auto& [index, button] : buttons_) {
+            if (button == watched) {
+                SetHoverIndex(index);
+                break;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CMainDlg::keyPressEvent(QKeyEvent* event)
+{
+    // Escape is discarded and Enter does nothing; other keys go on to the
+    // main window, which discards them.
+    switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            break;
+        default:
+            event->ignore();
+            break;
+    }
+}
+
+// The menu's own area takes its mouse events, so they do not reach the main
+// window (which would move the window or open its system menu).
+void CMainDlg::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+void CMainDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+void CMainDlg::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+void CMainDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+}  // namespace quizorb

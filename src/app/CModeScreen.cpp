@@ -1,0 +1,220 @@
+#include "app/CModeScreen.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <cassert>
+
+#include "app/CMainDlg.h"
+#include "app/CnumiraDlg.h"
+#include "assets/Sound.h"
+#include "controls/CxSkinButton.h"
+#include "platform/DialogUnits.h"
+#include "platform/Pace.h"
+
+namespace quizorb {
+
+namespace {
+
+const ScreenTransition& TransitionOf(int index)
+{
+    const ScreenTransition* t = FindScreenTransition(index);
+    assert(t != nullptr && "a mode screen needs an entry in the transition table");
+    return *t;
+}
+
+SlideRect ToSlideRect(const QRect& r)
+{
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+QRect ToQRect(const SlideRect& r)
+{
+    return QRect(r.x, r.y, r.width, r.height);
+}
+
+// Sets the pace of the slides: one step every 10 ms.
+constexpr int kSlideWaitMs = 10;
+
+}  // namespace
+
+CModeScreen::CModeScreen(int index, CnumiraDlg* mainWindow)
+    : QWidget(mainWindow),
+      index_(index),
+      transition_(TransitionOf(index)),
+      mainWindow_(mainWindow),
+      timers_([this](int id) { OnTimer(id); }, this)
+{
+    hide();
+    // Geometry of the screen during its initialisation: the menu's rectangle.
+    if (CMainDlg* menu = Menu()) setGeometry(menu->geometry());
+}
+
+CModeScreen::~CModeScreen()
+{
+    timers_.StopAll();
+}
+
+CMainDlg* CModeScreen::Menu() const
+{
+    return mainWindow_->mainMenu;
+}
+
+CxSkinButton* CModeScreen::Control(int controlId) const
+{
+    auto it = controls_.find(controlId);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+CxSkinButton* CModeScreen::AddSkinButton(int controlId, int xUnits, int yUnits, int widthUnits,
+                                         int heightUnits)
+{
+    auto* button = new CxSkinButton(this, controlId);
+    button->setGeometry(DialogUnitsToPixelsX(xUnits), DialogUnitsToPixelsY(yUnits),
+                        DialogUnitsToPixelsX(widthUnits), DialogUnitsToPixelsY(heightUnits));
+    controls_[controlId] = button;
+    if (controlId == transition_.backButton) {
+        connect(button, &QAbstractButton::clicked, this, [this] { OnCancel(); });
+    }
+    return button;
+}
+
+void CModeScreen::Create()
+{
+    InitScreen();
+    SlideIn();
+    created_ = true;
+    AfterSlideIn();
+}
+
+void CModeScreen::SlideIn()
+{
+    CMainDlg* menu = Menu();
+    const SlideRect from = ToSlideRect(menu->geometry());
+    const SlidePlan plan = PlanSlideIn(transition_.entry, from, mainWindow_->width(), mainWindow_->height());
+    setGeometry(ToQRect(plan.start));
+    show();
+    raise();
+    // The caption buttons stay above whatever slides past them.
+    for (int id : {CnumiraDlg::kMinimiseButton, CnumiraDlg::kToggleButton, CnumiraDlg::kCloseButton}) {
+        if (CxSkinButton* button = mainWindow_->CaptionButton(id)) button->raise();
+    }
+    setFocus();
+    RunSlide(this, menu, transition_.entry, transition_.entryProfile, plan.distance);
+}
+
+void CModeScreen::RunSlide(QWidget* first, QWidget* second, SlideDirection travel, SlideProfile profile,
+                           int distance)
+{
+    mainWindow_->SetSliding(true);
+    SlideStepper stepper(profile, distance);
+    for (int moved = 0; moved < distance;) {
+        const int step = stepper.NextStep(moved);
+        first->move(ToQRect(MoveBy(ToSlideRect(first->geometry()), travel, step)).topLeft());
+        second->move(ToQRect(MoveBy(ToSlideRect(second->geometry()), travel, step)).topLeft());
+        mainWindow_->repaint();
+        Menu()->repaint();
+        repaint();
+        Pace::Wait(kSlideWaitMs);
+        moved += step;
+    }
+    mainWindow_->SetSliding(false);
+}
+
+void CModeScreen::AfterSlideIn()
+{
+    switch (transition_.after) {
+        case AfterSlideIn::Nothing:
+            break;
+        case AfterSlideIn::StartTimer0AndRedraw:
+            StartTimer(0, 50);
+            RedrawScreenPicture();
+            break;
+        case AfterSlideIn::LeftPressAt110: {
+            const QPointF point(110, 110);
+            QMouseEvent press(QEvent::MouseButtonPress, point, mapToGlobal(point), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(this, &press);
+            break;
+        }
+    }
+}
+
+void CModeScreen::RedrawScreenPicture()
+{
+    repaint();
+}
+
+void CModeScreen::OnTimer(int /*id*/) {}
+
+void CModeScreen::OnOK() {}
+
+void CModeScreen::OnCancel()
+{
+    SlideOut();
+}
+
+void CModeScreen::SlideOut()
+{
+    if (!created_ || leaving_) return;
+    leaving_ = true;
+    if (transition_.timerStoppedOnLeaving >= 0) StopTimer(transition_.timerStoppedOnLeaving);
+    PlayWav(QStringLiteral(".\\wav\\slipgo.wav"));
+
+    CMainDlg* menu = Menu();
+    menu->show();
+    const SlidePlan plan =
+        PlanSlideOut(transition_.exit, ToSlideRect(geometry()), mainWindow_->width(), mainWindow_->height());
+    menu->setGeometry(ToQRect(plan.start));
+    RunSlide(this, menu, transition_.exit, transition_.exitProfile, plan.distance);
+
+    menu->setEnabled(true);
+    menu->EnableLaunchButton(index_);
+    mainWindow_->SetScreenSlot(index_, nullptr);
+    mainWindow_->currentScreen = -1;
+
+    // The window goes now; the object follows once control is back in the
+    // event loop, so that the handler that called us can finish.
+    timers_.StopAll();
+    hide();
+    deleteLater();
+}
+
+void CModeScreen::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+        case Qt::Key_Escape:
+            event->accept();
+            OnCancel();
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            OnOK();
+            break;
+        default:
+            // The main window discards it.
+            event->ignore();
+            break;
+    }
+}
+
+// The screen's own area takes its mouse events, so they do not reach the main
+// window (which would move the window or open its system menu).
+void CModeScreen::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+void CModeScreen::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+void CModeScreen::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+void CModeScreen::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+}  // namespace quizorb

@@ -1,0 +1,64 @@
+#include "app/CnumiraApp.h"
+
+#include <cassert>
+#include <memory>
+
+#include "app/CnumiraDlg.h"
+#include "app/ShellLayout.h"
+#include "assets/Art.h"
+#include "assets/Sound.h"
+#include "platform/MessageBox.h"
+
+namespace quizorb {
+
+namespace {
+CnumiraApp* g_app = nullptr;
+}  // namespace
+
+CnumiraApp::CnumiraApp() : windowMode(kFullScreen)
+{
+    assert(g_app == nullptr);
+    g_app = this;
+}
+
+CnumiraApp::~CnumiraApp()
+{
+    g_app = nullptr;
+}
+
+CnumiraApp& App()
+{
+    assert(g_app != nullptr);
+    return *g_app;
+}
+
+int CnumiraApp::Run(const StartupOptions& options)
+{
+    if (!ScreenLargeEnough(options.screenSize.width(), options.screenSize.height())) {
+        ShowMessageBox(nullptr, QString::fromLatin1(kScreenTooSmallText), QStringLiteral("Warning"),
+                       MessageIcon::Warning);
+        return 0;
+    }
+
+    auto window = std::make_unique<CnumiraDlg>(options.screenSize);
+
+    int errorCode = 0;
+    if (!OpenArtLibrary(options.libraryPath, &errorCode)) {
+        // The caption is the operating system's error number of the failed
+        // open. The program then closes without showing its window.
+        ShowMessageBox(nullptr, QString::fromLatin1(kLibraryFailedText), QString::asprintf("%d", errorCode),
+                       MessageIcon::Information);
+        return 0;
+    }
+
+    // The first sound of a slide should not wait for its file.
+    PreloadWavs(QStringLiteral(".\\wav"));
+
+    window->RunModal();
+
+    CloseArtLibrary();
+    window.reset();
+    return 0;
+}
+
+}  // namespace quizorb

@@ -1,0 +1,475 @@
+#include "app/CnumiraDlg.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+#include <QWindow>
+#include <cstdlib>
+
+#include "app/CMainDlg.h"
+#include "app/CModeScreen.h"
+#include "app/CnumiraApp.h"
+#include "app/ShellLayout.h"
+#include "assets/Art.h"
+#include "assets/ProgramResources.h"
+#include "controls/CxSkinButton.h"
+
+namespace quizorb {
+
+namespace {
+
+constexpr int kTitleStripPicture = 1246;
+constexpr int kTilePicture = 1053;
+constexpr int kTileSize = 100;
+
+QRect ToQRect(const SlideRect& r)
+{
+    return QRect(r.x, r.y, r.width, r.height);
+}
+
+}  // namespace
+
+CnumiraDlg::CnumiraDlg(QSize screenSize, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), screenSize_(screenSize)
+{
+    // The back buffer covers the whole client area.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+CnumiraDlg::~CnumiraDlg()
+{
+    if (App().mainWindow == this) App().mainWindow = nullptr;
+}
+
+void CnumiraDlg::Create()
+{
+    BuildSystemMenu();
+    setWindowIcon(ProgramIcon());
+    setWindowTitle(QStringLiteral("Quizorb"));
+
+    App().mainWindow = this;
+    dragArmed = false;
+    currentScreen = -1;
+
+    SkinCaptionButtons();
+    ApplyWindowGeometry(App().windowMode);
+    LayoutCaptionButtons(
+        WindowRectForMode(App().windowMode, screenSize_.width(), screenSize_.height()).width);
+
+    mainMenu = nullptr;
+    for (int index : {kDrillIndex, kExerciseIndex, kCards24Index, kEliminationIndex, kMissionIndex}) {
+        *SlotPointer(index) = nullptr;
+    }
+    mainMenu = new CMainDlg(this);
+    mainMenu->show();
+
+    BuildBackground();
+    App().shellReady = true;
+
+    // Alt+Space opens the system menu, Alt+F4 closes as the close command does
+    // (a window manager that keeps Alt+F4 for itself sends the close request).
+    auto* systemMenuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    connect(systemMenuKey, &QShortcut::activated, this,
+            [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });
+    auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(closeKey, &QShortcut::activated, this, &CnumiraDlg::RequestClose);
+
+    show();
+    activateWindow();
+    mainMenu->FocusFirstButton();
+}
+
+void CnumiraDlg::RunModal()
+{
+    Create();
+    if (finished_) return;
+    QEventLoop loop;
+    connect(this, &CnumiraDlg::Finished, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void CnumiraDlg::BuildSystemMenu()
+{
+    systemMenu_ = new QMenu(this);
+    restoreAction_ = systemMenu_->addAction(QStringLiteral("Restore(&R)"));
+    minimiseAction_ = systemMenu_->addAction(QStringLiteral("Minimize(&N)"));
+    maximiseAction_ = systemMenu_->addAction(QStringLiteral("Maximize(&X)"));
+    systemMenu_->addSeparator();
+    closeAction_ = systemMenu_->addAction(QStringLiteral("Close(&C)     Alt+F4"));
+    restoreAction_->setData(kRestoreCommand);
+    minimiseAction_->setData(kMinimiseCommand);
+    maximiseAction_->setData(kMaximiseCommand);
+    closeAction_->setData(kCloseCommand);
+    maximiseAction_->setEnabled(false);
+    // Queued, so that the menu has closed before the window changes.
+    connect(restoreAction_, &QAction::triggered, this, &CnumiraDlg::Toggle, Qt::QueuedConnection);
+    connect(maximiseAction_, &QAction::triggered, this, &CnumiraDlg::Toggle, Qt::QueuedConnection);
+    connect(minimiseAction_, &QAction::triggered, this, &CnumiraDlg::Minimise, Qt::QueuedConnection);
+    connect(closeAction_, &QAction::triggered, this, &CnumiraDlg::RequestClose, Qt::QueuedConnection);
+}
+
+QAction* CnumiraDlg::SystemMenuAction(int command) const
+{
+    switch (command) {
+        case kRestoreCommand:
+            return restoreAction_;
+        case kMinimiseCommand:
+            return minimiseAction_;
+        case kMaximiseCommand:
+            return maximiseAction_;
+        case kCloseCommand:
+            return closeAction_;
+        default:
+            return nullptr;
+    }
+}
+
+void CnumiraDlg::UpdateSystemMenu(bool restore, bool minimise, bool maximise)
+{
+    restoreAction_->setEnabled(restore);
+    minimiseAction_->setEnabled(minimise);
+    maximiseAction_->setEnabled(maximise);
+}
+
+void CnumiraDlg::ShowSystemMenu(const QPoint& globalPos)
+{
+    if (sliding_ || finished_) return;
+    systemMenu_->popup(globalPos);
+}
+
+void CnumiraDlg::SkinCaptionButtons()
+{
+    minimiseButton_ = new CxSkinButton(this, kMinimiseButton);
+    minimiseButton_->ApplySkin(1101, 1102, 1103, 0, 1173);
+    toggleButton_ = new CxSkinButton(this, kToggleButton);
+    toggleButton_->ApplySkin(1244, 1245, 1243, 0, 1173);
+    closeButton_ = new CxSkinButton(this, kCloseButton);
+    closeButton_->ApplySkin(1057, 1058, 1059, 0, 1173);
+    for (CxSkinButton* button : {minimiseButton_, toggleButton_, closeButton_}) {
+        // The keyboard focus stays with the menu or the mode screen.
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(minimiseButton_, &QAbstractButton::clicked, this, &CnumiraDlg::Minimise);
+    connect(toggleButton_, &QAbstractButton::clicked, this, &CnumiraDlg::Toggle);
+    connect(closeButton_, &QAbstractButton::clicked, this, &CnumiraDlg::CloseCurrent);
+}
+
+CxSkinButton* CnumiraDlg::CaptionButton(int controlId) const
+{
+    switch (controlId) {
+        case kMinimiseButton:
+            return minimiseButton_;
+        case kToggleButton:
+            return toggleButton_;
+        case kCloseButton:
+            return closeButton_;
+        default:
+            return nullptr;
+    }
+}
+
+void CnumiraDlg::LayoutCaptionButtons(int windowWidth)
+{
+    const QSize size = closeButton_->size();
+    closeButton_->setGeometry(CaptionButtonX(windowWidth, size.width(), 0), 0, size.width(), size.height());
+    toggleButton_->setGeometry(CaptionButtonX(windowWidth, size.width(), 1), 0, size.width(), size.height());
+    minimiseButton_->setGeometry(CaptionButtonX(windowWidth, size.width(), 2), 0, size.width(),
+                                 size.height());
+    for (CxSkinButton* button : {minimiseButton_, toggleButton_, closeButton_}) button->raise();
+}
+
+QRect CnumiraDlg::ContentRect() const
+{
+    return ToQRect(ContentRectForMode(App().windowMode, screenSize_.width(), screenSize_.height()));
+}
+
+void CnumiraDlg::ApplyWindowGeometry(int mode)
+{
+    const QRect rect = ToQRect(WindowRectForMode(mode, screenSize_.width(), screenSize_.height()));
+    // Full screen is a frameless window over the whole screen. Where the
+    // platform's screen is the one we lay out for, the window also asks for
+    // the full-screen state, so that a window manager keeps panels below it.
+    const QScreen* platformScreen = screen();
+    const bool platformFullScreen = std::abs(mode) == kFullScreen && platformScreen != nullptr &&
+                                    platformScreen->geometry().size() == screenSize_;
+    applyingState_ = true;
+    setWindowState(platformFullScreen ? Qt::WindowFullScreen : Qt::WindowNoState);
+    setGeometry(rect);
+    applyingState_ = false;
+}
+
+void CnumiraDlg::Layout(int mode)
+{
+    ApplyWindowGeometry(mode);
+    LayoutCaptionButtons(WindowRectForMode(mode, screenSize_.width(), screenSize_.height()).width);
+    const QRect content = ToQRect(ContentRectForMode(mode, screenSize_.width(), screenSize_.height()));
+    if (currentScreen == -1 && mainMenu) mainMenu->setGeometry(content);
+    if (CModeScreen* screen = FirstOpenScreen()) screen->setGeometry(content);
+}
+
+void CnumiraDlg::BuildBackground()
+{
+    const int mode = App().windowMode;
+    const QSize client = ToQRect(WindowRectForMode(mode, screenSize_.width(), screenSize_.height())).size();
+    backBuffer_ = QPixmap(client);
+    backBuffer_.fill(Qt::black);
+    QPainter painter(&backBuffer_);
+    if (std::abs(mode) == kWindowed) {
+        background_ = LoadArtBitmap(kTitleStripPicture);
+        if (!background_.isNull()) {
+            painter.drawPixmap(0, 0, background_, 0, 0, kWindowedWidth, kTitleStripHeight);
+        }
+    } else {
+        background_ = LoadArtBitmap(kTilePicture);
+        if (!background_.isNull()) {
+            for (int x = 0; x <= client.width(); x += kTileSize) {
+                for (int y = 0; y <= client.height(); y += kTileSize) {
+                    painter.drawPixmap(x, y, background_, 0, 0, kTileSize, kTileSize);
+                }
+            }
+        }
+    }
+    painter.end();
+    if (isVisible()) repaint();
+}
+
+void CnumiraDlg::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    if (App().windowMode < 0 && isMinimized()) {
+        painter.fillRect(rect(), Qt::black);
+        const QIcon icon = windowIcon();
+        const QSize iconSize(32, 32);
+        icon.paint(&painter,
+                   QRect(rect().center() - QPoint(iconSize.width() / 2, iconSize.height() / 2), iconSize));
+        return;
+    }
+    painter.drawPixmap(0, 0, backBuffer_);
+    // A window manager may make the window larger than the back buffer.
+    if (width() > backBuffer_.width()) {
+        painter.fillRect(backBuffer_.width(), 0, width() - backBuffer_.width(), height(), Qt::black);
+    }
+    if (height() > backBuffer_.height()) {
+        painter.fillRect(0, backBuffer_.height(), width(), height() - backBuffer_.height(), Qt::black);
+    }
+}
+
+void CnumiraDlg::Toggle()
+{
+    if (sliding_ || finished_) return;
+    hide();
+    const int mode = App().windowMode;
+    // Full screen and minimised-from-full-screen go windowed; the others go
+    // full screen.
+    const int next = (mode == kFullScreen || mode == kMinimisedFromFullScreen) ? kWindowed : kFullScreen;
+    if (next == kWindowed) {
+        UpdateSystemMenu(false, true, true);
+    } else {
+        UpdateSystemMenu(true, true, false);
+    }
+    App().windowMode = next;
+    Layout(next);
+    show();
+    BuildBackground();
+}
+
+void CnumiraDlg::Minimise()
+{
+    // Already minimised (possible without a window manager, where the window
+    // stays on the screen): nothing to do.
+    if (sliding_ || finished_ || App().windowMode < 0) return;
+    minimiseAction_->setEnabled(false);
+    applyingState_ = true;
+    showMinimized();
+    applyingState_ = false;
+    App().windowMode = -App().windowMode;
+}
+
+void CnumiraDlg::OnSizeNotification()
+{
+    if (!App().shellReady || inSizeNotification_ || finished_) return;
+    inSizeNotification_ = true;
+    hide();
+    int mode = App().windowMode;
+    if (mode == kMinimisedFromWindowed) {
+        mode = kWindowed;
+        UpdateSystemMenu(false, true, true);
+    } else if (mode == kMinimisedFromFullScreen) {
+        mode = kFullScreen;
+        UpdateSystemMenu(true, true, false);
+    }
+    App().windowMode = mode;
+    Layout(mode);
+    BuildBackground();
+    show();
+    inSizeNotification_ = false;
+}
+
+void CnumiraDlg::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || applyingState_ || inSizeNotification_) return;
+    // The platform (a window manager, the user) brought the window back from
+    // minimised: return to the mode that was minimised. Deferred, because the
+    // window must not change its state while that state is being changed.
+    if (App().windowMode < 0 && !(windowState() & Qt::WindowMinimized)) {
+        QTimer::singleShot(0, this, [this] {
+            if (App().windowMode < 0 && !(windowState() & Qt::WindowMinimized)) OnSizeNotification();
+        });
+    }
+}
+
+void CnumiraDlg::RequestClose()
+{
+    if (sliding_ || finished_) return;
+    // The close command first brings a minimised window back.
+    if (App().windowMode < 0) OnSizeNotification();
+    CloseCurrent();
+}
+
+void CnumiraDlg::CloseCurrent()
+{
+    if (sliding_ || finished_) return;
+    if (CModeScreen* screen = FirstOpenScreen()) {
+        screen->OnCancel();
+        return;
+    }
+    EndRun();
+}
+
+void CnumiraDlg::EndRun()
+{
+    finished_ = true;
+    systemMenu_->close();
+    backBuffer_ = QPixmap();
+    background_ = QPixmap();
+    hide();
+    emit Finished();
+}
+
+void CnumiraDlg::closeEvent(QCloseEvent* event)
+{
+    // The window ends only through CloseCurrent on the menu.
+    event->ignore();
+    RequestClose();
+}
+
+void CnumiraDlg::keyPressEvent(QKeyEvent* event)
+{
+    // Every key that reaches the main window is discarded: Enter and Escape
+    // never end it.
+    event->accept();
+}
+
+void CnumiraDlg::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        if (App().windowMode == kWindowed) {
+            dragArmed = true;
+            manualDragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+            skipDragEcho_ = false;
+        }
+    } else if (event->button() == Qt::RightButton) {
+        ShowSystemMenu(event->globalPosition().toPoint());
+    }
+    event->accept();
+}
+
+void CnumiraDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    if (manualDrag_) {
+        DragByHand(event);
+        return;
+    }
+    if (App().windowMode != kWindowed) return;
+    if (dragArmed && (event->buttons() & Qt::LeftButton)) {
+        // The window manager moves the window with the mouse until the button
+        // is released; without one, the window follows the mouse by hand.
+        QWindow* window = windowHandle();
+        if (!window || !window->startSystemMove()) {
+            manualDrag_ = true;
+            DragByHand(event);
+        }
+    }
+    dragArmed = false;
+}
+
+// The window follows the pointer. After each move the platform may report
+// the pointer again at its old place in the window although only the window
+// moved; that echo is skipped (skipping a real event only delays the window
+// by one event, as positions are absolute).
+void CnumiraDlg::DragByHand(QMouseEvent* event)
+{
+    const QPoint local = event->position().toPoint();
+    if (skipDragEcho_ && local == lastDragLocal_) {
+        skipDragEcho_ = false;
+        return;
+    }
+    lastDragLocal_ = local;
+    const QPoint target = event->globalPosition().toPoint() - manualDragOffset_;
+    skipDragEcho_ = target != pos();
+    move(target);
+}
+
+void CnumiraDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    dragArmed = false;
+    manualDrag_ = false;
+    event->accept();
+}
+
+void CnumiraDlg::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && App().windowMode == kWindowed) {
+        dragArmed = false;
+        Toggle();
+    }
+    event->accept();
+}
+
+QPointer<CModeScreen>* CnumiraDlg::SlotPointer(int index)
+{
+    switch (index) {
+        case kDrillIndex:
+            return &prac2Screen;
+        case kExerciseIndex:
+            return &prac4Screen;
+        case kCards24Index:
+            return &game1Screen;
+        case kEliminationIndex:
+            return &game2Screen;
+        case kMissionIndex:
+            return &game3Screen;
+        default:
+            return nullptr;
+    }
+}
+
+CModeScreen* CnumiraDlg::ScreenSlot(int index) const
+{
+    QPointer<CModeScreen>* slot = const_cast<CnumiraDlg*>(this)->SlotPointer(index);
+    return slot ? slot->data() : nullptr;
+}
+
+void CnumiraDlg::SetScreenSlot(int index, CModeScreen* screen)
+{
+    if (QPointer<CModeScreen>* slot = SlotPointer(index)) *slot = screen;
+}
+
+CModeScreen* CnumiraDlg::FirstOpenScreen() const
+{
+    for (const QPointer<CModeScreen>* slot :
+         {&prac2Screen, &prac4Screen, &game1Screen, &game2Screen, &game3Screen}) {
+        if (*slot) return slot->data();
+    }
+    return nullptr;
+}
+
+}  // namespace quizorb

@@ -1,0 +1,535 @@
+#include "games/cards24/CGame1Dlg.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+#include <ctime>
+
+#include "assets/CardLibrary.h"
+#include "assets/ProgramResources.h"
+#include "assets/Sound.h"
+#include "controls/CxSkinButton.h"
+#include "games/cards24/BouncingCard.h"
+#include "games/cards24/HelpAreas.h"
+#include "games/cards24/TableRenderer.h"
+#include "platform/MessageBox.h"
+#include "platform/Pace.h"
+#include "platform/Random.h"
+
+namespace quizorb {
+
+namespace {
+
+// The card size the card library reports; the layout follows from it.
+CardTableLayout LayoutFromCardLibrary()
+{
+    int width = kCardWidth;
+    int height = kCardHeight;
+    cdtInit(&width, &height);
+    return CardTableLayout(width, height);
+}
+
+// The deal prompt blinks in step with the last time it was shown, for the
+// whole run of the program.
+bool& DealPromptBlink()
+{
+    static bool blink = true;
+    return blink;
+}
+
+constexpr int kPlaybackSteps = 30;
+constexpr int kPlaybackPauseMs = 400;
+
+QString Request(const char16_t* prefix, int slot)
+{
+    return QString::fromUtf16(prefix) + QChar(SlotRequestChar(slot));
+}
+
+}  // namespace
+
+CGame1Dlg::CGame1Dlg(CnumiraDlg* mainWindow)
+    : CModeScreen(kCards24Index, mainWindow), layout_(LayoutFromCardLibrary())
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+CGame1Dlg::~CGame1Dlg() = default;
+
+void CGame1Dlg::InitScreen()
+{
+    SeedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
+
+    struct ButtonPlace {
+        int id, x, y, normal, pressed, hover;
+    };
+    constexpr ButtonPlace kButtons[] = {
+        {kBackButton, 41, 406, 1062, 1063, 1064},
+        {kRestartButton, 290, 406, 1065, 1066, 1067},
+        {kNoSolutionButton, 519, 406, 1068, 1069, 1070},
+        {kAnswerButton, 519, 361, 1233, 1234, 1235},
+    };
+    for (const ButtonPlace& b : kButtons) {
+        CxSkinButton* button = AddSkinButton(b.id, b.x, b.y, 77, 21);
+        button->ApplySkin(b.normal, b.pressed, b.hover, 0, 1061);
+    }
+    connect(Control(kRestartButton), &QAbstractButton::clicked, this, [this] { OnRestart(); });
+    connect(Control(kNoSolutionButton), &QAbstractButton::clicked, this, [this] { OnNoSolution(); });
+    connect(Control(kAnswerButton), &QAbstractButton::clicked, this, [this] { OnShowAnswer(); });
+
+    renderer_ = std::make_unique<TableRenderer>(layout_);
+    image_ = renderer_->NewImage();
+    for (QImage& surface : dragSurfaces_) surface = renderer_->NewDragSurface();
+
+    // The borderless drag window: shows the carried item and follows the pointer.
+    dragWindow_ = new QLabel(this);
+    dragWindow_->setObjectName(QStringLiteral("dragWindow"));
+    dragWindow_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    dragWindow_->setGeometry(
+        QRect(layout_.Slot(kFirstHomeSlot).topLeft(), QSize(layout_.CardWidth(), layout_.CardHeight())));
+    dragWindow_->hide();
+
+    Apply(table_.Restart());
+    ResetHelp();
+    SyncClock();
+    Render(u"111110");
+}
+
+// --- Drawing ------------------------------------------------------------------
+
+void CGame1Dlg::Render(QStringView request)
+{
+    renderer_->Render(image_, table_, TableFrame{dropTarget_, helpText_});
+    lastRepaint_ = layout_.RedrawRegion(request);
+    if (!lastRepaint_.isEmpty() && isVisible()) repaint(lastRepaint_);
+}
+
+void CGame1Dlg::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    for (const QRect& r : event->region()) p.drawImage(r.topLeft(), image_, r);
+}
+
+// --- Game steps ---------------------------------------------------------------
+
+void CGame1Dlg::RestartWithDeck(const std::array<int, kDeckSize>& order)
+{
+    if (table_.IsCarrying()) DropCarriedOutside();
+    StopTimer(kDealPromptTimer);
+    Apply(table_.RestartWithDeck(order));
+    ResetHelp();
+    SyncClock();
+    Render(u"111110");
+}
+
+void CGame1Dlg::OnRestart()
+{
+    if (table_.RestartNeedsConfirmation()) {
+        const MessageResult answer =
+            ShowMessageBox(this, QStringLiteral("Do you want to restart?"), QStringLiteral("Question"),
+                           MessageIcon::Question, MessageButtons::YesNo, MessageResult::No);
+        if (answer != MessageResult::Yes) {
+            Render(u"100000");
+            return;
+        }
+    }
+    // The first deal of a new game stops the deal prompt like any deal.
+    StopTimer(kDealPromptTimer);
+    Apply(table_.Restart());
+    ResetHelp();
+    SyncClock();
+    // Everything but the buttons changes: the whole table is repainted.
+    Render(u"111110");
+}
+
+void CGame1Dlg::OnNoSolution()
+{
+    Apply(table_.ClaimNoSolution());
+    // A right claim also gathers the cards home, so the expression row is
+    // repainted with the list.
+    Render(u"111100");
+}
+
+void CGame1Dlg::OnShowAnswer()
+{
+    const AnswerPlan plan = table_.PlanAnswer();
+    Apply(plan.report);
+    Render(u"111100");
+    if (!plan.report.done || plan.moves.empty()) return;
+    PlayBack(plan.moves);
+}
+
+void CGame1Dlg::PlayBack(const std::vector<AnswerMove>& moves)
+{
+    playingBack_ = true;
+    const QPointer<CGame1Dlg> self(this);
+    const int w = layout_.CardWidth();
+    const int h = layout_.CardHeight();
+    for (const AnswerMove& move : moves) {
+        const QRect from = layout_.Slot(move.source);
+        const QRect to = layout_.Slot(move.target);
+        SendMouse(QEvent::MouseButtonPress, QPoint(from.left() + w / 2, from.top() + h / 2), Qt::LeftButton,
+                  Qt::LeftButton);
+        const double dx = (to.left() - from.left()) / double(kPlaybackSteps - 1);
+        const double dy = (to.top() - from.top()) / double(kPlaybackSteps - 1);
+        for (int i = 0; i < kPlaybackSteps; ++i) {
+            const int x = static_cast<int>(i * dx + from.left() + w / 2.0);
+            const int y = static_cast<int>(i * dy + from.top() + h / 2.0);
+            SendMouse(QEvent::MouseMove, QPoint(x, y), Qt::NoButton, Qt::LeftButton);
+            Render(u"111000");
+        }
+        SendMouse(QEvent::MouseButtonRelease, QPoint(to.left() + w / 2, to.top() + h / 2), Qt::LeftButton,
+                  Qt::NoButton);
+        Pace::Wait(kPlaybackPauseMs);
+        if (!self) return;
+    }
+    playingBack_ = false;
+}
+
+void CGame1Dlg::SendMouse(QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    const QPointF local(point);
+    QMouseEvent event(type, local, mapToGlobal(local), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &event);
+}
+
+void CGame1Dlg::Apply(const TableReport& report)
+{
+    for (TableSound sound : report.sounds) PlayWav(QString::fromUtf16(TableSoundPath(sound)));
+    switch (report.outcome) {
+        case TableOutcome::RightAnswer:
+            StartCelebration();
+            break;
+        case TableOutcome::WrongAnswer:
+            if (table_.CardsLeft() > 0) StartTimer(kDealPromptTimer, 500);
+            break;
+        case TableOutcome::Nothing:
+            break;
+    }
+    SyncClock();
+}
+
+void CGame1Dlg::SyncClock()
+{
+    const bool running = Timers().IsRunning(kClockTimer);
+    if (table_.ClockRunning() && !running) {
+        StartTimer(kClockTimer, 1000);
+    } else if (!table_.ClockRunning() && running) {
+        StopTimer(kClockTimer);
+    }
+}
+
+void CGame1Dlg::OnCancel()
+{
+    if (playingBack_) return;
+    table_.StopClock();
+    CModeScreen::OnCancel();
+}
+
+// --- Timers -------------------------------------------------------------------
+
+void CGame1Dlg::OnTimer(int id)
+{
+    switch (id) {
+        case kClockTimer:
+            table_.Tick();
+            Render(u"100000");
+            SyncClock();
+            break;
+        case kCelebrationTimer:
+            CelebrationTick();
+            break;
+        case kDealPromptTimer:
+            DealPromptTick();
+            break;
+        default:
+            break;
+    }
+}
+
+void CGame1Dlg::ShowButtons(bool visible)
+{
+    for (int id : {kBackButton, kNoSolutionButton, kAnswerButton, kRestartButton}) {
+        if (CxSkinButton* button = Control(id)) button->setVisible(visible);
+    }
+}
+
+void CGame1Dlg::StartCelebration()
+{
+    bounces_ = 0;
+    StopTimer(kClockTimer);
+    // The prompt would wipe the trail of cards; the end of the celebration
+    // starts it again while cards are left.
+    StopTimer(kDealPromptTimer);
+    ShowButtons(false);
+    StartTimer(kCelebrationTimer, 10);
+}
+
+void CGame1Dlg::CelebrationTick()
+{
+    BouncingCard& card = SharedBouncingCard();
+    const BounceTick tick = AdvanceBounce(card, layout_.CardWidth(), layout_.CardHeight());
+    if (tick.bouncedX) {
+        ++bounces_;
+        PlayWav(QStringLiteral(".\\wav\\rebound1.wav"));
+    }
+    if (tick.bouncedY) {
+        ++bounces_;
+        PlayWav(QStringLiteral(".\\wav\\rebound2.wav"));
+    }
+    if (bounces_ >= kDeckSize) bounces_ = 1;
+    // Straight into the off-screen image: the cards leave a trail.
+    renderer_->DrawBouncingCard(image_, table_.DeckCard(bounces_), QPoint(card.x, card.y));
+    const QRect drawn(card.x, card.y, layout_.CardWidth(), layout_.CardHeight());
+    lastRepaint_ = drawn;
+    if (isVisible()) repaint(drawn);
+}
+
+void CGame1Dlg::EndCelebration()
+{
+    bounces_ = 0;
+    const bool wasRunning = StopTimer(kCelebrationTimer);
+    if (wasRunning && table_.CardsLeft() > 0) StartTimer(kDealPromptTimer, 500);
+    Render(u"000000");
+    ShowButtons(true);
+    repaint();
+    table_.EndCelebration();
+    SyncClock();
+}
+
+void CGame1Dlg::DealPromptTick()
+{
+    bool& blink = DealPromptBlink();
+    if (blink) {
+        renderer_->DrawDealPrompt(image_);
+        lastRepaint_ = layout_.DealPrompt();
+        if (isVisible()) repaint(layout_.DealPrompt());
+        blink = false;
+    } else {
+        blink = true;
+        Render(u"010000");
+    }
+}
+
+// --- Mouse --------------------------------------------------------------------
+
+void CGame1Dlg::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    const QPoint point = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        LeftDown(point);
+    } else if (event->button() == Qt::RightButton) {
+        RightDown(point);
+    }
+}
+
+void CGame1Dlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton) LeftUp(event->position().toPoint());
+}
+
+void CGame1Dlg::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    const QPoint point = event->position().toPoint();
+    if (event->button() == Qt::RightButton) {
+        RightDoubleClick(point);
+    } else if (event->button() == Qt::LeftButton) {
+        // A quick second click counts as a click of its own.
+        LeftDown(point);
+    }
+}
+
+void CGame1Dlg::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    const QPoint point = event->position().toPoint();
+    // The played-back answer moves the item, not the player's pointer.
+    if (!playingBack_) UpdateCursorAndHelp(point);
+    MoveTo(point);
+}
+
+void CGame1Dlg::LeftDown(QPoint point)
+{
+    if (bounces_ != 0) EndCelebration();
+
+    if (!table_.IsCarrying()) {
+        const int question = layout_.QuestionRowAt(point, table_.LastDealtQuestion());
+        if (question >= 0 && question != table_.CurrentQuestion()) {
+            Apply(table_.SelectQuestion(question));
+            Render(u"011100");
+        }
+    }
+
+    if (table_.CurrentAnswered() || table_.IsCarrying()) return;
+    const int slot = layout_.SlotAt(point);
+    const TableReport report = table_.PickUp(slot);
+    if (!report.done) return;
+    Apply(report);
+
+    QImage& surface = dragSurfaces_[nextSurface_];
+    nextSurface_ = 1 - nextSurface_;
+    surface = renderer_->NewDragSurface();
+    renderer_->DrawCarriedItem(surface, table_.CarriedItem());
+    dragWindow_->setPixmap(QPixmap::fromImage(surface));
+    dragWindow_->move(layout_.Slot(slot).topLeft() + QPoint(2, 2));
+    dragWindow_->show();
+    dragWindow_->raise();
+    lastPointer_ = point;
+    // The image now shows the source without its item, so the table that
+    // the drag window uncovers is the table as it is.
+    Render(u"000000");
+    if (!playingBack_) SetCursorId(kCursorGrab);
+}
+
+void CGame1Dlg::MoveTo(QPoint point)
+{
+    if (!table_.IsCarrying()) {
+        if (bounces_ > 2) EndCelebration();
+        return;
+    }
+    dragWindow_->move(dragWindow_->pos() + (point - lastPointer_));
+    lastPointer_ = point;
+
+    const int slot = layout_.SlotAt(point);
+    int target = kNoSlot;
+    if ((IsHomeSlot(slot) || IsExpressionSlot(slot)) && table_.ItemAt(slot) == kEmptyItem) target = slot;
+    if (target != kNoSlot && target != dropTarget_) {
+        const int previous = dropTarget_;
+        dropTarget_ = target;
+        Render(Request(u"00000", target));
+        // A jump past the neighbours would leave the old highlight on the window.
+        if (previous != kNoSlot && !lastRepaint_.contains(layout_.Slot(previous).center()) && isVisible()) {
+            const QRegion old = layout_.SlotRegion(previous);
+            lastRepaint_ += old;
+            repaint(old);
+        }
+    } else if (target == kNoSlot && dropTarget_ != kNoSlot) {
+        const int previous = dropTarget_;
+        dropTarget_ = kNoSlot;
+        Render(Request(u"00000", previous));
+    }
+}
+
+void CGame1Dlg::LeftUp(QPoint point)
+{
+    if (table_.IsCarrying()) {
+        const TableReport report = table_.Drop(layout_.SlotAt(point));
+        dragWindow_->hide();
+        dropTarget_ = kNoSlot;
+        Apply(report);
+        Render(u"111100");
+    }
+    if (layout_.DeckTopCard(table_.CardsLeft()).contains(point)) {
+        const TableReport report = table_.DealNext();
+        if (report.done) {
+            StopTimer(kDealPromptTimer);
+            Apply(report);
+            Render(u"011100");
+        }
+    }
+}
+
+void CGame1Dlg::RightDown(QPoint point)
+{
+    if (bounces_ != 0) EndCelebration();
+    const TableReport report = table_.QuickMove(layout_.SlotAt(point));
+    if (!report.done) return;
+    Apply(report);
+    Render(u"111100");
+}
+
+void CGame1Dlg::RightDoubleClick(QPoint point)
+{
+    if (table_.CurrentAnswered()) return;
+    const int slot = layout_.SlotAt(point);
+    if (IsHomeSlot(slot) || IsPaletteSlot(slot)) return;
+    const TableReport report = table_.ReturnAll();
+    if (!report.done) return;
+    Apply(report);
+    Render(u"111100");
+}
+
+void CGame1Dlg::DropCarriedOutside()
+{
+    const TableReport report = table_.Drop(kNoSlot);
+    dragWindow_->hide();
+    dropTarget_ = kNoSlot;
+    Apply(report);
+    Render(u"111100");
+}
+
+// --- Help texts and cursor ----------------------------------------------------
+
+bool CGame1Dlg::OverButton(QPoint point) const
+{
+    for (int id : {kBackButton, kNoSolutionButton, kAnswerButton, kRestartButton}) {
+        const CxSkinButton* button = Control(id);
+        if (button == nullptr || !button->isVisible() || !button->geometry().contains(point)) continue;
+        const QRegion shape = button->mask();
+        if (shape.isEmpty() || shape.contains(point - button->pos())) return true;
+    }
+    return false;
+}
+
+void CGame1Dlg::UpdateCursorAndHelp(QPoint point)
+{
+    if (bounces_ > 0) {
+        SetCursorId(0);
+        return;
+    }
+    if (OverButton(point)) {
+        if (table_.IsCarrying()) DropCarriedOutside();
+        SetCursorId(kCursorPoint);
+        return;
+    }
+    if (table_.IsCarrying()) {
+        SetCursorId(kCursorGrab);
+        return;
+    }
+    const std::vector<int> areas = HelpAreasAt(point, layout_, table_);
+    for (int area : areas) {
+        if (area == helpChoice_) continue;
+        helpChoice_ = area;
+        helpText_ = HelpText(area);
+        Render(u"000010");
+    }
+    if (areas.empty() && helpChoice_ != kHelpNone) {
+        helpChoice_ = kHelpNone;
+        helpText_ = HelpText(kHelpNone);
+        Render(u"000010");
+    }
+    if (helpChoice_ == kHelpQuestionRow || helpChoice_ == kHelpDeck) {
+        SetCursorId(kCursorPoint);
+    } else if ((helpChoice_ == kHelpHomeCard || helpChoice_ == kHelpExpressionItem ||
+                helpChoice_ == kHelpPalette) &&
+               !table_.CurrentAnswered()) {
+        SetCursorId(kCursorOpenHand);
+    } else {
+        SetCursorId(0);
+    }
+}
+
+void CGame1Dlg::SetCursorId(int id)
+{
+    if (id == cursorId_) return;
+    cursorId_ = id;
+    if (id == 0) {
+        setCursor(Qt::ArrowCursor);
+    } else {
+        setCursor(ProgramCursor(id));
+    }
+}
+
+void CGame1Dlg::ResetHelp()
+{
+    helpChoice_ = kHelpNone;
+    helpText_ = HelpText(kHelpNone);
+}
+
+}  // namespace quizorb

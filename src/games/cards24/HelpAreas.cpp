@@ -1,0 +1,61 @@
+#include "games/cards24/HelpAreas.h"
+
+#include "games/cards24/CardTable.h"
+#include "games/cards24/CardTableLayout.h"
+
+namespace quizorb {
+
+QString HelpText(int area)
+{
+    switch (area) {
+        case kHelpPanel:
+            return QStringLiteral(
+                "\nScore Rules\n\n100 points for the right answer.\n-100 points for the wrong answer.\n-1 "
+                "point for a "
+                "move.");
+        case kHelpHomeCard:
+            return QStringLiteral(
+                "\n\nDrag and drop the cards to the below\narea to form an expression or\nright-click to "
+                "move "
+                "quickly.");
+        case kHelpSolutions:
+            return QStringLiteral(
+                "\n\nShow all right answers of current\n question when you submit your\n answer.");
+        case kHelpExpressionItem:
+            return QStringLiteral(
+                "\n\nThe expression must evaluate to 24.\nRight-click on a card to move it to\n home.");
+        case kHelpPalette:
+            return QStringLiteral(
+                "\n\nDrag and drop the cards to the above\n area to form an expression or\nright-click to "
+                "move "
+                "quickly.");
+        case kHelpQuestionRow:
+            return QStringLiteral("\n\n\nClick here to switch questions.");
+        case kHelpResult:
+            return QStringLiteral("\n\nThe left side of the expression\n must evaluate to 24.");
+        case kHelpDeck:
+            return QStringLiteral("\n\nClick on the deck to deal 4 cards,\ngenerating a question.");
+        default:
+            return QStringLiteral(
+                "\n\nDouble-click the right mouse button\non the blank area, you can move all\nthe cards to "
+                "home.");
+    }
+}
+
+std::vector<int> HelpAreasAt(QPoint point, const CardTableLayout& layout, const CardTable& table)
+{
+    std::vector<int> areas;
+    if (CardTableLayout::Panel().contains(point)) areas.push_back(kHelpPanel);
+    const int slot = layout.SlotAt(point);
+    if (IsHomeSlot(slot) && IsCard(table.ItemAt(slot))) areas.push_back(kHelpHomeCard);
+    if (layout.SolutionArea().contains(point)) areas.push_back(kHelpSolutions);
+    if (IsExpressionSlot(slot) && table.ItemAt(slot) != kEmptyItem) areas.push_back(kHelpExpressionItem);
+    if (IsPaletteSlot(slot)) areas.push_back(kHelpPalette);
+    if (layout.QuestionRowAt(point, table.LastDealtQuestion()) >= 0) areas.push_back(kHelpQuestionRow);
+    if (layout.ResultSlot().contains(point)) areas.push_back(kHelpResult);
+    if (table.CardsLeft() > 0 && layout.DeckTopCard(table.CardsLeft()).contains(point))
+        areas.push_back(kHelpDeck);
+    return areas;
+}
+
+}  // namespace quizorb

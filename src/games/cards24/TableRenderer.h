@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include "games/cards24/CardTableLayout.h"
+
+namespace quizorb {
+
+class CardTable;
+
+// Picture ids of the card table screen in the picture library.
+inline constexpr int kTableBackground = 1060;  // bitmap, the whole table
+inline constexpr int kDragSurface = 1056;      // bitmap, card-sized felt under a carried item
+inline constexpr int kBigRightMark = 1175;     // "PNG"
+inline constexpr int kSmallRightMark = 1176;   // "PNG"
+inline constexpr int kBigWrongMark = 1177;     // "PNG"
+inline constexpr int kSmallWrongMark = 1178;   // "PNG"
+
+// Card library numbers and modes the table uses besides the faces 0..51.
+inline constexpr int kCardEmptySlot = 52;  // mode 0
+inline constexpr int kCardDeckBack = 57;   // mode 1
+inline constexpr int kCardEqualBack = 59;  // mode 1, the "=" and result slots
+inline constexpr int kCardHighlight = 67;  // mode 1, the drop target
+
+// What a frame shows besides the table itself.
+struct TableFrame {
+    int dropTarget = -1;  // highlighted slot, -1 for none
+    QString helpText;     // "\n" separates lines
+};
+
+// Draws the card table into the screen's off-screen image. Holds the
+// pictures and fonts of the screen; every frame is drawn whole, starting
+// from the background picture.
+class TableRenderer {
+public:
+    explicit TableRenderer(const CardTableLayout& layout);
+
+    // The size of the off-screen image: the background picture's size
+    // (982 x 700 when the picture is missing).
+    QSize ImageSize() const { return background_.size(); }
+    // A new off-screen image showing the bare background.
+    QImage NewImage() const;
+
+    // Draws the whole scene: background, big mark, deck pile, home and
+    // expression positions, "=" and result slots, palette, drop target,
+    // labels, question rows, solution list, panel and help text.
+    void Render(QImage& image, const CardTable& table, const TableFrame& frame) const;
+
+    // The blinking "Click to / Deal Cards" above the deck.
+    void DrawDealPrompt(QImage& image) const;
+    // One face of the celebration, drawn over whatever the image shows.
+    void DrawBouncingCard(QImage& image, int card, QPoint topLeft) const;
+    // A carried item on a drag surface: a card face or an operator tile.
+    void DrawCarriedItem(QImage& surface, int item) const;
+    // A fresh card-sized drag surface (bitmap 1056).
+    QImage NewDragSurface() const;
+
+    // The texts of the score panel.
+    static QString PanelLabels();
+    static QString ClockLine(int seconds);
+    static QString PanelValues(int score, int right, int wrong, int moves);
+
+    const CardTableLayout& Layout() const { return layout_; }
+
+private:
+    void DrawCards(QPainter& p, const CardTable& table, const TableFrame& frame) const;
+    void DrawLabels(QPainter& p, const CardTable& table) const;
+    void DrawResultLabel(QPainter& p, const QString& result) const;
+    void DrawList(QPainter& p, const CardTable& table) const;
+    void DrawPanel(QPainter& p, const CardTable& table) const;
+    void DrawHelp(QPainter& p, const QString& text) const;
+
+    const CardTableLayout& layout_;
+    QImage background_;
+    QImage dragSurface_;
+    QImage bigRight_;
+    QImage bigWrong_;
+    QImage smallRight_;
+    QImage smallWrong_;
+    QFont arial10_;
+    QFont times12_;
+    QFont arial16_;
+    QFont arial30_;
+};
+
+}  // namespace quizorb

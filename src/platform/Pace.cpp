@@ -1,0 +1,61 @@
+#include "platform/Pace.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace quizorb {
+
+namespace {
+
+// Runs a local event loop for the wait that handles painting, timers and
+// window-system requests, but leaves mouse and keyboard input queued until
+// the animation has finished.
+class RealPacer : public Pacer {
+public:
+    void Wait(int ms) override
+    {
+        if (!QCoreApplication::instance()) return;
+        QEventLoop loop;
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        timer.start(ms < 0 ? 0 : ms);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+};
+
+RealPacer g_realPacer;
+Pacer* g_pacer = &g_realPacer;
+
+}  // namespace
+
+void Pace::Wait(int ms)
+{
+    g_pacer->Wait(ms);
+}
+
+void Pace::SetPacer(Pacer* pacer)
+{
+    g_pacer = pacer ? pacer : &g_realPacer;
+}
+
+// Remembers an installed test pacer so that nested recorders restore it.
+RecordingPacer::RecordingPacer() : previous_(g_pacer == &g_realPacer ? nullptr : g_pacer)
+{
+    Pace::SetPacer(this);
+}
+
+RecordingPacer::~RecordingPacer()
+{
+    Pace::SetPacer(previous_);
+}
+
+void RecordingPacer::Wait(int ms)
+{
+    waits.push_back(ms);
+    if (onWait) onWait(ms);
+}
+
+}  // namespace quizorb

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QTest>
+#include <QUrl>
+#include <QWindow>
+
+#include "ShellTestHarness.h"
+#include "app/CMainDlg.h"
+#include "app/ModeScreens.h"
+#include "controls/CxSkinButton.h"
+
+namespace quizorb {
+namespace {
+
+using testing::ShellTestHarness;
+
+TEST(MainMenu, ButtonsStandAtTheirTemplatePositions)
+{
+    ShellTestHarness shell;
+    const std::pair<int, int> tops[] = {{5, 187}, {0, 258}, {6, 330}, {2, 401}, {1, 473}, {3, 544}};
+    for (auto [index, y] : tops) {
+        const CxSkinButton* button = shell.Menu()->Button(index);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->pos(), QPoint(11, y)) << index;
+        EXPECT_TRUE(button->isEnabled());
+    }
+    EXPECT_EQ(shell.Menu()->Button(4), nullptr);
+    EXPECT_EQ(CMainDlg::IndexOfControl(1008), 5);
+    EXPECT_EQ(CMainDlg::IndexOfControl(1006), 3);
+    // The exercise button has the keyboard focus.
+    EXPECT_EQ(shell.Menu()->focusWidget(), shell.Menu()->Button(0));
+}
+
+TEST(MainMenu, FirstPreviewIsTheExerciseAndTheLastHoveredOneStays)
+{
+    ShellTestHarness shell;
+    EXPECT_EQ(shell.Menu()->HoverIndex(), 0);
+    EXPECT_EQ(CMainDlg::PreviewPicture(shell.Menu()->HoverIndex()), 1082);
+
+    QWindow* handle = shell.window->windowHandle();
+    const QPoint menuOrigin = shell.Menu()->pos();
+    const CxSkinButton* cards = shell.Menu()->Button(1);
+    const QRect shape = cards->Shape().isEmpty() ? cards->rect() : cards->Shape().boundingRect();
+    QTest::mouseMove(handle, menuOrigin + cards->pos() + shape.center());
+    EXPECT_EQ(shell.Menu()->HoverIndex(), 1);
+
+    // Leaving the buttons keeps the preview.
+    QTest::mouseMove(handle, menuOrigin + QPoint(600, 650));
+    EXPECT_EQ(shell.Menu()->HoverIndex(), 1);
+    QTest::mouseMove(handle, QPoint(3, 3));
+    EXPECT_EQ(shell.Menu()->HoverIndex(), 1);
+
+    const QPixmap preview = LoadArtBitmap(1083);
+    if (preview.isNull()) return;
+    // The preview picture sits in the preview area of the menu's picture.
+    const QImage shown = shell.Menu()->BackBuffer().toImage();
+    const QImage expected = preview.toImage();
+    for (QPoint p : {QPoint(0, 0), QPoint(300, 200), QPoint(718, 474)}) {
+        EXPECT_EQ(shown.pixel(QPoint(229, 187) + p), expected.pixel(p));
+    }
+}
+
+TEST(MainMenu, EscapeAndEnterDoNothing)
+{
+    ShellTestHarness shell;
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(shell.Menu()->Button(0), key);
+        QTest::keyClick(shell.Menu(), key);
+    }
+    EXPECT_TRUE(shell.Menu()->isVisible());
+    EXPECT_FALSE(shell.window->IsFinished());
+    EXPECT_TRUE(shell.Menu()->Timers().RunningIds().empty());
+}
+
+TEST(MainMenu, ALaunchButtonOnlyStartsItsTenMillisecondTimer)
+{
+    ShellTestHarness shell;
+    for (int index : {0, 1, 2, 5, 6}) {
+        shell.Menu()->Button(index)->click();
+        EXPECT_EQ(shell.Menu()->Timers().Period(index), 10) << index;
+        shell.Menu()->Timers().Stop(index);
+    }
+    EXPECT_TRUE(shell.sounds.played.empty());
+}
+
+TEST(MainMenu, AModeWithoutAScreenLaunchesNothing)
+{
+    ShellTestHarness shell;
+    for (int index : {0, 1, 2, 5, 6}) {
+        if (HasModeScreen(index)) continue;
+        EXPECT_EQ(shell.Launch(index), nullptr);
+        EXPECT_FALSE(shell.Menu()->Timers().IsRunning(index));
+        EXPECT_TRUE(shell.Menu()->Button(index)->isEnabled());
+        EXPECT_TRUE(shell.Menu()->isVisible());
+        EXPECT_EQ(shell.window->currentScreen, -1);
+    }
+    EXPECT_TRUE(shell.sounds.played.empty());
+}
+
+// Receives the address that the menu asks the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+TEST(MainMenu, WebPageButtonOpensTheHelpPageOfTheRuntimeFolder)
+{
+    ShellTestHarness shell;
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    shell.Menu()->Button(3)->click();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(QDir::current().absoluteFilePath("help/index.html")));
+    EXPECT_TRUE(QFile::exists(catcher.urls[0].toLocalFile()));
+    EXPECT_FALSE(shell.Menu()->Timers().IsRunning(3));
+}
+
+}  // namespace
+}  // namespace quizorb
+
+#include "MainMenuTest.moc"

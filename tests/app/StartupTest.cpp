@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTimer>
+
+#include "ShellTestHarness.h"
+#include "app/CMainDlg.h"
+#include "app/CnumiraApp.h"
+#include "app/CnumiraDlg.h"
+
+namespace quizorb {
+namespace {
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override { testing::TestApplication(); }
+    ScriptedMessageBoxes messageBoxes;
+    RecordingPacer pacer;
+};
+
+TEST_F(Startup, ScreensBelow1024By768AreRefused)
+{
+    for (QSize size : {QSize(1023, 768), QSize(1024, 767), QSize(800, 600)}) {
+        messageBoxes.asked.clear();
+        CnumiraApp app;
+        EXPECT_EQ(app.Run({size}), 0);
+        EXPECT_EQ(app.mainWindow, nullptr);
+        ASSERT_EQ(messageBoxes.asked.size(), 1u) << size.width() << "x" << size.height();
+        const MessageRequest& box = messageBoxes.asked[0];
+        EXPECT_EQ(box.text, "Screen resolution is too low, \nplease set it to 1024*768 or higher!");
+        EXPECT_EQ(box.caption, "Warning");
+        EXPECT_EQ(box.icon, MessageIcon::Warning);
+        EXPECT_EQ(box.buttons, MessageButtons::Ok);
+    }
+}
+
+TEST_F(Startup, AMissingPictureLibraryIsReportedWithTheErrorNumberAndEndsTheProgram)
+{
+    CnumiraApp app;
+    StartupOptions options{QSize(1024, 768), QStringLiteral("no-such-library.dll")};
+    EXPECT_EQ(app.Run(options), 0);
+    ASSERT_EQ(messageBoxes.asked.size(), 1u);
+    EXPECT_EQ(messageBoxes.asked[0].text, "Load artpack.dll fail!");
+    EXPECT_EQ(messageBoxes.asked[0].caption, "2");
+    EXPECT_EQ(messageBoxes.asked[0].icon, MessageIcon::Information);
+    EXPECT_EQ(app.mainWindow, nullptr);
+}
+
+TEST_F(Startup, A1024By768ScreenStartsFullScreenAndClosingTheMenuEndsTheRun)
+{
+    if (!QFile::exists(QStringLiteral("artpack.dll"))) GTEST_SKIP() << "the picture library is not built";
+    CnumiraApp app;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        CnumiraDlg* window = app.mainWindow;
+        ASSERT_NE(window, nullptr);
+        ran = true;
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowTitle(), "Quizorb");
+        EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_EQ(app.windowMode, 2);
+        EXPECT_TRUE(app.shellReady);
+        EXPECT_EQ(window->geometry(), QRect(0, 0, 1024, 768));
+        EXPECT_TRUE(window->mainMenu->isVisible());
+        window->CloseCurrent();
+    });
+    EXPECT_EQ(app.Run({QSize(1024, 768)}), 0);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(messageBoxes.asked.empty());
+    EXPECT_EQ(app.mainWindow, nullptr);
+}
+
+}  // namespace
+}  // namespace quizorb

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QTest>
+
+#include "../app/ShellTestHarness.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBox.h"
+#include "platform/Pace.h"
+#include "platform/WindowTimers.h"
+
+namespace quizorb {
+namespace {
+
+class PlatformServices : public ::testing::Test {
+protected:
+    void SetUp() override { testing::TestApplication(); }
+};
+
+TEST_F(PlatformServices, TimersAreAddressedByTheirOwnIds)
+{
+    std::vector<int> fired;
+    WindowTimers timers([&](int id) { fired.push_back(id); });
+    timers.Start(0, 50);
+    timers.Start(2, 1000);
+    EXPECT_EQ(timers.RunningIds(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(timers.Period(0), 50);
+    EXPECT_EQ(timers.Period(1), -1);
+
+    // Starting a running id again restarts it with the new period.
+    timers.Start(0, 10);
+    EXPECT_EQ(timers.Period(0), 10);
+    EXPECT_EQ(timers.RunningIds().size(), 2u);
+
+    EXPECT_TRUE(timers.Fire(2));
+    EXPECT_FALSE(timers.Fire(1));
+    EXPECT_EQ(fired, (std::vector<int>{2}));
+
+    EXPECT_TRUE(timers.Stop(2));
+    EXPECT_FALSE(timers.Stop(2));
+    EXPECT_FALSE(timers.IsRunning(2));
+}
+
+TEST_F(PlatformServices, TimersExpireRepeatedlyUntilStopped)
+{
+    int count = 0;
+    WindowTimers* self = nullptr;
+    WindowTimers timers([&](int id) {
+        EXPECT_EQ(id, 7);
+        if (++count == 3) self->Stop(7);
+    });
+    self = &timers;
+    timers.Start(7, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(count, 3, 5000);
+    QTest::qWait(20);
+    EXPECT_EQ(count, 3);
+    EXPECT_FALSE(timers.IsRunning(7));
+}
+
+TEST_F(PlatformServices, ScriptedMessageBoxesRecordAndAnswer)
+{
+    ScriptedMessageBoxes boxes;
+    boxes.Answer(MessageResult::No);
+    EXPECT_EQ(ShowMessageBox(nullptr, "Do you want to restart?", "Question", MessageIcon::Question,
+                             MessageButtons::YesNo, MessageResult::No),
+              MessageResult::No);
+    // With the script used up the default button answers.
+    EXPECT_EQ(ShowMessageBox(nullptr, "Go on?", "Question", MessageIcon::Question, MessageButtons::YesNo),
+              MessageResult::Yes);
+    ASSERT_EQ(boxes.asked.size(), 2u);
+    EXPECT_EQ(boxes.asked[0].text, "Do you want to restart?");
+    EXPECT_EQ(boxes.asked[0].caption, "Question");
+    EXPECT_EQ(boxes.asked[0].icon, MessageIcon::Question);
+    EXPECT_EQ(boxes.asked[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(boxes.asked[0].defaultButton, MessageResult::No);
+    EXPECT_EQ(boxes.asked[1].defaultButton, MessageResult::Yes);
+}
+
+TEST_F(PlatformServices, NestedTestServicesRestoreTheOuterOne)
+{
+    ScriptedMessageBoxes outer;
+    {
+        ScriptedMessageBoxes inner;
+        ShowMessageBox(nullptr, "inner", "", MessageIcon::None);
+        EXPECT_EQ(inner.asked.size(), 1u);
+    }
+    ShowMessageBox(nullptr, "outer", "", MessageIcon::None);
+    EXPECT_EQ(outer.asked.size(), 1u);
+
+    RecordingPacer outerPacer;
+    {
+        RecordingPacer innerPacer;
+        Pace::Wait(10);
+        EXPECT_EQ(innerPacer.waits, (std::vector<int>{10}));
+    }
+    Pace::Wait(5);
+    EXPECT_EQ(outerPacer.waits, (std::vector<int>{5}));
+}
+
+TEST_F(PlatformServices, FontSizesAreTakenAt96Dpi)
+{
+    const std::pair<int, int> sizes[] = {{8, 11},  {10, 13}, {12, 16}, {13, 17}, {16, 21}, {17, 23},
+                                         {20, 27}, {22, 29}, {30, 40}, {39, 52}, {66, 88}, {85, 113}};
+    for (auto [pt, px] : sizes) {
+        EXPECT_EQ(FontPixelSize(pt), px) << pt;
+        EXPECT_EQ(ProgramFont("Arial", pt).pixelSize(), px) << pt;
+    }
+}
+
+// The design faces resolve to installed faces of the same character (the
+// set-up scripts install them).
+TEST_F(PlatformServices, DesignFacesMapToInstalledFaces)
+{
+    const std::pair<const char*, const char*> faces[] = {
+        {"Arial", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"},
+        {"Lucida Handwriting", "Dancing Script"},
+        {"bradley Hand ITC", "Comic Neue"},
+        {"digifacewide", "DSEG7 Classic"},
+    };
+    for (auto [face, family] : faces) {
+        EXPECT_EQ(MappedFontFamily(face), family);
+        EXPECT_EQ(QFontInfo(ProgramFont(face, 20)).family(), family) << face;
+    }
+    EXPECT_EQ(MappedFontFamily("BRADLEY HAND ITC"), "Comic Neue");
+    EXPECT_EQ(MappedFontFamily("Some Other Face"), "Some Other Face");
+    EXPECT_TRUE(ProgramFont("Arial", 13, QFont::Bold).bold());
+}
+
+}  // namespace
+}  // namespace quizorb

@@ -1,0 +1,235 @@
+// cardshots: opens the 24-point screen in the main window on an offscreen
+// 1024 x 768 screen, plays it into known states with mouse events and saves
+// a picture of the whole window for each:
+//
+//   cd build/runtime && ../tools/cardshots/cardshots OUTDIR
+//
+// writes OUTDIR/cards-table.png (mid-game), cards-solved.png (a solved
+// question with its solutions), cards-no-solution.png, cards-fraction.png
+// (47/2 as a stacked fraction) and cards-celebration.png. It needs the
+// picture library of the runtime folder. Sounds are not played; waits return
+// at once.
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <array>
+#include <cstdio>
+#include <initializer_list>
+#include <vector>
+
+#include "app/CMainDlg.h"
+#include "app/CnumiraApp.h"
+#include "app/CnumiraDlg.h"
+#include "assets/Art.h"
+#include "assets/Sound.h"
+#include "controls/CxSkinButton.h"
+#include "games/cards24/CGame1Dlg.h"
+#include "platform/MessageBox.h"
+#include "platform/Pace.h"
+
+namespace {
+
+using namespace quizorb;
+
+class SilentPlayer : public SoundPlayer {
+public:
+    void Play(const QString&) override {}
+};
+
+// A card code of a value (1..13) and suit (0..3).
+int Card(int value, int suit)
+{
+    return (value - 1) * 4 + suit;
+}
+
+// A deck whose first questions hold the given hands (card codes); the other
+// cards follow in ascending order.
+std::array<int, kDeckSize> DeckWith(const std::vector<std::array<int, 4>>& hands)
+{
+    std::array<int, kDeckSize> order{};
+    std::array<bool, kDeckSize> used{};
+    order.fill(-1);
+    for (std::size_t q = 0; q < hands.size(); ++q) {
+        for (int i = 0; i < 4; ++i) {
+            order[kDeckSize - 1 - 4 * q - i] = hands[q][i];
+            used[hands[q][i]] = true;
+        }
+    }
+    int next = 0;
+    for (int& place : order) {
+        if (place >= 0) continue;
+        while (used[next]) ++next;
+        place = next;
+        used[next] = true;
+    }
+    return order;
+}
+
+void Send(CGame1Dlg* screen, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(at), screen->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(screen, &event);
+}
+
+QPoint Centre(CGame1Dlg* screen, int slot)
+{
+    return screen->Layout().Slot(slot).center();
+}
+
+void RightClick(CGame1Dlg* screen, int slot)
+{
+    const QPoint at = Centre(screen, slot);
+    Send(screen, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+    Send(screen, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+}
+
+void LeftClick(CGame1Dlg* screen, QPoint at)
+{
+    Send(screen, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Send(screen, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+void Hover(CGame1Dlg* screen, QPoint at)
+{
+    Send(screen, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+}
+
+// Right-clicks the slots in turn: home cards and palette tiles go to the
+// next free expression position.
+void Build(CGame1Dlg* screen, std::initializer_list<int> sequence)
+{
+    for (int slot : sequence) RightClick(screen, slot);
+}
+
+constexpr int Home(int i)
+{
+    return kFirstHomeSlot + i;
+}
+constexpr int Tile(char c)
+{
+    switch (c) {
+        case '+':
+            return kFirstPaletteSlot + 0;
+        case '-':
+            return kFirstPaletteSlot + 1;
+        case '*':
+            return kFirstPaletteSlot + 2;
+        case '/':
+            return kFirstPaletteSlot + 3;
+        case '(':
+            return kFirstPaletteSlot + 4;
+        default:
+            return kFirstPaletteSlot + 5;
+    }
+}
+
+// Ends a celebration the way the player does: a click once a card has bounced.
+void EndCelebration(CGame1Dlg* screen)
+{
+    for (int i = 0; i < 2000 && screen->IsCelebrating() && screen->BounceCount() == 0; ++i) {
+        screen->Timers().Fire(CGame1Dlg::kCelebrationTimer);
+    }
+    LeftClick(screen, QPoint(120, 470));
+}
+
+bool Save(const QString& folder, const QString& name)
+{
+    const QString path = QDir(folder).filePath(name);
+    const bool ok = App().mainWindow->grab().save(path);
+    std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "cannot write", qPrintable(path));
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: cardshots OUTDIR\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+
+    int error = 0;
+    if (!OpenArtLibrary(QStringLiteral("artpack.dll"), &error)) {
+        std::fprintf(stderr, "cardshots: cannot open artpack.dll (error %d); run it in the runtime folder\n",
+                     error);
+        return 1;
+    }
+    RecordingPacer pacer;
+    ScriptedMessageBoxes boxes;
+    SilentPlayer silent;
+    SetSoundPlayer(&silent);
+    CnumiraApp app;
+    CnumiraDlg window(QSize(1024, 768));
+    window.Create();
+    window.mainMenu->Launch(kCards24Index);
+    auto* screen = dynamic_cast<CGame1Dlg*>(window.ScreenSlot(kCards24Index));
+    if (screen == nullptr) {
+        std::fprintf(stderr, "cardshots: the card game screen did not open\n");
+        return 1;
+    }
+
+    bool ok = true;
+    const std::array<int, 4> solvable = {Card(3, 0), Card(3, 2), Card(8, 1), Card(8, 3)};
+    const std::array<int, 4> wide = {Card(2, 1), Card(4, 3), Card(8, 2), Card(10, 0)};
+    const std::array<int, 4> ones = {Card(1, 0), Card(1, 1), Card(1, 2), Card(1, 3)};
+    const std::array<int, 4> fraction = {Card(5, 2), Card(9, 3), Card(2, 0), Card(2, 2)};
+    const std::array<int, 4> royal = {Card(12, 1), Card(11, 0), Card(6, 3), Card(13, 2)};
+
+    // Mid-game: a right and a wrong question in the list, a half-built
+    // expression and a card carried over the expression row.
+    screen->RestartWithDeck(DeckWith({wide, solvable, royal, fraction}));
+    Build(screen, {Home(0), Tile('*'), Home(3), Tile('+'), Home(2), Tile('-'), Home(1)});  // 2*10+8-4
+    EndCelebration(screen);
+    LeftClick(screen, screen->Layout().DeckTopCard(screen->Table().CardsLeft()).center());
+    screen->OnNoSolution();  // 3 3 8 8 has a solution: a wrong claim
+    LeftClick(screen, screen->Layout().DeckTopCard(screen->Table().CardsLeft()).center());
+    for (int i = 0; i < 83; ++i) screen->Timers().Fire(CGame1Dlg::kClockTimer);
+    Build(screen, {Tile('('), Home(0), Tile('-')});
+    const QPoint from = Centre(screen, Home(2));
+    Hover(screen, from);
+    Send(screen, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    const QPoint to = Centre(screen, kFirstExpressionSlot + 3) + QPoint(6, 10);
+    for (int i = 1; i <= 10; ++i) {
+        Send(screen, QEvent::MouseMove, from + (to - from) * i / 10, Qt::NoButton, Qt::LeftButton);
+    }
+    ok &= Save(folder, QStringLiteral("cards-table.png"));
+    Send(screen, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+
+    // A solved question: every solution listed, the big right mark.
+    screen->RestartWithDeck(DeckWith({wide}));
+    Build(screen,
+          {Tile('('), Home(3), Tile('-'), Home(1), Tile(')'), Tile('*'), Home(2), Tile('/'), Home(0)});
+    EndCelebration(screen);
+    Hover(screen, screen->Layout().SolutionArea().center());
+    ok &= Save(folder, QStringLiteral("cards-solved.png"));
+
+    // A right "no solution" claim.
+    screen->RestartWithDeck(DeckWith({ones}));
+    screen->OnNoSolution();
+    EndCelebration(screen);
+    Hover(screen, screen->Layout().SolutionArea().center());
+    ok &= Save(folder, QStringLiteral("cards-no-solution.png"));
+
+    // ( 5 × 9 + 2 ) ÷ 2 = 47/2, not 24.
+    screen->RestartWithDeck(DeckWith({fraction}));
+    Build(screen,
+          {Tile('('), Home(0), Tile('*'), Home(1), Tile('+'), Home(2), Tile(')'), Tile('/'), Home(3)});
+    Hover(screen, screen->Layout().ResultSlot().center());
+    ok &= Save(folder, QStringLiteral("cards-fraction.png"));
+
+    // The celebration after a right answer: 8 ÷ ( 3 - 8 ÷ 3 ).
+    screen->RestartWithDeck(DeckWith({solvable}));
+    Build(screen,
+          {Home(2), Tile('/'), Tile('('), Home(0), Tile('-'), Home(3), Tile('/'), Home(1), Tile(')')});
+    for (int i = 0; i < 150; ++i) screen->Timers().Fire(CGame1Dlg::kCelebrationTimer);
+    ok &= Save(folder, QStringLiteral("cards-celebration.png"));
+
+    SetSoundPlayer(nullptr);
+    CloseArtLibrary();
+    return ok ? 0 : 1;
+}
