@@ -41,6 +41,9 @@ CnumiraDlg::CnumiraDlg(QSize screenSize, QWidget* parent)
     // The back buffer covers the whole client area.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    restoreCheck_.setSingleShot(true);
+    restoreCheck_.setInterval(150);
+    connect(&restoreCheck_, &QTimer::timeout, this, &CnumiraDlg::CheckRestored);
 }
 
 CnumiraDlg::~CnumiraDlg()
@@ -82,6 +85,7 @@ void CnumiraDlg::Create()
     connect(closeKey, &QShortcut::activated, this, &CnumiraDlg::RequestClose);
 
     show();
+    windowHandle()->installEventFilter(this);
     activateWindow();
     mainMenu->FocusFirstButton();
 }
@@ -296,7 +300,8 @@ void CnumiraDlg::OnSizeNotification()
 {
     if (!App().shellReady || inSizeNotification_ || finished_) return;
     inSizeNotification_ = true;
-    hide();
+    // The window stays mapped: unmapping a window that a window manager has
+    // just brought back makes some managers minimise it again on the next map.
     int mode = App().windowMode;
     if (mode == kMinimisedFromWindowed) {
         mode = kWindowed;
@@ -316,14 +321,29 @@ void CnumiraDlg::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || applyingState_ || inSizeNotification_) return;
-    // The platform (a window manager, the user) brought the window back from
-    // minimised: return to the mode that was minimised. Deferred, because the
-    // window must not change its state while that state is being changed.
-    if (App().windowMode < 0 && !(windowState() & Qt::WindowMinimized)) {
-        QTimer::singleShot(0, this, [this] {
-            if (App().windowMode < 0 && !(windowState() & Qt::WindowMinimized)) OnSizeNotification();
-        });
+    if (App().windowMode < 0 && !(windowState() & Qt::WindowMinimized)) restoreCheck_.start();
+}
+
+bool CnumiraDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && App().windowMode < 0) {
+        restoreCheck_.start();
     }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The platform (a window manager, the user) may have brought the window back
+// from minimised: then it returns to the mode that was minimised. Window
+// managers report passing states while they minimise a window, and some
+// report no state change at all when they restore it, only that the window
+// is shown again; so both kinds of news lead here, and the window counts as
+// restored once its state has settled as not minimised and it is on the
+// screen.
+void CnumiraDlg::CheckRestored()
+{
+    if (App().windowMode >= 0 || (windowState() & Qt::WindowMinimized)) return;
+    const QWindow* window = windowHandle();
+    if (window && window->isExposed()) OnSizeNotification();
 }
 
 void CnumiraDlg::RequestClose()

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
+#include <QTimer>
 #include <QWidget>
 
 #include "app/ScreenTransition.h"
@@ -94,6 +95,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildSystemMenu();
@@ -106,6 +108,7 @@ private:
     void ShowSystemMenu(const QPoint& globalPos);
     void EndRun();
     void DragByHand(QMouseEvent* event);
+    void CheckRestored();
     QPointer<CModeScreen>* SlotPointer(int index);
 
     QSize screenSize_;
@@ -119,6 +122,7 @@ private:
     QAction* closeAction_ = nullptr;
     QPixmap backBuffer_;
     QPixmap background_;
+    QTimer restoreCheck_;
     bool sliding_ = false;
     bool applyingState_ = false;
     bool inSizeNotification_ = false;

@@ -16,6 +16,7 @@ protected:
     void SetUp() override { testing::TestApplication(); }
     ScriptedMessageBoxes messageBoxes;
     RecordingPacer pacer;
+    testing::RecordingSoundPlayer sounds;
 };
 
 TEST_F(Startup, ScreensBelow1024By768AreRefused)
