@@ -13,7 +13,6 @@ QUIZORB_BUILD_PACKAGES=(
 QUIZORB_RUNTIME_PACKAGES=(
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   festival festvox-us-slt-hts sox
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # Stand-ins for the screens' design faces: handwriting, informal hand
   # lettering and a seven-segment display face.
   fonts-dancingscript fonts-comic-neue fonts-dseg
