@@ -156,19 +156,24 @@ std::u16string ReduceOverOne(std::u16string numerator)
     return numerator;
 }
 
-bool HasTopLevelSum(View e)
+// Positions of the operators `a` and `b` that stand outside all brackets, left
+// to right. On well-formed text these are exactly the operators at which both
+// parts are well formed, the splits that the exact evaluation takes.
+std::vector<size_t> TopLevelOperators(View e, char16_t a, char16_t b)
 {
+    std::vector<size_t> positions;
     int depth = 0;
-    for (char16_t c : e) {
+    for (size_t i = 0; i < e.size(); ++i) {
+        const char16_t c = e[i];
         if (c == u'(') {
             ++depth;
         } else if (c == u')') {
             --depth;
-        } else if (depth == 0 && (c == u'+' || c == u'-')) {
-            return true;
+        } else if (depth == 0 && (c == a || c == b)) {
+            positions.push_back(i);
         }
     }
-    return false;
+    return positions;
 }
 
 // ---------------------------------------------------------------------------
@@ -265,18 +270,7 @@ public:
         if (e.empty()) return u"0";
         if (CExprEvaluator::IsPlainNumber(e)) return ReduceOverOne(std::u16string(e));
 
-        std::vector<size_t> ops;  // additive operators outside brackets
-        int depth = 0;
-        for (size_t i = 0; i < e.size(); ++i) {
-            const char16_t c = e[i];
-            if (c == u'(') {
-                ++depth;
-            } else if (c == u')') {
-                --depth;
-            } else if (depth == 0 && (c == u'+' || c == u'-')) {
-                ops.push_back(i);
-            }
-        }
+        const std::vector<size_t> ops = TopLevelOperators(e, u'+', u'-');
         if (ops.empty()) return ProductFold(e);
 
         auto term = [&](size_t j) {
@@ -365,65 +359,31 @@ private:
     // returned as it is.
     std::u16string ProductFold(View e)
     {
-        int depth = 0;
-        size_t start = 0;
-        char16_t op = 0;
-        std::u16string acc;
-        for (size_t i = 0; i < e.size(); ++i) {
-            const char16_t c = e[i];
-            if (c == u'(') {
-                ++depth;
-            } else if (c == u')') {
-                --depth;
-            } else if (depth == 0 && (c == u'*' || c == u'/')) {
-                std::u16string factor = Operand(e.substr(start, i - start));
-                acc = op == 0 ? std::move(factor) : CombineProduct(std::move(acc), std::move(factor), op);
-                op = c;
-                start = i + 1;
-            }
+        const std::vector<size_t> ops = TopLevelOperators(e, u'*', u'/');
+        if (ops.empty()) return std::u16string(e);
+        std::u16string acc = Operand(e.substr(0, ops[0]));
+        for (size_t j = 0; j < ops.size(); ++j) {
+            const size_t begin = ops[j] + 1;
+            const size_t end = j + 1 < ops.size() ? ops[j + 1] : e.size();
+            acc = CombineProduct(std::move(acc), Operand(e.substr(begin, end - begin)), e[ops[j]]);
         }
-        if (op == 0) return std::u16string(e);
-        return CombineProduct(std::move(acc), Operand(e.substr(start)), op);
+        return acc;
     }
 
-    // The product step on a rewritten text: the rightmost "*" or "/" whose two
-    // sides are both well formed splits it; when a side is still a fraction
-    // the text is rewritten again and the step restarts. Without such an
-    // operator the text is returned unchanged.
+    // The product step on a rewritten text, which joins plain numbers with
+    // "*", "/" and brackets and so is always well formed. Without a leading
+    // sign it folds from the left; a leading sign ("-3*(4)/(2*1)") makes it
+    // split at the last "*" or "/" outside brackets, evaluate both sides and,
+    // when a side is still a fraction, rewrite again and start over.
     std::u16string ProductStep(std::u16string e)
     {
         DepthGuard guard(depth_);
         for (int round = 0; round < kMaxRewriteRounds; ++round) {
-            const bool wellFormed = CExprEvaluator::IsWellFormed(e);
-            if (wellFormed && !HasTopLevelSum(e)) return ProductFold(e);
-
-            size_t split = std::u16string::npos;
-            if (wellFormed) {
-                int depth = 0;
-                for (size_t i = e.size(); i-- > 0;) {
-                    const char16_t c = e[i];
-                    if (c == u')') {
-                        ++depth;
-                    } else if (c == u'(') {
-                        --depth;
-                    } else if (depth == 0 && (c == u'*' || c == u'/')) {
-                        split = i;
-                        break;
-                    }
-                }
-            } else {
-                const View v = e;
-                for (size_t i = v.size(); i-- > 0;) {
-                    if ((v[i] == u'*' || v[i] == u'/') && CExprEvaluator::IsWellFormed(v.substr(0, i)) &&
-                        CExprEvaluator::IsWellFormed(v.substr(i + 1))) {
-                        split = i;
-                        break;
-                    }
-                }
-            }
-            if (split == std::u16string::npos) return e;
-
+            if (TopLevelOperators(e, u'+', u'-').empty()) return ProductFold(e);
+            const std::vector<size_t> ops = TopLevelOperators(e, u'*', u'/');
+            if (ops.empty()) return e;
             const View v = e;
+            const size_t split = ops.back();
             const char16_t op = v[split];
             std::u16string l = Operand(v.substr(0, split));
             std::u16string r = Operand(v.substr(split + 1));
