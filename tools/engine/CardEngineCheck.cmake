@@ -3,16 +3,7 @@
 # The input has a comma-separated hand, a Windows line ending and two bad hands.
 set(input "${CMAKE_CURRENT_LIST_DIR}/CardEngineCheckInput.txt")
 
-function(check expected)
-  execute_process(COMMAND "${ENGINE}" ${ARGN} INPUT_FILE "${input}"
-                  OUTPUT_VARIABLE output RESULT_VARIABLE result)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "quizorb-engine ${ARGN} exited with ${result}")
-  endif()
-  if(NOT output STREQUAL expected)
-    message(FATAL_ERROR "quizorb-engine ${ARGN} printed:\n${output}\nexpected:\n${expected}")
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/EngineCheckCommon.cmake")
 
 set(bad "Bad hand: expected four card values from 1 to 13.")
 check("1\t8 / ( 3 - 8 / 3 )\n1\t( 1 + 1 ) * 1 * 12\n0\n${bad}\n${bad}\n" solve)
