@@ -10,29 +10,32 @@ BouncingCard& SharedBouncingCard()
     return card;
 }
 
+namespace {
+
+// One axis of a tick: a card beyond 0 or beyond `limit` turns back with a
+// fresh random speed of 5 to 19 pixels and moves once by it.
+bool BounceAxis(int& position, int& speed, int size, int limit)
+{
+    if (position < 0) {
+        speed = 5 + Rand() % 15;
+    } else if (position + size > limit) {
+        speed = -5 - Rand() % 15;
+    } else {
+        return false;
+    }
+    position += speed;
+    return true;
+}
+
+}  // namespace
+
 BounceTick AdvanceBounce(BouncingCard& card, int cardWidth, int cardHeight)
 {
-    BounceTick tick;
     card.x += card.vx;
     card.y += card.vy;
-    if (card.x < 0) {
-        card.vx = 5 + Rand() % 15;
-        card.x += card.vx;
-        tick.bouncedX = true;
-    } else if (card.x + cardWidth > kBounceRight) {
-        card.vx = -5 - Rand() % 15;
-        card.x += card.vx;
-        tick.bouncedX = true;
-    }
-    if (card.y < 0) {
-        card.vy = 5 + Rand() % 15;
-        card.y += card.vy;
-        tick.bouncedY = true;
-    } else if (card.y + cardHeight > kBounceBottom) {
-        card.vy = -5 - Rand() % 15;
-        card.y += card.vy;
-        tick.bouncedY = true;
-    }
+    BounceTick tick;
+    tick.bouncedX = BounceAxis(card.x, card.vx, cardWidth, kBounceRight);
+    tick.bouncedY = BounceAxis(card.y, card.vy, cardHeight, kBounceBottom);
     return tick;
 }
 
