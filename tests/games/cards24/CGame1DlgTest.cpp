@@ -256,6 +256,21 @@ TEST_F(CardScreen, ARightAnswerStartsTheCelebrationAndStopsTheClock)
     EXPECT_EQ(screen->Timers().Period(CGame1Dlg::kDealPromptTimer), 500);
 }
 
+// Leaving with Escape while the cards bounce: the slide's sound is the last
+// one, no bounce cuts it off.
+TEST_F(CardScreen, LeavingDuringTheCelebrationEndsWithTheSlideSound)
+{
+    Open({Hand(3, 3, 8, 8)});
+    Build(kEightThirds);
+    ASSERT_TRUE(screen->IsCelebrating());
+    shell.pacer.onWait = [&](int) { screen->Timers().Fire(CGame1Dlg::kCelebrationTimer); };
+    QTest::keyClick(screen, Qt::Key_Escape);
+    shell.pacer.onWait = nullptr;
+    EXPECT_EQ(shell.sounds.played.back(), QStringLiteral("./wav/slipgo.wav"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shell.window->game1Screen, nullptr);
+}
+
 TEST_F(CardScreen, RightClickEndsABouncedCelebration)
 {
     Open({Hand(3, 3, 8, 8), Hand(1, 2, 3, 4)});
