@@ -42,7 +42,13 @@ CModeScreen::CModeScreen(int index, CnumiraDlg* mainWindow)
       index_(index),
       transition_(TransitionOf(index)),
       mainWindow_(mainWindow),
-      timers_([this](int id) { OnTimer(id); }, this)
+      // A screen that is sliding out hears no more timers: its animations
+      // would otherwise go on drawing and cut off the slide's sound.
+      timers_(
+          [this](int id) {
+              if (!leaving_) OnTimer(id);
+          },
+          this)
 {
     hide();
     // Geometry of the screen during its initialisation: the menu's rectangle.

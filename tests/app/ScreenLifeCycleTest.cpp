@@ -31,6 +31,7 @@ public:
     int state = 0;
     int redraws = 0;
     std::vector<QPoint> presses;
+    std::vector<int> timerCalls;
 
 protected:
     void InitScreen() override
@@ -43,6 +44,7 @@ protected:
         StartTimer(3, 1000);
     }
     void RedrawScreenPicture() override { ++redraws; }
+    void OnTimer(int id) override { timerCalls.push_back(id); }
     void mousePressEvent(QMouseEvent* event) override { presses.push_back(event->position().toPoint()); }
 };
 
@@ -190,6 +192,29 @@ TEST_F(ScreenLifeCycle, SlidesMoveScreenAndMenuTogether)
         shell.Back();
         EXPECT_EQ(shell.Menu()->geometry(), QRect(21, 49, 982, 700));
     }
+}
+
+// Timers that still run while the screen slides out (an animation, a
+// blinking prompt) no longer reach it: they would draw on a leaving screen
+// and cut off the slide's sound with their own.
+TEST_F(ScreenLifeCycle, ALeavingScreenHearsNoMoreTimers)
+{
+    ShellTestHarness shell;
+    auto* screen = shell.Launch<TinyScreen>(kCards24Index);
+    ASSERT_NE(screen, nullptr);
+    screen->Timers().Fire(2);
+    EXPECT_EQ(screen->timerCalls, std::vector<int>{2});
+
+    int steps = 0;
+    shell.pacer.onWait = [&](int) {
+        ++steps;
+        for (int id : {2, 3}) screen->Timers().Fire(id);
+    };
+    screen->OnCancel();
+    EXPECT_GT(steps, 0);
+    EXPECT_EQ(screen->timerCalls, std::vector<int>{2});
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(TinyScreen::destroyed, 1);
 }
 
 TEST_F(ScreenLifeCycle, BackButtonEscapeAndTheCloseButtonReturnToTheMenu)

@@ -24,6 +24,7 @@
 #include "assets/Sound.h"
 #include "controls/CxSkinButton.h"
 #include "games/cards24/CGame1Dlg.h"
+#include "games/cards24/KnownDeck.h"
 #include "platform/MessageBox.h"
 #include "platform/Pace.h"
 
@@ -35,35 +36,6 @@ class SilentPlayer : public SoundPlayer {
 public:
     void Play(const QString&) override {}
 };
-
-// A card code of a value (1..13) and suit (0..3).
-int Card(int value, int suit)
-{
-    return (value - 1) * 4 + suit;
-}
-
-// A deck whose first questions hold the given hands (card codes); the other
-// cards follow in ascending order.
-std::array<int, kDeckSize> DeckWith(const std::vector<std::array<int, 4>>& hands)
-{
-    std::array<int, kDeckSize> order{};
-    std::array<bool, kDeckSize> used{};
-    order.fill(-1);
-    for (std::size_t q = 0; q < hands.size(); ++q) {
-        for (int i = 0; i < 4; ++i) {
-            order[kDeckSize - 1 - 4 * q - i] = hands[q][i];
-            used[hands[q][i]] = true;
-        }
-    }
-    int next = 0;
-    for (int& place : order) {
-        if (place >= 0) continue;
-        while (used[next]) ++next;
-        place = next;
-        used[next] = true;
-    }
-    return order;
-}
 
 void Send(CGame1Dlg* screen, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
@@ -174,15 +146,15 @@ int main(int argc, char** argv)
     }
 
     bool ok = true;
-    const std::array<int, 4> solvable = {Card(3, 0), Card(3, 2), Card(8, 1), Card(8, 3)};
-    const std::array<int, 4> wide = {Card(2, 1), Card(4, 3), Card(8, 2), Card(10, 0)};
-    const std::array<int, 4> ones = {Card(1, 0), Card(1, 1), Card(1, 2), Card(1, 3)};
-    const std::array<int, 4> fraction = {Card(5, 2), Card(9, 3), Card(2, 0), Card(2, 2)};
-    const std::array<int, 4> royal = {Card(12, 1), Card(11, 0), Card(6, 3), Card(13, 2)};
+    const std::array<int, 4> solvable = {CardCode(3, 0), CardCode(3, 2), CardCode(8, 1), CardCode(8, 3)};
+    const std::array<int, 4> wide = {CardCode(2, 1), CardCode(4, 3), CardCode(8, 2), CardCode(10, 0)};
+    const std::array<int, 4> ones = {CardCode(1, 0), CardCode(1, 1), CardCode(1, 2), CardCode(1, 3)};
+    const std::array<int, 4> fraction = {CardCode(5, 2), CardCode(9, 3), CardCode(2, 0), CardCode(2, 2)};
+    const std::array<int, 4> royal = {CardCode(12, 1), CardCode(11, 0), CardCode(6, 3), CardCode(13, 2)};
 
     // Mid-game: a right and a wrong question in the list, a half-built
     // expression and a card carried over the expression row.
-    screen->RestartWithDeck(DeckWith({wide, solvable, royal, fraction}));
+    screen->RestartWithDeck(DeckWithHands({wide, solvable, royal, fraction}));
     Build(screen, {Home(0), Tile('*'), Home(3), Tile('+'), Home(2), Tile('-'), Home(1)});  // 2*10+8-4
     EndCelebration(screen);
     LeftClick(screen, screen->Layout().DeckTopCard(screen->Table().CardsLeft()).center());
@@ -201,7 +173,7 @@ int main(int argc, char** argv)
     Send(screen, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 
     // A solved question: every solution listed, the big right mark.
-    screen->RestartWithDeck(DeckWith({wide}));
+    screen->RestartWithDeck(DeckWithHands({wide}));
     Build(screen,
           {Tile('('), Home(3), Tile('-'), Home(1), Tile(')'), Tile('*'), Home(2), Tile('/'), Home(0)});
     EndCelebration(screen);
@@ -209,21 +181,21 @@ int main(int argc, char** argv)
     ok &= Save(folder, QStringLiteral("cards-solved.png"));
 
     // A right "no solution" claim.
-    screen->RestartWithDeck(DeckWith({ones}));
+    screen->RestartWithDeck(DeckWithHands({ones}));
     screen->OnNoSolution();
     EndCelebration(screen);
     Hover(screen, screen->Layout().SolutionArea().center());
     ok &= Save(folder, QStringLiteral("cards-no-solution.png"));
 
     // ( 5 × 9 + 2 ) ÷ 2 = 47/2, not 24.
-    screen->RestartWithDeck(DeckWith({fraction}));
+    screen->RestartWithDeck(DeckWithHands({fraction}));
     Build(screen,
           {Tile('('), Home(0), Tile('*'), Home(1), Tile('+'), Home(2), Tile(')'), Tile('/'), Home(3)});
     Hover(screen, screen->Layout().ResultSlot().center());
     ok &= Save(folder, QStringLiteral("cards-fraction.png"));
 
     // The celebration after a right answer: 8 ÷ ( 3 - 8 ÷ 3 ).
-    screen->RestartWithDeck(DeckWith({solvable}));
+    screen->RestartWithDeck(DeckWithHands({solvable}));
     Build(screen,
           {Home(2), Tile('/'), Tile('('), Home(0), Tile('-'), Home(3), Tile('/'), Home(1), Tile(')')});
     for (int i = 0; i < 150; ++i) screen->Timers().Fire(CGame1Dlg::kCelebrationTimer);

@@ -118,7 +118,7 @@ TEST_F(CardScreen, DragsACardFromHomeToTheExpressionAndBack)
     EXPECT_FALSE(screen->Table().IsCarrying());
     EXPECT_FALSE(screen->DragWindow()->isVisible());
     EXPECT_EQ(screen->DropTarget(), kNoSlot);
-    EXPECT_EQ(screen->Table().ItemAt(Expr(0)), testing::Card(3, 0));
+    EXPECT_EQ(screen->Table().ItemAt(Expr(0)), CardCode(3, 0));
     EXPECT_EQ(screen->Table().ItemAt(Home(0)), kEmptyItem);
     EXPECT_EQ(screen->Table().Moves(), 1);
     EXPECT_EQ(Result(), QStringLiteral("3"));
@@ -126,7 +126,7 @@ TEST_F(CardScreen, DragsACardFromHomeToTheExpressionAndBack)
 
     // And back home.
     DragSlot(Expr(0), Home(0));
-    EXPECT_EQ(screen->Table().ItemAt(Home(0)), testing::Card(3, 0));
+    EXPECT_EQ(screen->Table().ItemAt(Home(0)), CardCode(3, 0));
     EXPECT_EQ(screen->Table().ItemAt(Expr(0)), kEmptyItem);
     EXPECT_EQ(screen->Table().Moves(), 2);
     EXPECT_EQ(Result(), QStringLiteral("0"));
@@ -140,7 +140,7 @@ TEST_F(CardScreen, DropOutsideSendsACardBackAndThrowsATokenAway)
     const int movesBefore = screen->Table().Moves();
 
     DragSlot(Home(1), Home(2));  // occupied: back to its home
-    EXPECT_EQ(screen->Table().ItemAt(Home(1)), testing::Card(3, 1));
+    EXPECT_EQ(screen->Table().ItemAt(Home(1)), CardCode(3, 1));
     EXPECT_EQ(screen->Table().Moves(), movesBefore);
     EXPECT_EQ(shell.sounds.played.back(), kDropWrong);
 
@@ -180,7 +180,7 @@ TEST_F(CardScreen, HighlightFollowsTheCarriedCardBetweenNeighbours)
     EXPECT_TRUE(screen->LastRepaint().contains(layout.Slot(Expr(1))));
     EXPECT_TRUE(screen->LastRepaint().contains(layout.Slot(Expr(6))));
     Release(Centre(Expr(5)));
-    EXPECT_EQ(screen->Table().ItemAt(Expr(5)), testing::Card(3, 1));
+    EXPECT_EQ(screen->Table().ItemAt(Expr(5)), CardCode(3, 1));
 }
 
 TEST_F(CardScreen, RightClicksMoveQuicklyAndADoubleRightClickReturnsAll)
@@ -188,7 +188,7 @@ TEST_F(CardScreen, RightClicksMoveQuicklyAndADoubleRightClickReturnsAll)
     Open({Hand(3, 3, 8, 8)});
     const CardTableLayout& layout = screen->Layout();
     RightClick(Centre(Home(3)));
-    EXPECT_EQ(screen->Table().ItemAt(Expr(0)), testing::Card(8, 1));
+    EXPECT_EQ(screen->Table().ItemAt(Expr(0)), CardCode(8, 1));
     EXPECT_EQ(screen->LastRepaint(), layout.RedrawRegion(u"111100"));
     RightClick(Centre(Tile('*')));
     RightClick(Centre(Home(0)));
@@ -204,7 +204,7 @@ TEST_F(CardScreen, RightClicksMoveQuicklyAndADoubleRightClickReturnsAll)
     // A double right click on a home position does nothing more than its
     // right clicks; on blank table it gathers every card home.
     RightDoubleClick(Centre(Home(1)));
-    EXPECT_EQ(screen->Table().ItemAt(Expr(3)), testing::Card(3, 1));
+    EXPECT_EQ(screen->Table().ItemAt(Expr(3)), CardCode(3, 1));
     shell.sounds.played.clear();
     RightDoubleClick(QPoint(600, 470));
     for (int i = 0; i < 4; ++i) EXPECT_NE(screen->Table().ItemAt(Home(i)), kEmptyItem) << i;
@@ -256,6 +256,21 @@ TEST_F(CardScreen, ARightAnswerStartsTheCelebrationAndStopsTheClock)
     EXPECT_EQ(screen->Timers().Period(CGame1Dlg::kDealPromptTimer), 500);
 }
 
+// Leaving with Escape while the cards bounce: the slide's sound is the last
+// one, no bounce cuts it off.
+TEST_F(CardScreen, LeavingDuringTheCelebrationEndsWithTheSlideSound)
+{
+    Open({Hand(3, 3, 8, 8)});
+    Build(kEightThirds);
+    ASSERT_TRUE(screen->IsCelebrating());
+    shell.pacer.onWait = [&](int) { screen->Timers().Fire(CGame1Dlg::kCelebrationTimer); };
+    QTest::keyClick(screen, Qt::Key_Escape);
+    shell.pacer.onWait = nullptr;
+    EXPECT_EQ(shell.sounds.played.back(), QStringLiteral("./wav/slipgo.wav"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shell.window->game1Screen, nullptr);
+}
+
 TEST_F(CardScreen, RightClickEndsABouncedCelebration)
 {
     Open({Hand(3, 3, 8, 8), Hand(1, 2, 3, 4)});
@@ -305,7 +320,7 @@ TEST_F(CardScreen, ARightClaimGathersTheCardsAndCelebrates)
     screen->OnNoSolution();
     EXPECT_EQ(screen->Table().Question(0).status, QuestionStatus::Right);
     EXPECT_EQ(screen->Table().Question(0).solutionCount, 0);
-    EXPECT_EQ(screen->Table().ItemAt(Home(0)), testing::Card(1, 0));
+    EXPECT_EQ(screen->Table().ItemAt(Home(0)), CardCode(1, 0));
     EXPECT_EQ(screen->Table().ItemAt(Expr(0)), kEmptyItem);
     EXPECT_TRUE(screen->IsCelebrating());
     // The gathered cards are repainted with the list.
@@ -432,7 +447,7 @@ TEST_F(CardScreen, CarryingOntoAButtonDropsTheCardBack)
     Drag(restart.center());
     EXPECT_FALSE(screen->Table().IsCarrying());
     EXPECT_FALSE(screen->DragWindow()->isVisible());
-    EXPECT_EQ(screen->Table().ItemAt(Home(2)), testing::Card(8, 0));
+    EXPECT_EQ(screen->Table().ItemAt(Home(2)), CardCode(8, 0));
     EXPECT_EQ(Played(), std::vector<QString>{kDropWrong});
     EXPECT_EQ(screen->CursorId(), kCursorPoint);
     Release(restart.center());

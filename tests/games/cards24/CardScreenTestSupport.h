@@ -16,6 +16,7 @@
 #include "../../app/ShellTestHarness.h"
 #include "controls/CxSkinButton.h"
 #include "games/cards24/CGame1Dlg.h"
+#include "games/cards24/KnownDeck.h"
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -24,12 +25,6 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 namespace quizorb::testing {
-
-// A card code of a value (1..13) and suit (0..3).
-inline int Card(int value, int suit = 0)
-{
-    return (value - 1) * 4 + suit;
-}
 
 // Four cards of the given values, in hand order, each of a different suit
 // where values repeat.
@@ -42,32 +37,9 @@ inline std::array<int, 4> Hand(int a, int b, int c, int d)
         for (int j = 0; j < i; ++j) {
             if (values[j] == values[i]) ++suit;
         }
-        hand[i] = Card(values[i], suit);
+        hand[i] = CardCode(values[i], suit);
     }
     return hand;
-}
-
-// A deck whose first questions hold the given hands; the remaining cards
-// follow in ascending order.
-inline std::array<int, kDeckSize> DeckWith(const std::vector<std::array<int, 4>>& hands)
-{
-    std::array<int, kDeckSize> order{};
-    std::array<bool, kDeckSize> used{};
-    order.fill(-1);
-    for (std::size_t q = 0; q < hands.size(); ++q) {
-        for (int i = 0; i < 4; ++i) {
-            order[kDeckSize - 1 - 4 * q - i] = hands[q][i];
-            used[hands[q][i]] = true;
-        }
-    }
-    int next = 0;
-    for (int& place : order) {
-        if (place >= 0) continue;
-        while (used[next]) ++next;
-        place = next;
-        used[next] = true;
-    }
-    return order;
 }
 
 constexpr int Home(int i)
@@ -103,7 +75,7 @@ protected:
     {
         screen = shell.Launch<CGame1Dlg>(kCards24Index);
         ASSERT_NE(screen, nullptr);
-        screen->RestartWithDeck(DeckWith(hands));
+        screen->RestartWithDeck(DeckWithHands(hands));
         shell.sounds.played.clear();
         shell.pacer.waits.clear();
     }
