@@ -75,24 +75,11 @@ void Build(CGame1Dlg* screen, std::initializer_list<int> sequence)
 
 constexpr int Home(int i)
 {
-    return kFirstHomeSlot + i;
+    return HomeSlot(i);
 }
 constexpr int Tile(char c)
 {
-    switch (c) {
-        case '+':
-            return kFirstPaletteSlot + 0;
-        case '-':
-            return kFirstPaletteSlot + 1;
-        case '*':
-            return kFirstPaletteSlot + 2;
-        case '/':
-            return kFirstPaletteSlot + 3;
-        case '(':
-            return kFirstPaletteSlot + 4;
-        default:
-            return kFirstPaletteSlot + 5;
-    }
+    return PaletteSlotOf(c);
 }
 
 // Ends a celebration the way the player does: a click once a card has bounced.

@@ -33,6 +33,26 @@ inline constexpr bool IsPaletteSlot(int slot)
     return slot >= kFirstPaletteSlot && slot < kSlotCount;
 }
 
+// Slot numbers of home position i (0..3) and expression position j (0..10).
+inline constexpr int HomeSlot(int i)
+{
+    return kFirstHomeSlot + i;
+}
+inline constexpr int ExpressionSlot(int j)
+{
+    return kFirstExpressionSlot + j;
+}
+// The palette tile that holds the operator or bracket `op`, one of the
+// characters "+-*/()"; the tiles stand in that order.
+inline constexpr int PaletteSlotOf(char op)
+{
+    constexpr char kPalette[] = "+-*/()";
+    for (int k = 0; k < kPaletteCount; ++k) {
+        if (kPalette[k] == op) return kFirstPaletteSlot + k;
+    }
+    return kNoSlot;
+}
+
 inline constexpr int kQuestionCount = 13;  // deals of four cards in one deck
 inline constexpr int kClockLimit = 5999;   // seconds; the clock shows at most 99:59
 

@@ -44,28 +44,15 @@ inline std::array<int, 4> Hand(int a, int b, int c, int d)
 
 constexpr int Home(int i)
 {
-    return kFirstHomeSlot + i;
+    return HomeSlot(i);
 }
 constexpr int Expr(int j)
 {
-    return kFirstExpressionSlot + j;
+    return ExpressionSlot(j);
 }
 constexpr int Tile(char c)
 {
-    switch (c) {
-        case '+':
-            return kFirstPaletteSlot + 0;
-        case '-':
-            return kFirstPaletteSlot + 1;
-        case '*':
-            return kFirstPaletteSlot + 2;
-        case '/':
-            return kFirstPaletteSlot + 3;
-        case '(':
-            return kFirstPaletteSlot + 4;
-        default:
-            return kFirstPaletteSlot + 5;
-    }
+    return PaletteSlotOf(c);
 }
 
 // The screen opened from the menu with a known deck.

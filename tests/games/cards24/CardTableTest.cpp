@@ -36,11 +36,11 @@ constexpr int Card(int value, int suit = 0)
 
 constexpr int Home(int i)
 {
-    return kFirstHomeSlot + i;
+    return HomeSlot(i);
 }
 constexpr int Expr(int j)
 {
-    return kFirstExpressionSlot + j;
+    return ExpressionSlot(j);
 }
 constexpr int Tile(int token)
 {
