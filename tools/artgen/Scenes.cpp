@@ -74,6 +74,19 @@ QLinearGradient Vertical(double top, double bottom, const QColor& a, const QColo
     return g;
 }
 
+// Ground that fills the bottom of a scene up to a gently curved top edge,
+// from (0, leftY) to (600, rightY) through the two control points.
+QPainterPath Ground(double leftY, const QPointF& c1, const QPointF& c2, double rightY)
+{
+    QPainterPath path;
+    path.moveTo(0, 600);
+    path.lineTo(0, leftY);
+    path.cubicTo(c1, c2, QPointF(600, rightY));
+    path.lineTo(600, 600);
+    path.closeSubpath();
+    return path;
+}
+
 void Sky(QPainter& p, const QColor& top, const QColor& bottom, double height = 600)
 {
     p.fillRect(QRectF(0, 0, 600, height), Vertical(0, height, top, bottom));
@@ -367,12 +380,7 @@ void Underwater(QPainter& p)
                          QPointF(-10 + i * 130, 600)}));
     }
     // Sand, coral and seaweed.
-    QPainterPath sand;
-    sand.moveTo(0, 600);
-    sand.lineTo(0, 520);
-    sand.cubicTo(150, 490, 420, 550, 600, 505);
-    sand.lineTo(600, 600);
-    sand.closeSubpath();
+    const QPainterPath sand = Ground(520, QPointF(150, 490), QPointF(420, 550), 505);
     Shape(p, sand, Vertical(490, 600, C(0xffe29a), C(0xe8b860)));
     for (double x : {60.0, 250.0, 520.0}) {
         QPainterPath weed;
@@ -503,12 +511,7 @@ void Desert(QPainter& p)
     p.setPen(QPen(QColor(120, 70, 20, 90), 2));
     for (int i = 1; i < 6; ++i)
         p.drawLine(QPointF(200 - i * 27, 200 + i * 37), QPointF(200 + i * 27, 200 + i * 37));
-    QPainterPath dunes;
-    dunes.moveTo(0, 600);
-    dunes.lineTo(0, 430);
-    dunes.cubicTo(200, 390, 380, 470, 600, 410);
-    dunes.lineTo(600, 600);
-    dunes.closeSubpath();
+    const QPainterPath dunes = Ground(430, QPointF(200, 390), QPointF(380, 470), 410);
     Shape(p, dunes, Vertical(400, 600, C(0xffe29a), C(0xf0b85a)));
     auto cactus = [&](double x, double base, double s) {
         QPainterPath c;
@@ -530,12 +533,7 @@ void Snowman(QPainter& p)
     Sky(p, C(0x9fd4ff), C(0xeef8ff));
     Mountain(p, 150, 380, 380, 240, C(0x8fb4e0), true);
     Mountain(p, 450, 380, 420, 280, C(0x7aa4d8), true);
-    QPainterPath snow;
-    snow.moveTo(0, 600);
-    snow.lineTo(0, 390);
-    snow.cubicTo(200, 360, 400, 420, 600, 380);
-    snow.lineTo(600, 600);
-    snow.closeSubpath();
+    const QPainterPath snow = Ground(390, QPointF(200, 360), QPointF(400, 420), 380);
     Shape(p, snow, Vertical(370, 600, Qt::white, C(0xdbe9ff)));
     PineTree(p, 90, 470, 1.0, C(0x2e8b57));
     PineTree(p, 520, 450, 0.8, C(0x2e8b57));
@@ -571,12 +569,7 @@ void Beach(QPainter& p)
     Sun(p, QPointF(120, 100), 50);
     Cloud(p, QPointF(450, 90), 0.8);
     Waves(p, 320, C(0x1fb5d6), 8, 0);
-    QPainterPath sand;
-    sand.moveTo(0, 600);
-    sand.lineTo(0, 420);
-    sand.cubicTo(200, 390, 400, 430, 600, 400);
-    sand.lineTo(600, 600);
-    sand.closeSubpath();
+    const QPainterPath sand = Ground(420, QPointF(200, 390), QPointF(400, 430), 400);
     Shape(p, sand, Vertical(390, 600, C(0xffe9a8), C(0xf5c86a)));
     // Palm tree.
     QPainterPath trunk;
@@ -792,12 +785,7 @@ void Arctic(QPainter& p)
         p.drawPath(band);
     }
     Stars(p, 16, 40, 200);
-    QPainterPath ice;
-    ice.moveTo(0, 600);
-    ice.lineTo(0, 380);
-    ice.cubicTo(200, 350, 420, 400, 600, 360);
-    ice.lineTo(600, 600);
-    ice.closeSubpath();
+    const QPainterPath ice = Ground(380, QPointF(200, 350), QPointF(420, 400), 360);
     Shape(p, ice, Vertical(350, 600, Qt::white, C(0xcfe4ff)));
     // Igloo.
     QPainterPath igloo;

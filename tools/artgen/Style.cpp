@@ -346,12 +346,10 @@ QPainterPath IconShape(const QString& name)
         c.arcTo(QRectF(20, 20, 60, 60), 60, 270);
         path = Stroke(c, 16, Qt::FlatCap);
         QPainterPath head;
-        const QPointF tip(62, 8);
         head.moveTo(80, 20);
         head.lineTo(92, 48);
         head.lineTo(58, 46);
         head.closeSubpath();
-        (void)tip;
         return path.united(head);
     }
     if (name == QLatin1String("nosolution")) {
