@@ -9,6 +9,9 @@
 
 #include "CardCommands.h"
 #include "ExprCommands.h"
+#ifdef QUIZORB_ENGINE_PRINT
+#include "PrintCommands.h"
+#endif
 
 namespace {
 
@@ -39,6 +42,14 @@ const Command kCommands[] = {
      "            deals of a new card table, one line per question: four card\n"
      "            codes, a tab, and their values (reads no input)",
      quizorb::engine::RunCards},
+#ifdef QUIZORB_ENGINE_PRINT
+    {"print",
+     "--mode drill|exercise|cards --seed S [--count N] [--settings FILE]\n"
+     "            --out FILE.pdf: writes printable worksheets with their answer\n"
+     "            key as PDF: N questions (thirteen deals, or the settings'\n"
+     "            question count) generated after seeding with S (reads no input)",
+     quizorb::engine::RunPrint},
+#endif
 };
 
 void PrintHelp()
