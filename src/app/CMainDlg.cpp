@@ -6,15 +6,15 @@
 #include <QPainter>
 #include <QUrl>
 
-#include "app/CModeScreen.h"
 #include "app/CnumiraApp.h"
 #include "app/CnumiraDlg.h"
-#include "app/ModeScreens.h"
 #include "app/ShellLayout.h"
 #include "assets/Art.h"
 #include "assets/Sound.h"
 #include "controls/CxSkinButton.h"
 #include "platform/DialogUnits.h"
+#include "screens/CModeScreen.h"
+#include "screens/ModeScreens.h"
 
 namespace quizorb {
 

@@ -13,12 +13,12 @@
 #include <cstdlib>
 
 #include "app/CMainDlg.h"
-#include "app/CModeScreen.h"
 #include "app/CnumiraApp.h"
 #include "app/ShellLayout.h"
 #include "assets/Art.h"
 #include "assets/ProgramResources.h"
 #include "controls/CxSkinButton.h"
+#include "screens/CModeScreen.h"
 
 namespace quizorb {
 
@@ -481,6 +481,26 @@ CModeScreen* CnumiraDlg::ScreenSlot(int index) const
 void CnumiraDlg::SetScreenSlot(int index, CModeScreen* screen)
 {
     if (QPointer<CModeScreen>* slot = SlotPointer(index)) *slot = screen;
+}
+
+QWidget* CnumiraDlg::MenuWindow()
+{
+    return mainMenu;
+}
+
+void CnumiraDlg::RaiseCaptionButtons()
+{
+    for (int id : {kMinimiseButton, kToggleButton, kCloseButton}) {
+        if (CxSkinButton* button = CaptionButton(id)) button->raise();
+    }
+}
+
+void CnumiraDlg::ScreenLeft(int index)
+{
+    mainMenu->setEnabled(true);
+    mainMenu->EnableLaunchButton(index);
+    SetScreenSlot(index, nullptr);
+    currentScreen = -1;
 }
 
 CModeScreen* CnumiraDlg::FirstOpenScreen() const

@@ -5,11 +5,14 @@
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "ShellTestHarness.h"
 #include "app/CMainDlg.h"
-#include "app/ModeScreens.h"
 #include "controls/CxSkinButton.h"
+#include "screens/ModeScreens.h"
 
 namespace quizorb {
 namespace {
@@ -83,6 +86,43 @@ TEST(MainMenu, ALaunchButtonOnlyStartsItsTenMillisecondTimer)
         shell.Menu()->Timers().Stop(index);
     }
     EXPECT_TRUE(shell.sounds.played.empty());
+}
+
+// The modes this program registers, by name. A new mode adds its line here
+// when it registers its screen.
+struct RegisteredMode {
+    const char* name;
+    int index;
+};
+constexpr RegisteredMode kRegisteredModes[] = {
+    {"24-point", kCards24Index},
+};
+
+TEST(MainMenu, EveryRegisteredModeOpensAndReturns)
+{
+    ShellTestHarness shell;
+    std::vector<std::string> expected;
+    for (const RegisteredMode& mode : kRegisteredModes) expected.emplace_back(mode.name);
+    std::vector<std::string> registered;
+    for (const ModeScreenRecord& record : RegisteredModeScreens()) registered.push_back(record.name);
+    std::sort(expected.begin(), expected.end());
+    std::sort(registered.begin(), registered.end());
+    EXPECT_EQ(registered, expected);
+
+    for (const RegisteredMode& mode : kRegisteredModes) {
+        SCOPED_TRACE(mode.name);
+        ASSERT_TRUE(HasModeScreen(mode.index)) << mode.name << " has no screen";
+        CModeScreen* screen = shell.Launch(mode.index);
+        ASSERT_NE(screen, nullptr) << mode.name << " did not open";
+        EXPECT_EQ(screen->Index(), mode.index);
+        EXPECT_EQ(shell.window->currentScreen, mode.index);
+        EXPECT_FALSE(shell.Menu()->isVisible());
+        shell.Back();
+        EXPECT_EQ(shell.window->ScreenSlot(mode.index), nullptr) << mode.name << " did not return";
+        EXPECT_EQ(shell.window->currentScreen, -1);
+        EXPECT_TRUE(shell.Menu()->isVisible());
+        EXPECT_TRUE(shell.Menu()->Button(mode.index)->isEnabled());
+    }
 }
 
 TEST(MainMenu, AModeWithoutAScreenLaunchesNothing)

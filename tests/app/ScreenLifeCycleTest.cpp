@@ -8,10 +8,10 @@
 
 #include "ShellTestHarness.h"
 #include "app/CMainDlg.h"
-#include "app/CModeScreen.h"
-#include "app/ModeScreens.h"
-#include "app/SlideProfile.h"
 #include "controls/CxSkinButton.h"
+#include "screens/CModeScreen.h"
+#include "screens/ModeScreens.h"
+#include "screens/SlideProfile.h"
 
 namespace quizorb {
 namespace {
@@ -22,7 +22,7 @@ using testing::ShellTestHarness;
 // timers 1, 2 and 3 running, and a record of what reaches it.
 class TinyScreen : public CModeScreen {
 public:
-    TinyScreen(int index, CnumiraDlg* mainWindow) : CModeScreen(index, mainWindow) { ++created; }
+    TinyScreen(int index, ScreenHost* host) : CModeScreen(index, host) { ++created; }
     ~TinyScreen() override { ++destroyed; }
 
     static inline int created = 0;
@@ -54,12 +54,12 @@ protected:
     {
         TinyScreen::created = TinyScreen::destroyed = 0;
         for (int index : {0, 1, 2, 5, 6}) {
-            RegisterModeScreen(index, [index](CnumiraDlg* w) { return new TinyScreen(index, w); });
+            SetStandInScreen(index, [index](ScreenHost* host) { return new TinyScreen(index, host); });
         }
     }
     void TearDown() override
     {
-        for (int index : {0, 1, 2, 5, 6}) RegisterModeScreen(index, nullptr);
+        for (int index : {0, 1, 2, 5, 6}) SetStandInScreen(index, nullptr);
     }
 };
 
@@ -300,7 +300,7 @@ TEST_F(ScreenLifeCycle, MidSlideScreenshot)
 {
     const QString dir = qEnvironmentVariable("QUIZORB_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "QUIZORB_SCREENSHOT_DIR not set";
-    RegisterModeScreen(2, [](CnumiraDlg* w) { return new PaintedScreen(2, w); });
+    SetStandInScreen(2, [](ScreenHost* host) { return new PaintedScreen(2, host); });
     ShellTestHarness shell;
     int steps = 0;
     shell.pacer.onWait = [&](int) {

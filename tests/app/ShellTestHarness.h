@@ -18,13 +18,13 @@
 #include <vector>
 
 #include "app/CMainDlg.h"
-#include "app/CModeScreen.h"
 #include "app/CnumiraApp.h"
 #include "app/CnumiraDlg.h"
 #include "assets/Art.h"
 #include "assets/Sound.h"
 #include "platform/MessageBox.h"
 #include "platform/Pace.h"
+#include "screens/CModeScreen.h"
 
 namespace quizorb::testing {
 

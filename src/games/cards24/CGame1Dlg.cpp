@@ -50,8 +50,7 @@ QString Request(const char16_t* prefix, int slot)
 
 }  // namespace
 
-CGame1Dlg::CGame1Dlg(CnumiraDlg* mainWindow)
-    : CModeScreen(kCards24Index, mainWindow), layout_(LayoutFromCardLibrary())
+CGame1Dlg::CGame1Dlg(ScreenHost* host) : CModeScreen(kCards24Index, host), layout_(LayoutFromCardLibrary())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
