@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "ShellTestHarness.h"
 #include "app/CMainDlg.h"
 #include "controls/CxSkinButton.h"
 #include "screens/ModeScreens.h"
+#include "support/ShellTestHarness.h"
 
 namespace quizorb {
 namespace {

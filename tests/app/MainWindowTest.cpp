@@ -6,10 +6,10 @@
 #include <QTest>
 #include <QWindow>
 
-#include "ShellTestHarness.h"
 #include "app/CMainDlg.h"
 #include "app/CnumiraDlg.h"
 #include "controls/CxSkinButton.h"
+#include "support/ShellTestHarness.h"
 
 namespace quizorb {
 namespace {

@@ -6,12 +6,12 @@
 #include <QTest>
 #include <QWindow>
 
-#include "ShellTestHarness.h"
 #include "app/CMainDlg.h"
 #include "controls/CxSkinButton.h"
 #include "screens/CModeScreen.h"
 #include "screens/ModeScreens.h"
 #include "screens/SlideProfile.h"
+#include "support/ShellTestHarness.h"
 
 namespace quizorb {
 namespace {

@@ -3,19 +3,18 @@
 #include <QFile>
 #include <QTimer>
 
-#include "ShellTestHarness.h"
 #include "app/CMainDlg.h"
 #include "app/CnumiraApp.h"
 #include "app/CnumiraDlg.h"
+#include "support/ShellTestHarness.h"
 
 namespace quizorb {
 namespace {
 
 class Startup : public ::testing::Test {
 protected:
-    void SetUp() override { testing::TestApplication(); }
-    ScriptedMessageBoxes messageBoxes;
-    RecordingPacer pacer;
+    testing::ScriptedMessageBoxes messageBoxes;
+    testing::RecordingPacer pacer;
     testing::RecordingSoundPlayer sounds;
 };
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSet>
@@ -11,22 +10,12 @@
 namespace quizorb {
 namespace {
 
-QGuiApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "test_cards";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
-
 constexpr int kMargin = 10;
 
 // Draws one card at (kMargin, kMargin) on a transparent canvas with room
 // around it, so that anything drawn outside the card shows up.
 QImage Draw(int card, int mode, qreal pixelRatio = 1.0)
 {
-    App();
     QImage image(QSize(kCardWidth + 2 * kMargin, kCardHeight + 2 * kMargin) * pixelRatio,
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(pixelRatio);

@@ -14,15 +14,6 @@
 namespace quizorb {
 namespace {
 
-QGuiApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "test_sound";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
-
 class RecordingPlayer : public SoundPlayer {
 public:
     void Play(const QString& path) override { paths.append(path); }
@@ -174,7 +165,6 @@ TEST(LoadWavClip, ReadsPcmAndFloatWavesAndRefusesEverythingElse)
 
 TEST(PlayWav, MissingUnreadableAndRealFilesPlaySilentlyWithoutMessages)
 {
-    App();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QFile text(dir.filePath("text.wav"));

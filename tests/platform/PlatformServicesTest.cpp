@@ -3,18 +3,18 @@
 #include <QFontInfo>
 #include <QTest>
 
-#include "../app/ShellTestHarness.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Pace.h"
 #include "platform/WindowTimers.h"
+#include "support/RecordingPacer.h"
+#include "support/ScriptedMessageBoxes.h"
 
 namespace quizorb {
 namespace {
 
 class PlatformServices : public ::testing::Test {
 protected:
-    void SetUp() override { testing::TestApplication(); }
 };
 
 TEST_F(PlatformServices, TimersAreAddressedByTheirOwnIds)
@@ -59,7 +59,7 @@ TEST_F(PlatformServices, TimersExpireRepeatedlyUntilStopped)
 
 TEST_F(PlatformServices, ScriptedMessageBoxesRecordAndAnswer)
 {
-    ScriptedMessageBoxes boxes;
+    testing::ScriptedMessageBoxes boxes;
     boxes.Answer(MessageResult::No);
     EXPECT_EQ(ShowMessageBox(nullptr, "Do you want to restart?", "Question", MessageIcon::Question,
                              MessageButtons::YesNo, MessageResult::No),
@@ -78,18 +78,18 @@ TEST_F(PlatformServices, ScriptedMessageBoxesRecordAndAnswer)
 
 TEST_F(PlatformServices, NestedTestServicesRestoreTheOuterOne)
 {
-    ScriptedMessageBoxes outer;
+    testing::ScriptedMessageBoxes outer;
     {
-        ScriptedMessageBoxes inner;
+        testing::ScriptedMessageBoxes inner;
         ShowMessageBox(nullptr, "inner", "", MessageIcon::None);
         EXPECT_EQ(inner.asked.size(), 1u);
     }
     ShowMessageBox(nullptr, "outer", "", MessageIcon::None);
     EXPECT_EQ(outer.asked.size(), 1u);
 
-    RecordingPacer outerPacer;
+    testing::RecordingPacer outerPacer;
     {
-        RecordingPacer innerPacer;
+        testing::RecordingPacer innerPacer;
         Pace::Wait(10);
         EXPECT_EQ(innerPacer.waits, (std::vector<int>{10}));
     }

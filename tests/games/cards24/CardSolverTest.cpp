@@ -11,19 +11,15 @@
 
 #include "expr/ExprEvaluator.h"
 #include "games/cards24/CardSolver.h"
+#include "platform/Utf8.h"
 
 namespace quizorb {
 namespace {
 
-std::string Narrow(const std::u16string& text)
-{
-    return std::string(text.begin(), text.end());
-}
-
 std::vector<std::string> Solve(const std::array<int, 4>& hand)
 {
     std::vector<std::string> answers;
-    for (const std::u16string& answer : SolveCards(hand)) answers.push_back(Narrow(answer));
+    for (const std::u16string& answer : SolveCards(hand)) answers.push_back(Utf16ToUtf8(answer));
     return answers;
 }
 
@@ -84,7 +80,7 @@ TEST(SolverTarget, OtherTargetsAreSearchedToo)
 {
     const std::vector<std::u16string> tens = SolveCards({1, 2, 3, 4}, 10.0);
     ASSERT_FALSE(tens.empty());
-    EXPECT_EQ(Narrow(tens.front()), "1 + 2 + 3 + 4");
+    EXPECT_EQ(Utf16ToUtf8(tens.front()), "1 + 2 + 3 + 4");
 }
 
 // ---------------------------------------------------------------------------
@@ -180,7 +176,7 @@ TEST(SolverAllHands, EveryOrderedHandOf1To13)
                     const std::multiset<int> cards(hand.begin(), hand.end());
                     for (const std::string& answer : answers) {
                         const std::u16string text(answer.begin(), answer.end());
-                        EXPECT_EQ(Narrow(evaluator.EvaluateToText(text)), "24")
+                        EXPECT_EQ(Utf16ToUtf8(evaluator.EvaluateToText(text)), "24")
                             << HandName(hand) << ": " << answer;
                         EXPECT_EQ(NumbersIn(answer), cards) << HandName(hand) << ": " << answer;
                         if (UsesLoneOne(answer)) {
