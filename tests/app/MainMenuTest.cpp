@@ -17,6 +17,8 @@
 namespace quizorb {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using testing::ShellTestHarness;
 
 TEST(MainMenu, ButtonsStandAtTheirTemplatePositions)
@@ -156,7 +158,7 @@ TEST(MainMenu, WebPageButtonOpensTheHelpPageOfTheRuntimeFolder)
     shell.Menu()->Button(3)->click();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ASSERT_EQ(catcher.urls.size(), 1);
-    EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(QDir::current().absoluteFilePath("help/index.html")));
+    EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(QDir::current().absoluteFilePath(u"help/index.html"_s)));
     EXPECT_TRUE(QFile::exists(catcher.urls[0].toLocalFile()));
     EXPECT_FALSE(shell.Menu()->Timers().IsRunning(3));
 }

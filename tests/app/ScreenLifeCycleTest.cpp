@@ -16,6 +16,8 @@
 namespace quizorb {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using testing::ShellTestHarness;
 
 // A small mode screen: a back button, a value set by its initialisation,
@@ -68,7 +70,7 @@ TEST_F(ScreenLifeCycle, LaunchAndBackReEnableExactlyTheLaunchingButton)
     ShellTestHarness shell;
     auto* screen = shell.Launch<TinyScreen>(2);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(shell.sounds.played, (std::vector<QString>{"./wav/slipcome.wav"}));
+    EXPECT_EQ(shell.sounds.played, (std::vector<QString>{u"./wav/slipcome.wav"_s}));
     EXPECT_EQ(screen->state, 42);
     EXPECT_EQ(shell.window->game2Screen, screen);
     EXPECT_EQ(shell.window->FirstOpenScreen(), screen);
@@ -85,7 +87,7 @@ TEST_F(ScreenLifeCycle, LaunchAndBackReEnableExactlyTheLaunchingButton)
     shell.pacer.waits.clear();
     shell.Back();
     EXPECT_EQ(TinyScreen::destroyed, 1);
-    EXPECT_EQ(shell.sounds.played.back(), "./wav/slipgo.wav");
+    EXPECT_EQ(shell.sounds.played.back(), u"./wav/slipgo.wav"_s);
     EXPECT_EQ(shell.window->game2Screen, nullptr);
     EXPECT_EQ(shell.window->FirstOpenScreen(), nullptr);
     EXPECT_EQ(shell.window->currentScreen, -1);
@@ -304,7 +306,7 @@ TEST_F(ScreenLifeCycle, MidSlideScreenshot)
     ShellTestHarness shell;
     int steps = 0;
     shell.pacer.onWait = [&](int) {
-        if (++steps == 30) shell.window->grab().save(QDir(dir).filePath("mid-slide-1024x768.png"));
+        if (++steps == 30) shell.window->grab().save(QDir(dir).filePath(u"mid-slide-1024x768.png"_s));
     };
     shell.Launch(2);
     shell.Back();

@@ -10,6 +10,8 @@
 namespace quizorb {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 constexpr int kMargin = 10;
 
 // Draws one card at (kMargin, kMargin) on a transparent canvas with room
@@ -65,7 +67,7 @@ TEST(CardLibrary, EveryPictureTheTableUsesDrawsInsideTheCard)
     for (int code = 0; code <= 52; ++code) uses.push_back({code, 0});
     for (int code : {57, 59, 60, 61, 62, 63, 64, 65, 67}) uses.push_back({code, 1});
     for (const Use& use : uses) {
-        SCOPED_TRACE(QString("card %1 mode %2").arg(use.card).arg(use.mode).toStdString());
+        SCOPED_TRACE(u"card %1 mode %2"_s.arg(use.card).arg(use.mode).toStdString());
         const Coverage c = Measure(Draw(use.card, use.mode));
         EXPECT_GT(c.inside, 71 * 96 / 2);
         EXPECT_EQ(c.outside, 0);

@@ -70,9 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Every answer of these hands divides or multiplies by a lone 1; the
         // first one found is kept so that the hand still has an answer.
         KnownHand{{1, 1, 1, 12}, {"( 1 + 1 ) * 1 * 12"}}, KnownHand{{2, 1, 1, 8}, {"( 2 + 1 ) * 1 * 8"}}),
-    [](const testing::TestParamInfo<KnownHand>& info) {
+    [](const testing::TestParamInfo<KnownHand>& test) {
         std::string name = "Hand";
-        for (int value : info.param.hand) name += "_" + std::to_string(value);
+        for (int value : test.param.hand) name += "_" + std::to_string(value);
         return name;
     });
 

@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {{Home(3), 0}, {Tile(kTokenTimes), 1}, {Home(2), 2}},
                        "8*3",
                        "24"}),
-    [](const testing::TestParamInfo<ExpressionCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ExpressionCase>& test) { return std::string(test.param.name); });
 
 TEST_F(CardTableTest, AllFourCardsMakingTwentyFourAnswerTheQuestion)
 {
@@ -390,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  kEmptyItem,
                  kTokenMinus}),
-    [](const testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DropCase>& test) { return std::string(test.param.name); });
 
 TEST_F(CardTableTest, PickUpRefusals)
 {
@@ -489,7 +489,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {{Expr(1), kTokenDivide}, {Tile(kTokenDivide), kTokenDivide}}},
                     QuickMoveCase{"EmptyPositionIsNoHit", {}, Expr(3), false, {}, 0, {}},
                     QuickMoveCase{"NoSlotIsNoHit", {}, kNoSlot, false, {}, 0, {}}),
-    [](const testing::TestParamInfo<QuickMoveCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<QuickMoveCase>& test) { return std::string(test.param.name); });
 
 TEST_F(CardTableTest, QuickMoveWithAFullExpressionMovesNothingButCountsAMove)
 {
