@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QProcess>
 #include <QStandardPaths>
@@ -35,20 +34,7 @@ QString PdfText(const QString& pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// Painting needs an application object for its fonts.
-class PrintSets : public testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        if (QCoreApplication::instance()) return;
-        static int argc = 1;
-        static char name[] = "test_print_sheets";
-        static char* argv[] = {name, nullptr};
-        static QGuiApplication app(argc, argv);
-    }
-};
-
-TEST_F(PrintSets, PlansKeepEveryBoxOnItsPage)
+TEST(PrintSets, PlansKeepEveryBoxOnItsPage)
 {
     for (const ModeCase& c : kModes) {
         SCOPED_TRACE(c.name);
@@ -63,7 +49,7 @@ TEST_F(PrintSets, PlansKeepEveryBoxOnItsPage)
     }
 }
 
-TEST_F(PrintSets, PdfRendersWithVectorTextAndIsStable)
+TEST(PrintSets, PdfRendersWithVectorTextAndIsStable)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) GTEST_SKIP() << "no pdftoppm";
     QTemporaryDir dir;
@@ -99,7 +85,7 @@ TEST_F(PrintSets, PdfRendersWithVectorTextAndIsStable)
     }
 }
 
-TEST_F(PrintSets, UnwritableFileIsReported)
+TEST(PrintSets, UnwritableFileIsReported)
 {
     std::string problem;
     const auto content = MakePrintSet(PrintMode::Cards, 1, 2, {}, problem);
