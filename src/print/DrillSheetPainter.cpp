@@ -33,7 +33,8 @@ void PaintDivisionBracket(QPainter& p, const WorksheetCell& cell)
 
 // Paints the question's worksheet with squares of `square` points from
 // (0, 0) on; `digits` (the key) fills the answer cells.
-void PaintWorksheet(QPainter& p, const PrintedDrillQuestion& question, double square, const std::u16string* digits)
+void PaintWorksheet(QPainter& p, const PrintedDrillQuestion& question, double square,
+                    const std::u16string* digits)
 {
     p.save();
     const double scale = square / kGridSize;
@@ -44,8 +45,10 @@ void PaintWorksheet(QPainter& p, const PrintedDrillQuestion& question, double sq
     const double width = question.columns * kGridSize;
     const double height = question.rows * kGridSize;
     p.setPen(QPen(kSquares, 1));
-    for (int c = 0; c <= question.columns; ++c) p.drawLine(QPointF(c * kGridSize, 0), QPointF(c * kGridSize, height));
-    for (int r = 0; r <= question.rows; ++r) p.drawLine(QPointF(0, r * kGridSize), QPointF(width, r * kGridSize));
+    for (int c = 0; c <= question.columns; ++c)
+        p.drawLine(QPointF(c * kGridSize, 0), QPointF(c * kGridSize, height));
+    for (int r = 0; r <= question.rows; ++r)
+        p.drawLine(QPointF(0, r * kGridSize), QPointF(width, r * kGridSize));
     p.translate(-originX, -originY);
 
     p.setFont(SheetFont(p, FontPixelSize(kCellFontPoints)));

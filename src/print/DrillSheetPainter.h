@@ -10,7 +10,9 @@ namespace quizorb {
 
 class DrillSheetContent : public SheetContent {
 public:
-    explicit DrillSheetContent(std::vector<PrintedDrillQuestion> questions) : questions_(std::move(questions)) {}
+    explicit DrillSheetContent(std::vector<PrintedDrillQuestion> questions) : questions_(std::move(questions))
+    {
+    }
 
     QString Title() const override;
     std::vector<SheetBox> QuestionBoxes() const override;

@@ -61,25 +61,26 @@ void ExerciseSheetContent::PaintQuestion(QPainter& p, int item) const
         QRectF cell = ToRect(character.cell);
         QChar shown(character.ch);
         switch (character.ch) {
-        case u'_':
-            continue;  // the blank is drawn below
-        case u'*':
-            shown = QChar(0x00D7);
-            cell.adjust(-kOperatorWidening, 0, kOperatorWidening, 0);
-            break;
-        case u'/':
-            shown = QChar(0x00F7);
-            cell.adjust(-kOperatorWidening, 0, kOperatorWidening, 0);
-            break;
-        default:
-            break;
+            case u'_':
+                continue;  // the blank is drawn below
+            case u'*':
+                shown = QChar(0x00D7);
+                cell.adjust(-kOperatorWidening, 0, kOperatorWidening, 0);
+                break;
+            case u'/':
+                shown = QChar(0x00F7);
+                cell.adjust(-kOperatorWidening, 0, kOperatorWidening, 0);
+                break;
+            default:
+                break;
         }
         p.drawText(cell, kAlignment, QString(shown));
     }
     if (layout.hasBlank) {
         const QRectF blank = ToRect(layout.blank);
-        p.fillRect(QRectF(blank.left(), layout.blank.bottom - kBlankLineRaise, blank.width(), kBlankLineThickness),
-                   kInk);
+        p.fillRect(
+            QRectF(blank.left(), layout.blank.bottom - kBlankLineRaise, blank.width(), kBlankLineThickness),
+            kInk);
     }
     p.restore();
 }

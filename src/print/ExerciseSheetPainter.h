@@ -10,7 +10,9 @@ namespace quizorb {
 
 class ExerciseSheetContent : public SheetContent {
 public:
-    explicit ExerciseSheetContent(std::vector<PrintedExpression> questions) : questions_(std::move(questions)) {}
+    explicit ExerciseSheetContent(std::vector<PrintedExpression> questions) : questions_(std::move(questions))
+    {
+    }
 
     QString Title() const override;
     std::vector<SheetBox> QuestionBoxes() const override;
