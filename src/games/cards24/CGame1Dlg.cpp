@@ -90,13 +90,13 @@ void CGame1Dlg::InitScreen()
     // bottom row, between Restart and No Solution.
     printButton_ = new QPushButton(QStringLiteral("Print..."), this);
     printButton_->setObjectName(QStringLiteral("printButton"));
-    printButton_->setGeometry(DialogUnitsToPixelsX(414), DialogUnitsToPixelsY(408), DialogUnitsToPixelsX(60),
-                              DialogUnitsToPixelsY(17));
+    printButton_->setGeometry(DialogUnitsToPixelsX(418), DialogUnitsToPixelsY(406), DialogUnitsToPixelsX(72),
+                              DialogUnitsToPixelsY(21));
     printButton_->setFocusPolicy(Qt::NoFocus);
     printButton_->setCursor(ProgramCursor(kCursorPoint));
     printButton_->setStyleSheet(
-        QStringLiteral("QPushButton { background: #fffbea; color: #203040; border: 2px solid #1d4e2e;"
-                       " border-radius: 13px; font: bold 13px; }"
+        QStringLiteral("QPushButton { background: #fffbea; color: #1d3a4a; border: 3px solid #1d4e2e;"
+                       " border-radius: 16px; font: bold 16px; }"
                        "QPushButton:hover { background: #fff3b8; }"
                        "QPushButton:pressed { background: #f0e0a0; }"));
     connect(printButton_, &QAbstractButton::clicked, this, [this] { OnPrint(); });
