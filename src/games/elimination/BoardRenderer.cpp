@@ -55,6 +55,10 @@ BoardRenderer::BoardRenderer()
       expressionFont_(ProgramFont(QStringLiteral("Lucida Handwriting"), 17)),
       helpFont_(ProgramFont(QStringLiteral("Arial"), 10))
 {
+    // The panel and statistics line their values up under their labels with
+    // runs of spaces, which needs whole-pixel advances as on the screens
+    // those texts were laid out for (a space of 5 pixels at this size).
+    panelFont_.setHintingPreference(QFont::PreferFullHinting);
     background_ =
         LoadArtBitmap(kEliminationBackground).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (background_.isNull()) {
