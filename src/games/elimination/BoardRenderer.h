@@ -5,6 +5,8 @@
 #include <QString>
 #include <array>
 
+#include "games/elimination/EqualBoard.h"
+
 namespace quizorb {
 
 class EqualBoard;
@@ -59,7 +61,7 @@ private:
     void DrawTexts(QPainter& p, const EqualBoard& board, const QString& helpText) const;
 
     QImage background_;
-    std::array<QImage, 21> pictures_;  // loaded when first shown
+    std::array<QImage, kPictureCount> pictures_;  // loaded when first shown
     QImage leftPointer_;
     QImage rightPointer_;
     QFont squareFont_;
