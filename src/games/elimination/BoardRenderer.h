@@ -9,8 +9,6 @@
 
 namespace quizorb {
 
-class EqualBoard;
-
 // Picture ids of the elimination screen in the picture library.
 inline constexpr int kEliminationBackground = 1071;  // bitmap, the whole screen
 inline constexpr int kFirstBoardPicture = 1000;      // "JPG", 1000 + picture number, behind the board
