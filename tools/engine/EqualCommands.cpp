@@ -4,9 +4,9 @@
 #include <string>
 
 #include "SeedArgument.h"
-#include "Utf8.h"
 #include "games/elimination/EqualBoard.h"
 #include "platform/Random.h"
+#include "platform/Utf8.h"
 
 namespace quizorb::engine {
 namespace {

@@ -27,6 +27,9 @@ constexpr int kPointerOffsetX = 5;         // hint pointer: right of the square'
 constexpr int kPointerOffsetY = -80;       // and above its top
 constexpr int kOneLineEquationLimit = 20;  // characters
 
+// The pictures behind the board have consecutive ids, one per picture number.
+static_assert(kArtScene20 == kArtScene0 + kPictureCount - 1);
+
 QString Spaces(int n)
 {
     return QString(n, QLatin1Char(' '));

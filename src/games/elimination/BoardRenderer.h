@@ -5,15 +5,17 @@
 #include <QString>
 #include <array>
 
+#include "assets/ArtIds.h"
 #include "games/elimination/EqualBoard.h"
 
 namespace quizorb {
 
 // Picture ids of the elimination screen in the picture library.
-inline constexpr int kEliminationBackground = 1071;  // bitmap, the whole screen
-inline constexpr int kFirstBoardPicture = 1000;      // "JPG", 1000 + picture number, behind the board
-inline constexpr int kLeftHintPointer = 1247;        // "PNG", over the last left square while a hint plays
-inline constexpr int kRightHintPointer = 1248;       // "PNG", over the last right square
+inline constexpr int kEliminationBackground = kArtEliminationBackground;  // bitmap, the whole screen
+inline constexpr int kFirstBoardPicture = kArtScene0;  // "JPG", this + picture number, behind the board
+inline constexpr int kLeftHintPointer =
+    kArtHintPointerLeft;  // "PNG", over the last left square while a hint plays
+inline constexpr int kRightHintPointer = kArtHintPointerRight;  // "PNG", over the last right square
 
 // Opacity of the picture behind the board while digit squares remain, and
 // of the hint pointers.

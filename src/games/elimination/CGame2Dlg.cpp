@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <ctime>
 
-#include "app/ScreenTransition.h"
+#include "assets/ArtIds.h"
 #include "assets/ProgramResources.h"
 #include "assets/Sound.h"
 #include "controls/CxSkinButton.h"
@@ -16,6 +16,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Pace.h"
 #include "platform/Random.h"
+#include "screens/ScreenTransition.h"
 
 namespace quizorb {
 
@@ -45,7 +46,7 @@ void ShowMessage(QWidget* parent, std::u16string_view text)
 
 }  // namespace
 
-CGame2Dlg::CGame2Dlg(CnumiraDlg* mainWindow) : CModeScreen(kEliminationIndex, mainWindow)
+CGame2Dlg::CGame2Dlg(ScreenHost* host) : CModeScreen(kEliminationIndex, host)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -63,16 +64,15 @@ void CGame2Dlg::InitScreen()
     constexpr int kButtonY = 399;
     constexpr int kButtonWidth = 71;
     constexpr int kButtonHeight = 18;
-    constexpr int kButtonMask = 1061;
     constexpr ButtonPlace kButtons[] = {
-        {kBackButton, 10, 1073, 1074, 1075},
-        {kRestartButton, 114, 1076, 1077, 1078},
-        {kAddButton, 218, 1079, 1080, 1072},
-        {kHintButton, 322, 1233, 1234, 1235},
+        {kBackButton, 10, kArtBoardBackNormal, kArtBoardBackPressed, kArtBoardBackHover},
+        {kRestartButton, 114, kArtBoardRestartNormal, kArtBoardRestartPressed, kArtBoardRestartHover},
+        {kAddButton, 218, kArtEliminationAddNormal, kArtEliminationAddPressed, kArtEliminationAddHover},
+        {kHintButton, 322, kArtHintNormal, kArtHintPressed, kArtHintHover},
     };
     for (const ButtonPlace& b : kButtons) {
         CxSkinButton* button = AddSkinButton(b.id, b.x, kButtonY, kButtonWidth, kButtonHeight);
-        button->ApplySkin(b.normal, b.pressed, b.hover, 0, kButtonMask);
+        button->ApplySkin(b.normal, b.pressed, b.hover, 0, kArtScreenButtonMask);
     }
     connect(Control(kRestartButton), &QAbstractButton::clicked, this, [this] { OnRestart(); });
     connect(Control(kAddButton), &QAbstractButton::clicked, this, [this] { OnAddSquares(); });

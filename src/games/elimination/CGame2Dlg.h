@@ -5,9 +5,9 @@
 #include <QString>
 #include <string_view>
 
-#include "app/CModeScreen.h"
 #include "games/elimination/BoardRenderer.h"
 #include "games/elimination/EqualBoard.h"
+#include "screens/CModeScreen.h"
 
 namespace quizorb {
 
@@ -30,7 +30,7 @@ public:
     static constexpr int kClockTimer = 1;  // 1000 ms
     static constexpr int kWinTimer = 2;    // once, kWinDelayMs after the last digit square went
 
-    explicit CGame2Dlg(CnumiraDlg* mainWindow);
+    explicit CGame2Dlg(ScreenHost* host);
     ~CGame2Dlg() override;
 
     // Leaving stops the game clock first; ignored while a hint is played.

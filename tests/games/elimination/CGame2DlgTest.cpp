@@ -6,7 +6,6 @@
 #include <ostream>
 #include <vector>
 
-#include "../../app/ShellTestHarness.h"
 #include "app/CMainDlg.h"
 #include "assets/Art.h"
 #include "assets/ProgramResources.h"
@@ -16,6 +15,7 @@
 #include "games/elimination/BoardRenderer.h"
 #include "games/elimination/CGame2Dlg.h"
 #include "platform/Random.h"
+#include "support/ShellTestHarness.h"
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out)
