@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <algorithm>
 #include <ostream>
 #include <vector>
 
-#include "app/CMainDlg.h"
 #include "assets/Art.h"
 #include "assets/ProgramResources.h"
 #include "controls/CxSkinButton.h"
