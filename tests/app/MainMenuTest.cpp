@@ -98,6 +98,7 @@ struct RegisteredMode {
 };
 constexpr RegisteredMode kRegisteredModes[] = {
     {"24-point", kCards24Index},
+    {"elimination", kEliminationIndex},
 };
 
 TEST(MainMenu, EveryRegisteredModeOpensAndReturns)

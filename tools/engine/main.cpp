@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "CardCommands.h"
+#include "EqualCommands.h"
 #include "ExprCommands.h"
 
 namespace {
@@ -39,6 +40,13 @@ const Command kCommands[] = {
      "            deals of a new card table, one line per question: four card\n"
      "            codes, a tab, and their values (reads no input)",
      quizorb::engine::RunCards},
+    {"equal",
+     "--seed S: seeds the random generator with S, restarts an elimination\n"
+     "            board and asks a hint on it; prints three lines: the 100\n"
+     "            squares column by column, the picture number, and the hint's\n"
+     "            two expressions separated by a tab, or its message with line\n"
+     "            breaks written as \\n and \\r (reads no input)",
+     quizorb::engine::RunEqual},
 };
 
 void PrintHelp()
