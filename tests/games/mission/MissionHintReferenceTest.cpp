@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "LiteralHintSearch.h"
@@ -61,6 +63,36 @@ TEST(MissionHintReference, AgreesOnBoardsOfFewDigits)
                 PutSquare(board, col, row, digit, next(greenChance) == 0);
             }
         }
+        ExpectSameAsLiteral(board);
+    }
+}
+
+// Two zeros that make a zero pair, green squares dense enough for the zero
+// patterns' cut-off above 64 points, and more zeros later in scan order.
+TEST(MissionHintReference, AgreesOnBoardsWithAZeroPair)
+{
+    for (std::uint32_t seed = 0; seed < 1500; ++seed) {
+        SCOPED_TRACE(seed);
+        std::uint32_t state = seed * 2246822519u + 7u;
+        auto next = [&state](int n) {
+            state = state * 1103515245u + 12345u;
+            return static_cast<int>((state >> 16) % static_cast<std::uint32_t>(n));
+        };
+        const int dc = 3 + next(5);
+        const int dr = next(2 * dc - 1) - (dc - 1);
+        const int c1 = next(kBoardColumns - dc);
+        const int r1 = std::max(kTopRow, kTopRow - dr) + next(kBoardRows - std::abs(dr));
+        const int greenChance = 1 + next(6);
+        const int digits = 2 + next(8);  // digits 1..digits besides the zeros
+        HintBoard board;
+        for (int col = 0; col < kBoardColumns; ++col) {
+            for (int row = kTopRow; row <= kBottomRow; ++row) {
+                const bool laterZero = col > c1 + dc && next(12) == 0;
+                PutSquare(board, col, row, laterZero ? 0 : 1 + next(digits), next(greenChance) == 0);
+            }
+        }
+        PutSquare(board, c1, r1, 0, next(greenChance) == 0);
+        PutSquare(board, c1 + dc, r1 + dr, 0, next(greenChance) == 0);
         ExpectSameAsLiteral(board);
     }
 }
