@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "LineIo.h"
-#include "Utf8.h"
 #include "games/mission/MissionBoardText.h"
 #include "games/mission/MissionGame.h"
 #include "platform/Random.h"
+#include "platform/Utf8.h"
 
 namespace quizorb::engine {
 namespace {
