@@ -1,6 +1,7 @@
 #include "app/BuiltInScreens.h"
 
 #include "games/cards24/CGame1Dlg.h"
+#include "games/mission/CGame3Dlg.h"
 #include "screens/ModeScreens.h"
 
 namespace quizorb {
@@ -10,6 +11,7 @@ namespace quizorb {
 void RegisterBuiltInScreens()
 {
     RegisterModeScreen<CGame1Dlg>(kCards24Index, "24-point");
+    RegisterModeScreen<CGame3Dlg>(kMissionIndex, "mission");
 }
 
 }  // namespace quizorb

@@ -98,6 +98,7 @@ struct RegisteredMode {
 };
 constexpr RegisteredMode kRegisteredModes[] = {
     {"24-point", kCards24Index},
+    {"mission", kMissionIndex},
 };
 
 TEST(MainMenu, EveryRegisteredModeOpensAndReturns)
