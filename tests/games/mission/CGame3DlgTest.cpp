@@ -5,6 +5,7 @@
 #include "controls/CxSkinButton.h"
 #include "games/mission/CGame3Dlg.h"
 #include "games/mission/KnownBoards.h"
+#include "games/mission/MissionRedraw.h"
 #include "games/mission/MissionRenderer.h"
 #include "games/mission/MissionTexts.h"
 #include "support/ShellTestHarness.h"
@@ -25,6 +26,20 @@ const QString kWin = QStringLiteral("./wav/win.wav");
 QPoint SquareCentre(int col, int row)
 {
     return QPoint(8 + col * 60 + 30, 8 + (row - 10) * 60 + 30);
+}
+
+// Dark pixels inside the square at col, row (its outline left out): the ink
+// of a black digit.
+int DarkPixels(const QImage& image, int col, int row)
+{
+    int dark = 0;
+    for (int y = 8 + (row - 10) * 60 + 3; y < 8 + (row - 9) * 60 - 3; ++y) {
+        for (int x = 8 + col * 60 + 3; x < 8 + (col + 1) * 60 - 3; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() < 100 && c.green() < 100 && c.blue() < 100) ++dark;
+        }
+    }
+    return dark;
 }
 
 // Sevens everywhere (no equation) and 2, 3, 6 in the bottom row's first
@@ -134,6 +149,7 @@ TEST_F(MissionScreen, GameOverDropsItsCaptionGreysTheDigitsAndRestartsWithoutAQu
     auto* screen = Open(SevensWithEquation());
     ASSERT_NE(screen, nullptr);
     screen->Game().SetHealthPoints(4);
+    EXPECT_GT(DarkPixels(screen->OffscreenImage(), 0, 10), 20);
     Click(screen, SquareCentre(5, 12));
     Click(screen, SquareCentre(6, 12));
     shell.sounds.played.clear();
@@ -142,7 +158,8 @@ TEST_F(MissionScreen, GameOverDropsItsCaptionGreysTheDigitsAndRestartsWithoutAQu
     EXPECT_EQ(screen->Game().HealthPoints(), 0);
     EXPECT_EQ(screen->Game().Animation().gameOverDrop, 30);
     EXPECT_EQ(screen->Game().MessageText(), mission_text::kGameOver);
-    // Every digit grey: the middle of a 7 shows no black ink.
+    // Every digit grey, none black.
+    EXPECT_EQ(DarkPixels(screen->OffscreenImage(), 0, 10), 0);
     shell.sounds.played.clear();
     Click(screen, SquareCentre(0, 19));
     EXPECT_TRUE(shell.sounds.played.empty());
@@ -152,6 +169,32 @@ TEST_F(MissionScreen, GameOverDropsItsCaptionGreysTheDigitsAndRestartsWithoutAQu
     EXPECT_TRUE(shell.messageBoxes.asked.empty());
     EXPECT_EQ(screen->Game().HealthPoints(), 200);
     EXPECT_EQ(screen->Game().Animation().gameOverDrop, 0);
+}
+
+TEST_F(MissionScreen, HealthPointsTurnRedAtOneHundredOrLess)
+{
+    auto* screen = Open(SevensWithEquation());
+    ASSERT_NE(screen, nullptr);
+    // Red and green ink in the health row of the status panel.
+    auto inks = [&](int health) {
+        screen->Game().SetHealthPoints(health);
+        screen->Redraw(kMissionRedrawAll);
+        int red = 0, green = 0;
+        for (int y = 98 + 28; y < 98 + 78; ++y) {
+            for (int x = 760; x < 965; ++x) {
+                const QColor c = screen->OffscreenImage().pixelColor(x, y);
+                red += c.red() > 200 && c.green() < 80 && c.blue() < 80 ? 1 : 0;
+                green += c.green() > 100 && c.red() < 60 && c.blue() < 60 ? 1 : 0;
+            }
+        }
+        return std::pair{red, green};
+    };
+    const auto [red100, green100] = inks(100);
+    EXPECT_GT(red100, 20);
+    EXPECT_EQ(green100, 0);
+    const auto [red101, green101] = inks(101);
+    EXPECT_EQ(red101, 0);
+    EXPECT_GT(green101, 20);
 }
 
 TEST_F(MissionScreen, RestartAsksWhileAGameIsPlayed)
