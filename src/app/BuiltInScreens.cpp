@@ -2,6 +2,7 @@
 
 #include "games/cards24/CGame1Dlg.h"
 #include "games/elimination/CGame2Dlg.h"
+#include "games/mission/CGame3Dlg.h"
 #include "screens/ModeScreens.h"
 
 namespace quizorb {
@@ -12,6 +13,7 @@ void RegisterBuiltInScreens()
 {
     RegisterModeScreen<CGame1Dlg>(kCards24Index, "24-point");
     RegisterModeScreen<CGame2Dlg>(kEliminationIndex, "elimination");
+    RegisterModeScreen<CGame3Dlg>(kMissionIndex, "mission");
 }
 
 }  // namespace quizorb

@@ -99,6 +99,7 @@ struct RegisteredMode {
 constexpr RegisteredMode kRegisteredModes[] = {
     {"24-point", kCards24Index},
     {"elimination", kEliminationIndex},
+    {"mission", kMissionIndex},
 };
 
 TEST(MainMenu, EveryRegisteredModeOpensAndReturns)

@@ -10,6 +10,7 @@
 #include "CardCommands.h"
 #include "EqualCommands.h"
 #include "ExprCommands.h"
+#include "MissionCommands.h"
 
 namespace {
 
@@ -47,6 +48,18 @@ const Command kCommands[] = {
      "            two expressions separated by a tab, or its message with line\n"
      "            breaks written as \\n and \\r (reads no input)",
      quizorb::engine::RunEqual},
+    {"mission",
+     "recognize: each line is a selection of digits in click order, such\n"
+     "            as 339; prints the multiplication equation it spells (3×3 = 9)\n"
+     "            or an empty line\n"
+     "            newgame --seed S: seeds the random generator with S, starts a\n"
+     "            mission game and prints its board: ten lines of ten tokens,\n"
+     "            rows 10 to 19, columns 0 to 9, each a digit with \"g\" when\n"
+     "            green, then an empty line (reads no input)\n"
+     "            hint: reads boards in that form, separated by empty lines;\n"
+     "            prints for each the hint search's best score, the number of\n"
+     "            squares and the squares as column,row, separated by tabs",
+     quizorb::engine::RunMission},
 };
 
 void PrintHelp()
