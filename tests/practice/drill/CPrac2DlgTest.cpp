@@ -374,6 +374,18 @@ TEST(CPrac2Dlg, SettingsFromTheDialogStartANewSetAndAreSavedOnLeaving)
     EXPECT_EQ(saved.useAddition, 0);
 }
 
+TEST(CPrac2Dlg, EscapeOnTheInputBoxLeavesTheScreen)
+{
+    DrillScreenFixture f;
+    CPrac2Dlg* screen = f.OpenAndStart();
+    ASSERT_TRUE(screen->InputBox()->isVisible());
+    f.Key(Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f.shell->window->prac2Screen, nullptr);
+    EXPECT_EQ(f.shell->window->currentScreen, -1);
+    EXPECT_EQ(f.shell->sounds.played.back(), QStringLiteral("./wav/slipgo.wav"));
+}
+
 // The rules of the settings dialog, worked through its controls.
 TEST(CPrac2SetDlg, TrackbarsCheckBoxesAndButtonsKeepTheRules)
 {
