@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "app/CModeScreen.h"
 #include "practice/board/QuestionStatus.h"
 #include "practice/drill/DrillBoardPainter.h"
 #include "practice/drill/Prac2Settings.h"
 #include "practice/drill/Worksheet.h"
+#include "screens/CModeScreen.h"
 
 class QLineEdit;
 
@@ -28,7 +28,7 @@ enum class KeypadKey;
 class CPrac2Dlg : public CModeScreen {
     Q_OBJECT
 public:
-    explicit CPrac2Dlg(CnumiraDlg* mainWindow);
+    explicit CPrac2Dlg(ScreenHost* host);
     ~CPrac2Dlg() override;
 
     // Control ids.

@@ -1,0 +1,75 @@
+#pragma once
+
+// Headless test support for the shell and the mode screens, on the
+// application that the Qt test main sets up: the application object with its
+// main window on a screen of a chosen size, instant slides (the waits are recorded), scripted
+// message boxes and modal dialogs, and recorded sounds.
+//
+//   ShellTestHarness shell;                      // 1024 x 768, main window created
+//   auto* screen = shell.Launch<CGame1Dlg>(1);   // as if its menu button was clicked
+//   ...                                          // drive the screen
+//   shell.Back();                                // the screen's cancel: slides back to the menu
+
+#include <QApplication>
+#include <QSize>
+#include <memory>
+
+#include "app/CMainDlg.h"
+#include "app/CnumiraApp.h"
+#include "app/CnumiraDlg.h"
+#include "screens/CModeScreen.h"
+#include "support/ArtLibraryScope.h"
+#include "support/RecordingPacer.h"
+#include "support/RecordingSoundPlayer.h"
+#include "support/ScriptedDialogs.h"
+#include "support/ScriptedMessageBoxes.h"
+
+namespace quizorb::testing {
+
+class ShellTestHarness {
+public:
+    explicit ShellTestHarness(QSize screenSize = QSize(1024, 768))
+    {
+        window = std::make_unique<CnumiraDlg>(screenSize);
+        window->Create();
+    }
+    ~ShellTestHarness()
+    {
+        window.reset();
+        // Screens already hidden wait for deleteLater.
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ShellTestHarness(const ShellTestHarness&) = delete;
+    ShellTestHarness& operator=(const ShellTestHarness&) = delete;
+
+    CMainDlg* Menu() const { return window->mainMenu; }
+
+    // Clicks the menu button of `index` and lets its launch timer expire;
+    // returns the screen now open (slid in), or nullptr when none opened.
+    template <typename Screen = CModeScreen>
+    Screen* Launch(int index)
+    {
+        Menu()->Timers().Start(index, 10);
+        Menu()->Timers().Fire(index);
+        return dynamic_cast<Screen*>(window->ScreenSlot(index));
+    }
+
+    // The cancel operation of the open screen (as its back button does);
+    // destroys it at once.
+    void Back()
+    {
+        if (CModeScreen* screen = window->FirstOpenScreen()) screen->OnCancel();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Members are built in this order and destroyed in reverse.
+    ArtLibraryScope art;
+    RecordingPacer pacer;
+    ScriptedMessageBoxes messageBoxes;
+    ScriptedDialogs dialogs;  // modal dialogs: cancelled unless a test answers them
+    RecordingSoundPlayer sounds;
+    CnumiraApp app;
+    std::unique_ptr<CnumiraDlg> window;
+};
+
+}  // namespace quizorb::testing
