@@ -3,6 +3,7 @@
 #include "games/cards24/CGame1Dlg.h"
 #include "games/elimination/CGame2Dlg.h"
 #include "games/mission/CGame3Dlg.h"
+#include "practice/drill/CPrac2Dlg.h"
 #include "screens/ModeScreens.h"
 
 namespace quizorb {
@@ -14,6 +15,7 @@ void RegisterBuiltInScreens()
     RegisterModeScreen<CGame1Dlg>(kCards24Index, "24-point");
     RegisterModeScreen<CGame2Dlg>(kEliminationIndex, "elimination");
     RegisterModeScreen<CGame3Dlg>(kMissionIndex, "mission");
+    RegisterModeScreen<CPrac2Dlg>(kDrillIndex, "drill");
 }
 
 }  // namespace quizorb

@@ -100,6 +100,7 @@ constexpr RegisteredMode kRegisteredModes[] = {
     {"24-point", kCards24Index},
     {"elimination", kEliminationIndex},
     {"mission", kMissionIndex},
+    {"drill", kDrillIndex},
 };
 
 TEST(MainMenu, EveryRegisteredModeOpensAndReturns)

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "CardCommands.h"
+#include "DrillCommands.h"
 #include "EqualCommands.h"
 #include "ExprCommands.h"
 #include "MissionCommands.h"
@@ -60,6 +61,19 @@ const Command kCommands[] = {
      "            prints for each the hint search's best score, the number of\n"
      "            squares and the squares as column,row, separated by tabs",
      quizorb::engine::RunMission},
+    {"worksheet",
+     "each line is a drill question as generated, such as 482 + 3917 = ?;\n"
+     "            prints the current cell of its fresh worksheet, then a tab and\n"
+     "            every cell as ch:kind:left,top,right,bottom, tab-separated\n"
+     "            (kind 0 printed, 1 answer cell or rule line L), or\n"
+     "            \"Not a drill question.\"",
+     quizorb::engine::RunWorksheet},
+    {"drill",
+     "--seed S --count N [--settings FILE]: seeds the random generator with\n"
+     "            S and prints N drill questions made with the settings in FILE\n"
+     "            (a prac2.cfg; the defaults without it), one per line (reads\n"
+     "            no input)",
+     quizorb::engine::RunDrill},
 };
 
 void PrintHelp()
