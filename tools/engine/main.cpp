@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "CardCommands.h"
+#include "ExerciseCommands.h"
 #include "ExprCommands.h"
 
 namespace {
@@ -39,6 +40,13 @@ const Command kCommands[] = {
      "            deals of a new card table, one line per question: four card\n"
      "            codes, a tab, and their values (reads no input)",
      quizorb::engine::RunCards},
+    {"exercise",
+     "--seed S --count N [--steps K] [--integer-digits I]\n"
+     "            [--decimal-digits D] [--brackets B] [--ops OPS] [--equation]:\n"
+     "            seeds the random generator with S and prints N generated\n"
+     "            exercise questions, one per line: the question text, a tab,\n"
+     "            and the answer; OPS is a set of + - * / (reads no input)",
+     quizorb::engine::RunExercise},
 };
 
 void PrintHelp()
