@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "CardCommands.h"
+#include "DrillCommands.h"
 #include "ExerciseCommands.h"
 #include "ExprCommands.h"
 
@@ -40,6 +41,19 @@ const Command kCommands[] = {
      "            deals of a new card table, one line per question: four card\n"
      "            codes, a tab, and their values (reads no input)",
      quizorb::engine::RunCards},
+    {"worksheet",
+     "each line is a drill question as generated, such as 482 + 3917 = ?;\n"
+     "            prints the current cell of its fresh worksheet, then a tab and\n"
+     "            every cell as ch:kind:left,top,right,bottom, tab-separated\n"
+     "            (kind 0 printed, 1 answer cell or rule line L), or\n"
+     "            \"Not a drill question.\"",
+     quizorb::engine::RunWorksheet},
+    {"drill",
+     "--seed S --count N [--settings FILE]: seeds the random generator with\n"
+     "            S and prints N drill questions made with the settings in FILE\n"
+     "            (a prac2.cfg; the defaults without it), one per line (reads\n"
+     "            no input)",
+     quizorb::engine::RunDrill},
     {"exercise",
      "--seed S --count N [--steps K] [--integer-digits I]\n"
      "            [--decimal-digits D] [--brackets B] [--ops OPS] [--equation]:\n"

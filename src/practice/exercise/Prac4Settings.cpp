@@ -1,8 +1,9 @@
 #include "practice/exercise/Prac4Settings.h"
 
 #include <algorithm>
-#include <fstream>
-#include <system_error>
+#include <vector>
+
+#include "practice/board/SettingsFile.h"
 
 namespace quizorb {
 namespace {
@@ -89,45 +90,18 @@ Prac4Settings Prac4SettingsFromBytes(std::span<const std::uint8_t> bytes)
     return settings;
 }
 
-Prac4Settings LoadPrac4Settings(const std::filesystem::path& file)
+Prac4Settings LoadPrac4Settings(const std::string& path)
 {
-    Prac4SettingsBytes bytes{};
-    std::size_t count = 0;
-    std::ifstream in(file, std::ios::binary);
-    if (in) {
-        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        count = static_cast<std::size_t>(in.gcount());
-    }
-    Prac4Settings settings = Prac4SettingsFromBytes(std::span(bytes.data(), count));
+    const std::vector<unsigned char> bytes = ReadLeadingBytes(path, kPrac4SettingsSize);
+    Prac4Settings settings = Prac4SettingsFromBytes(bytes);
     settings.Repair();
     return settings;
 }
 
-bool SavePrac4Settings(const Prac4Settings& settings, const std::filesystem::path& file)
+bool SavePrac4Settings(const Prac4Settings& settings, const std::string& path)
 {
-    const Prac4SettingsBytes bytes = Prac4SettingsToBytes(settings);
-    std::filesystem::path temporary = file;
-    temporary += ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out)
-            out.write(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<std::streamsize>(bytes.size()));
-        if (out) out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return false;
-    }
-    return true;
+    const Prac4SettingsBytes image = Prac4SettingsToBytes(settings);
+    return ReplaceFileBytes(path, std::vector<unsigned char>(image.begin(), image.end()));
 }
 
 }  // namespace quizorb

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <span>
+#include <string>
 
 namespace quizorb {
 
@@ -56,11 +56,10 @@ Prac4Settings Prac4SettingsFromBytes(std::span<const std::uint8_t> bytes);
 
 // Defaults, overlaid with what the file holds, then repaired. A missing or
 // unreadable file gives the defaults; nothing is reported.
-Prac4Settings LoadPrac4Settings(const std::filesystem::path& file = kPrac4SettingsFileName);
-// Writes the 36 bytes to a temporary file beside `file` and renames it over
-// `file`, so an interrupted save leaves the old settings intact. Returns false
-// (and leaves `file` as it was) when the file cannot be written.
-bool SavePrac4Settings(const Prac4Settings& settings,
-                       const std::filesystem::path& file = kPrac4SettingsFileName);
+Prac4Settings LoadPrac4Settings(const std::string& path = kPrac4SettingsFileName);
+// Writes the 36 bytes to a temporary file beside `path` and renames it over
+// `path`, so an interrupted save leaves the old settings intact. Returns false
+// (and leaves `path` as it was) when the file cannot be written.
+bool SavePrac4Settings(const Prac4Settings& settings, const std::string& path = kPrac4SettingsFileName);
 
 }  // namespace quizorb

@@ -1,29 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "../board/ScratchFolder.h"
 #include "practice/exercise/Prac4Settings.h"
 
 namespace quizorb {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadAll;
 
-std::vector<std::uint8_t> ReadAll(const fs::path& file)
+void WriteAll(const std::string& file, const std::vector<std::uint8_t>& bytes)
 {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const fs::path& file, const std::vector<std::uint8_t>& bytes)
-{
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    testing::WriteBytes(file, bytes);
 }
 
 // The file image of the defaults, byte by byte.
@@ -40,18 +33,8 @@ const std::vector<std::uint8_t> kDefaultImage = {
 
 class Prac4SettingsFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() /
-               ("prac4-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        file_ = dir_ / kPrac4SettingsFileName;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path dir_;
-    fs::path file_;
+    testing::ScratchFolder folder_;
+    const std::string file_ = folder_.File(kPrac4SettingsFileName);
 };
 
 TEST_F(Prac4SettingsFile, MissingFileGivesTheDefaults)
@@ -88,7 +71,7 @@ TEST_F(Prac4SettingsFile, SaveWritesTheExactImageAndLoadReadsItBack)
     EXPECT_EQ(image[12], 57);
     EXPECT_EQ(image[33], 0);
     EXPECT_EQ(LoadPrac4Settings(file_), changed);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()), 1)
         << "no temporary file stays behind";
 }
 
@@ -141,15 +124,13 @@ TEST_F(Prac4SettingsFile, FailedSaveKeepsTheOldFile)
 {
     ASSERT_TRUE(SavePrac4Settings(Prac4Settings{}, file_));
     // A directory where the temporary file would go makes the write fail.
-    fs::path blocker = file_;
-    blocker += ".new";
-    fs::create_directory(blocker);
+    fs::create_directory(file_ + ".new");
     Prac4Settings changed;
     changed.questionCount = 55;
     EXPECT_FALSE(SavePrac4Settings(changed, file_));
     EXPECT_EQ(ReadAll(file_), kDefaultImage);
 
-    EXPECT_FALSE(SavePrac4Settings(changed, dir_ / "missing-folder" / kPrac4SettingsFileName));
+    EXPECT_FALSE(SavePrac4Settings(changed, folder_.File("missing-folder/prac4.cfg")));
 }
 
 // Each kind of value outside what the program writes is brought back into
