@@ -1,0 +1,57 @@
+#include "practice/board/RunHeader.h"
+
+#include <QPainter>
+
+#include "assets/Art.h"
+#include "platform/Fonts.h"
+#include "practice/board/RunTexts.h"
+
+namespace quizorb {
+
+namespace {
+
+constexpr int kLabelPoints = 20;
+constexpr int kValuePoints = 22;
+constexpr int kScorePoints = 85;
+const QColor kBlack(0, 0, 0);
+const QColor kScoreRed(255, 0, 0);
+constexpr int kSingleLineTopLeft = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+
+QString ToQString(const std::u16string& text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void DrawLine(QPainter& painter, const QRect& rect, const QString& label, const std::u16string& value)
+{
+    painter.setPen(kBlack);
+    painter.setFont(ProgramFont(QStringLiteral("Arial"), kLabelPoints));
+    painter.drawText(rect, kSingleLineTopLeft, label);
+    painter.setFont(ProgramFont(QStringLiteral("digifacewide"), kValuePoints));
+    painter.drawText(rect, kSingleLineTopLeft, ToQString(value));
+}
+
+}  // namespace
+
+void DrawRunHeader(QPainter& painter, const RunHeaderLayout& layout, int elapsedSeconds, int rightCount,
+                   int questionCount, int wrongCount)
+{
+    painter.save();
+    DrawLine(painter, layout.time, QStringLiteral("Time:"), ClockText(elapsedSeconds));
+    DrawLine(painter, layout.right, QStringLiteral("Right:"), RightText(rightCount, questionCount));
+    DrawLine(painter, layout.wrong, QStringLiteral("Wrong:"), WrongText(wrongCount));
+    painter.restore();
+}
+
+void DrawScore(QPainter& painter, const QRect& area, int scorePercent, const QImage& picture,
+               QPoint pictureAt)
+{
+    painter.save();
+    painter.setPen(kScoreRed);
+    painter.setFont(ProgramFont(QStringLiteral("bradley Hand ITC"), kScorePoints));
+    painter.drawText(area, kSingleLineTopLeft, ToQString(ScoreText(scorePercent)));
+    if (!picture.isNull()) DrawArtPng(painter, QRect(pictureAt, picture.size()), picture);
+    painter.restore();
+}
+
+}  // namespace quizorb
