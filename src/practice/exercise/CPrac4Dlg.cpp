@@ -158,7 +158,6 @@ void CPrac4Dlg::SetUpControls()
     QPalette boxColours = answerBox_->palette();
     boxColours.setColor(QPalette::Text, kAnswerBoxText);
     answerBox_->setPalette(boxColours);
-    answerBox_->setReadOnly(true);
     connect(answerBox_, &QLineEdit::textChanged, this, [this] { OnAnswerChanged(); });
 
     answerLabel_ = new QLabel(this);

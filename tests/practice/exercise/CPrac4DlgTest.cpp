@@ -108,8 +108,9 @@ TEST_F(ExerciseScreen, CancelledSettingsLeaveAnEmptyListUntilStart)
     EXPECT_EQ(dialogs_.shown, std::vector<QString>{QStringLiteral("Settings")});
     EXPECT_EQ(screen->State(), RunState::Start);
     EXPECT_EQ(screen->List()->RowCount(), 0);
+    // The box is there and takes text from the start.
     EXPECT_TRUE(screen->AnswerBox()->isVisible());
-    EXPECT_TRUE(screen->AnswerBox()->isReadOnly());
+    EXPECT_FALSE(screen->AnswerBox()->isReadOnly());
 
     // Outside a run, check and show answer do nothing.
     ClickButton(Dlg::kCheckButton);
