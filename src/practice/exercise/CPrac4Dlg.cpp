@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 #include <ctime>
 
@@ -476,7 +477,11 @@ void CPrac4Dlg::Redraw(int mode)
     view.scorePercent = scorePercent_;
     painter_.Paint(surface_, size(), view);
     if (mode == kRedrawAll) {
-        update(kExerciseBoardArea);
+        // A very long question may start above the board.
+        QRect board = kExerciseBoardArea;
+        if (hasQuestion && !layout_.characters.empty())
+            board.setTop(std::min(board.top(), layout_.characters.front().cell.top));
+        update(board);
         update(answerLabel_->geometry());
     }
     update(kExerciseHeaderArea);

@@ -70,27 +70,35 @@ ExerciseBoardLayout LayOutExerciseBoard(std::u16string_view question, int intege
     layout.firstLine = (kBoardTextHeight / tier->lineHeight - length / layout.charsPerLine) / 2;
 
     const std::u16string_view all(text);
-    std::size_t start = 0;
-    int line = layout.firstLine;
-    while (start < all.size()) {
+    for (std::size_t start = 0; start < all.size();) {
         const std::u16string_view rest = all.substr(start);
         const std::size_t count = LineLength(rest, static_cast<std::size_t>(layout.charsPerLine));
-        const std::u16string_view lineText = rest.substr(0, count);
-        layout.lines.emplace_back(lineText);
+        layout.lines.emplace_back(rest.substr(0, count));
+        start += count;
+    }
+    // Lines cut back before numbers can be more than the length suggests;
+    // the text then moves up so that its last line still ends on the board
+    // (the blank, at the end of most questions, must stay in sight).
+    const int linesOnBoard = kBoardTextHeight / layout.lineHeight;
+    const int lineCount = static_cast<int>(layout.lines.size());
+    if (layout.firstLine + lineCount > linesOnBoard) layout.firstLine = linesOnBoard - lineCount;
 
-        const int centring = (layout.charsPerLine - static_cast<int>(count)) / 2;  // Z
+    int line = layout.firstLine;
+    for (const std::u16string& lineText : layout.lines) {
+        const int count = static_cast<int>(lineText.size());
+        const int centring = (layout.charsPerLine - count) / 2;  // Z
         const int top = kBoardTextTop + layout.lineHeight * line;
-        for (std::size_t j = 0; j < count; ++j) {
-            const int left = kBoardTextLeft + layout.cellWidth * (centring + static_cast<int>(j));
+        for (int j = 0; j < count; ++j) {
+            const char16_t ch = lineText[static_cast<std::size_t>(j)];
+            const int left = kBoardTextLeft + layout.cellWidth * (centring + j);
             const BoardRect cell{left, top, left + layout.cellWidth, top + layout.lineHeight};
-            layout.characters.push_back({lineText[j], cell});
-            if (lineText[j] == u'_' && !layout.hasBlank) {
+            layout.characters.push_back({ch, cell});
+            if (ch == u'_' && !layout.hasBlank) {
                 layout.hasBlank = true;
                 layout.blank = {left, top, left + (integerDigits + 2) * layout.cellWidth,
                                 top + layout.lineHeight};
             }
         }
-        start += count;
         ++line;
     }
     return layout;

@@ -29,7 +29,7 @@ struct ExerciseBoardLayout {
     int cellWidth = 0;     // H
     int lineHeight = 0;    // F
     int charsPerLine = 0;  // J
-    int firstLine = 0;     // number of the first line (0 at the board's top)
+    int firstLine = 0;     // number of the first line (0 at the top of the text area, may be negative)
     std::vector<std::u16string> lines;
     std::vector<BoardCharacter> characters;  // every character of every line, in order
     bool hasBlank = false;
@@ -43,7 +43,8 @@ std::u16string ExerciseBoardText(std::u16string_view question, int integerDigits
 // The layout of a question (as generated, with "×", "÷" and "?").
 ExerciseBoardLayout LayOutExerciseBoard(std::u16string_view question, int integerDigits);
 
-// Board geometry: lines start at this left edge and top, 720 pixels wide.
+// Board geometry: lines start at this left edge and top, 720 pixels wide,
+// and end by the bottom of the text area.
 inline constexpr int kBoardTextLeft = 45;
 inline constexpr int kBoardTextTop = 300;
 inline constexpr int kBoardTextWidth = 720;

@@ -30,7 +30,8 @@ TEST(ExerciseBoard, TextShowsOperatorsPlainAndTheBlankTwoWiderThanTheIntegerDigi
 
 // Font, cell width, line height and characters per line by the length of
 // the text after the blank is put in; the first line centres the text
-// roughly in the 300 pixels under the header.
+// roughly in the 300 pixels under the header, and moves up when the last
+// line would end below them.
 TEST(ExerciseBoard, FontAndCellsFollowTheLengthOfTheText)
 {
     const struct {
@@ -42,8 +43,9 @@ TEST(ExerciseBoard, FontAndCellsFollowTheLengthOfTheText)
         {380, 16, 12, 25, 60, 3},    // (12 - 6) / 2
         {659, 16, 12, 25, 60, 1},    // (12 - 10) / 2
         {660, 13, 10, 20, 72, 3},    // (15 - 9) / 2
-        {1152, 13, 10, 20, 72, 0},   // (15 - 16) / 2, truncated toward zero
-        {1224, 13, 10, 20, 72, -1},  // (15 - 17) / 2
+        {1080, 13, 10, 20, 72, 0},   // (15 - 15) / 2, and 15 lines fit
+        {1152, 13, 10, 20, 72, -1},  // (15 - 16) / 2 is 0, but 16 lines need one more above
+        {1224, 13, 10, 20, 72, -2},  // 17 lines
     };
     for (const auto& c : cases) {
         // "1 + " pieces, then the blank of 3 and its space (4 characters).
@@ -102,7 +104,8 @@ TEST(ExerciseBoard, LinesNeverSplitANumberOrTheBlank)
 }
 
 // Generated questions of every size: lines put together give the text back,
-// and no line boundary falls inside a number or the blank.
+// no line boundary falls inside a number or the blank, and the last line
+// ends on the board.
 TEST(ExerciseBoard, GeneratedQuestionsAreCutOnlyBetweenTokens)
 {
     Prac4Settings settings;
@@ -128,6 +131,8 @@ TEST(ExerciseBoard, GeneratedQuestionsAreCutOnlyBetweenTokens)
             joined += text;
         }
         EXPECT_EQ(joined, ExerciseBoardText(q.question, settings.integerDigits));
+        EXPECT_LE(layout.characters.back().cell.bottom, kBoardTextTop + kBoardTextHeight)
+            << "the text ends on the board";
         EXPECT_TRUE(layout.hasBlank);
         EXPECT_EQ(layout.blank.right - layout.blank.left, (settings.integerDigits + 2) * layout.cellWidth);
     }
