@@ -1,7 +1,6 @@
-#include "practice/drill/DrillRules.h"
-
 #include <gtest/gtest.h>
 
+#include "practice/drill/DrillRules.h"
 #include "practice/drill/Worksheet.h"
 
 namespace quizorb {
@@ -26,12 +25,12 @@ TEST(DrillRules, CheckCountsEachDifferentEntryOnce)
     } cases[] = {
         {u"", Cells(u"NN43"), none, CheckOutcome::Right},
         {u"", Cells(u"NN42"), none, CheckOutcome::Wrong},
-        {u"", Cells(u"NNN3"), none, CheckOutcome::Wrong},        // a cell left empty
-        {u"", none, none, CheckOutcome::Ignored},                // nothing typed
+        {u"", Cells(u"NNN3"), none, CheckOutcome::Wrong},                // a cell left empty
+        {u"", none, none, CheckOutcome::Ignored},                        // nothing typed
         {u"-1", Cells(u"NN42"), Cells(u"NN42"), CheckOutcome::Ignored},  // the same wrong entry again
         {u"-1", Cells(u"NN41"), Cells(u"NN42"), CheckOutcome::Wrong},    // a new wrong entry counts
         {u"-1", Cells(u"NN43"), Cells(u"NN42"), CheckOutcome::Right},
-        {u"", Cells(u"NN42"), Cells(u"NN42"), CheckOutcome::Wrong},     // reopened by typing: counts again
+        {u"", Cells(u"NN42"), Cells(u"NN42"), CheckOutcome::Wrong},  // reopened by typing: counts again
         {u"1", Cells(u"NN43"), none, CheckOutcome::Ignored},
         {u"-2", Cells(u"NN42"), none, CheckOutcome::AnswerShown},
         {u"-2", none, none, CheckOutcome::AnswerShown},
