@@ -291,7 +291,7 @@ TEST_F(ExerciseScreen, KeypadTypesPointBackspaceAndClear)
     EXPECT_EQ(screen->AnswerBox()->text().size(), 15);
 }
 
-TEST_F(ExerciseScreen, PageKeysMoveBetweenQuestions)
+TEST_F(ExerciseScreen, PageKeysAndClicksInTheListChangeTheQuestion)
 {
     Dlg* screen = Open(Settings(3, 1, 1, 0));
     ASSERT_NE(screen, nullptr);
@@ -300,6 +300,32 @@ TEST_F(ExerciseScreen, PageKeysMoveBetweenQuestions)
     QTest::keyClick(screen->AnswerBox(), Qt::Key_PageUp);
     QTest::keyClick(screen->AnswerBox(), Qt::Key_PageUp);
     EXPECT_EQ(screen->CurrentItem(), 2);
+
+    // A wrong entry on question 2, then a click on question 1 and back: the
+    // box shows each question's entry last checked.
+    Type(QStringLiteral("x"));
+    ClickButton(Dlg::kCheckButton);
+    CReportCtrl* list = screen->List();
+    const QRect first = list->visualRect(list->model()->index(0, Dlg::kNumberColumn));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+    EXPECT_EQ(screen->CurrentItem(), 0);
+    EXPECT_EQ(screen->AnswerBox()->text(), QString());
+    EXPECT_FALSE(Red(400, 410));
+    const QRect third = list->visualRect(list->model()->index(2, Dlg::kNumberColumn));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, third.center());
+    EXPECT_EQ(screen->AnswerBox()->text(), QStringLiteral("x"));
+    EXPECT_TRUE(Red(400, 410)) << "its cross";
+}
+
+TEST_F(ExerciseScreen, EscapeOnTheAnswerBoxLeavesTheScreen)
+{
+    Dlg* screen = Open(Settings(3, 1, 1, 0));
+    ASSERT_NE(screen, nullptr);
+    QTest::keyClick(screen->AnswerBox(), Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shell_->window->prac4Screen, nullptr);
+    EXPECT_EQ(shell_->window->currentScreen, -1);
+    EXPECT_EQ(shell_->sounds.played.back(), QStringLiteral("./wav/slipgo.wav"));
 }
 
 // Typing shows in the blank at once; a long expression gets the small font.
