@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "../board/ScratchFolder.h"
+#include "platform/Random.h"
+#include "practice/exercise/ExpressionGenerator.h"
 #include "practice/exercise/Prac4Settings.h"
 
 namespace quizorb {
@@ -179,6 +182,27 @@ TEST_F(Prac4SettingsFile, BrokenValuesAreRepairedAfterLoading)
     image[29] = image[30] = image[31] = image[32] = 0;
     WriteAll(file_, image);
     EXPECT_EQ(LoadPrac4Settings(file_), Prac4Settings{});
+}
+
+// Whatever bytes the file holds, the loaded settings are in range and the
+// generator makes questions from them.
+TEST_F(Prac4SettingsFile, AnyFileGivesSettingsTheGeneratorAccepts)
+{
+    std::mt19937 bytes(4);
+    for (int i = 0; i < 300; ++i) {
+        std::vector<std::uint8_t> image(bytes() % 41);
+        for (std::uint8_t& byte : image) byte = static_cast<std::uint8_t>(bytes() % 4 == 0 ? 0 : bytes());
+        WriteAll(file_, image);
+        const Prac4Settings loaded = LoadPrac4Settings(file_);
+        Prac4Settings repaired = loaded;
+        repaired.Repair();
+        ASSERT_EQ(repaired, loaded) << "case " << i;
+        ASSERT_TRUE(loaded.AnyOperator());
+        SeedRandom(static_cast<std::uint32_t>(i));
+        const ExpressionQuestion q = GenerateExpressionQuestion(loaded);
+        EXPECT_NE(q.question.find(u'='), std::u16string::npos);
+        EXPECT_FALSE(q.answer.empty());
+    }
 }
 
 TEST(Prac4Settings, RepairLeavesSettingsThatTheProgramWritesUnchanged)
