@@ -8,6 +8,7 @@ QUIZORB_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format
   # Exact rational arithmetic in the exercise generator's tests.
   libgmp-dev
 )
@@ -40,6 +41,11 @@ quizorb_ensure_packages() {
   echo "Installing missing packages: ${missing[*]}"
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Prints every C++ file of ours (sources, headers, tests, tools), one a line.
+quizorb_source_files() {
+  (cd "$QUIZORB_ROOT" && find src tests tools bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 }
 
 # quizorb_build DIR [cmake options...]: configures (once) and builds into DIR.

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "LineIo.h"
-#include "Utf8.h"
 #include "platform/Random.h"
+#include "platform/Utf8.h"
 #include "practice/drill/DrillGenerator.h"
 #include "practice/drill/Prac2Settings.h"
 #include "practice/drill/Worksheet.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <iostream>
 
-#include "Utf8.h"
 #include "platform/Random.h"
+#include "platform/Utf8.h"
 #include "practice/exercise/ExpressionGenerator.h"
 
 namespace quizorb::engine {

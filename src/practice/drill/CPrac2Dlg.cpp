@@ -105,7 +105,7 @@ int DigitOfKey(int key)
 
 }  // namespace
 
-CPrac2Dlg::CPrac2Dlg(CnumiraDlg* mainWindow) : CModeScreen(kDrillIndex, mainWindow) {}
+CPrac2Dlg::CPrac2Dlg(ScreenHost* host) : CModeScreen(kDrillIndex, host) {}
 
 CPrac2Dlg::~CPrac2Dlg()
 {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/CModeScreen.h"
+#include "screens/CModeScreen.h"
 #include "practice/board/QuestionStatus.h"
 #include "practice/drill/DrillBoardPainter.h"
 #include "practice/drill/Prac2Settings.h"
@@ -28,7 +28,7 @@ enum class KeypadKey;
 class CPrac2Dlg : public CModeScreen {
     Q_OBJECT
 public:
-    explicit CPrac2Dlg(CnumiraDlg* mainWindow);
+    explicit CPrac2Dlg(ScreenHost* host);
     ~CPrac2Dlg() override;
 
     // Control ids.

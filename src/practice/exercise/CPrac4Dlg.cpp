@@ -8,6 +8,7 @@
 #include <array>
 #include <ctime>
 
+#include "assets/ArtIds.h"
 #include "controls/CReportCtrl.h"
 #include "controls/CxSkinButton.h"
 #include "platform/DialogUnits.h"
@@ -22,6 +23,7 @@
 #include "practice/exercise/CPrac4SetDlg.h"
 #include "practice/exercise/ExerciseRules.h"
 #include "practice/exercise/ExpressionGenerator.h"
+#include "screens/ScreenTransition.h"
 
 namespace quizorb {
 
@@ -40,13 +42,6 @@ constexpr int kListPoints = 13;
 constexpr int kAnswerPoints = 16;
 constexpr int kAnswerMaxLength = 15;
 
-// Masks of the screen buttons and the keys.
-constexpr int kSmallButtonMask = 1061;
-constexpr int kCheckButtonMask = 1172;
-constexpr int kKeyMask = 1135;
-constexpr int kWideKeyMask = 1147;  // the 0 key
-constexpr int kEditKeyMask = 1148;  // backspace and clear
-
 // Column widths of the question list.
 constexpr int kMarkWidth = 50;
 constexpr int kNumberWidth = 50;
@@ -57,19 +52,32 @@ const QColor kAnswerBoxText(0, 0, 255);
 const QColor kAnswerLabelText(255, 0, 0);
 
 constexpr std::array<KeypadButton, 13> kKeypadLayout{{
-    {1078, KeypadKey::Digit7, 541, 261, 25, 25, 1125, 1126, 1127, kKeyMask},
-    {1079, KeypadKey::Digit8, 567, 261, 25, 25, 1128, 1129, 1130, kKeyMask},
-    {1080, KeypadKey::Digit9, 593, 261, 25, 25, 1131, 1132, 1133, kKeyMask},
-    {1075, KeypadKey::Digit4, 541, 285, 25, 25, 1116, 1117, 1118, kKeyMask},
-    {1076, KeypadKey::Digit5, 567, 285, 25, 25, 1119, 1120, 1121, kKeyMask},
-    {1077, KeypadKey::Digit6, 593, 285, 25, 25, 1122, 1123, 1124, kKeyMask},
-    {1072, KeypadKey::Digit1, 541, 309, 25, 25, 1107, 1108, 1109, kKeyMask},
-    {1073, KeypadKey::Digit2, 567, 309, 25, 25, 1110, 1111, 1112, kKeyMask},
-    {1074, KeypadKey::Digit3, 593, 309, 25, 25, 1113, 1114, 1115, kKeyMask},
-    {1082, KeypadKey::Digit0, 541, 333, 51, 25, 1104, 1105, 1106, kWideKeyMask},
-    {1081, KeypadKey::Point, 593, 333, 25, 25, 1143, 1144, 1145, kKeyMask},
-    {1083, KeypadKey::Backspace, 541, 225, 38, 25, 1137, 1138, 1139, kEditKeyMask},
-    {1084, KeypadKey::Clear, 580, 225, 38, 25, 1140, 1141, 1142, kEditKeyMask},
+    {1078, KeypadKey::Digit7, 541, 261, 25, 25, kArtExerciseKey7Normal, kArtExerciseKey7Pressed,
+     kArtExerciseKey7Hover, kArtExerciseKeyMask},
+    {1079, KeypadKey::Digit8, 567, 261, 25, 25, kArtExerciseKey8Normal, kArtExerciseKey8Pressed,
+     kArtExerciseKey8Hover, kArtExerciseKeyMask},
+    {1080, KeypadKey::Digit9, 593, 261, 25, 25, kArtExerciseKey9Normal, kArtExerciseKey9Pressed,
+     kArtExerciseKey9Hover, kArtExerciseKeyMask},
+    {1075, KeypadKey::Digit4, 541, 285, 25, 25, kArtExerciseKey4Normal, kArtExerciseKey4Pressed,
+     kArtExerciseKey4Hover, kArtExerciseKeyMask},
+    {1076, KeypadKey::Digit5, 567, 285, 25, 25, kArtExerciseKey5Normal, kArtExerciseKey5Pressed,
+     kArtExerciseKey5Hover, kArtExerciseKeyMask},
+    {1077, KeypadKey::Digit6, 593, 285, 25, 25, kArtExerciseKey6Normal, kArtExerciseKey6Pressed,
+     kArtExerciseKey6Hover, kArtExerciseKeyMask},
+    {1072, KeypadKey::Digit1, 541, 309, 25, 25, kArtExerciseKey1Normal, kArtExerciseKey1Pressed,
+     kArtExerciseKey1Hover, kArtExerciseKeyMask},
+    {1073, KeypadKey::Digit2, 567, 309, 25, 25, kArtExerciseKey2Normal, kArtExerciseKey2Pressed,
+     kArtExerciseKey2Hover, kArtExerciseKeyMask},
+    {1074, KeypadKey::Digit3, 593, 309, 25, 25, kArtExerciseKey3Normal, kArtExerciseKey3Pressed,
+     kArtExerciseKey3Hover, kArtExerciseKeyMask},
+    {1082, KeypadKey::Digit0, 541, 333, 51, 25, kArtExerciseKey0Normal, kArtExerciseKey0Pressed,
+     kArtExerciseKey0Hover, kArtExerciseZeroKeyMask},
+    {1081, KeypadKey::Point, 593, 333, 25, 25, kArtExerciseKeyPointNormal, kArtExerciseKeyPointPressed,
+     kArtExerciseKeyPointHover, kArtExerciseKeyMask},
+    {1083, KeypadKey::Backspace, 541, 225, 38, 25, kArtExerciseKeyBackspaceNormal,
+     kArtExerciseKeyBackspacePressed, kArtExerciseKeyBackspaceHover, kArtExerciseWideKeyMask},
+    {1084, KeypadKey::Clear, 580, 225, 38, 25, kArtExerciseKeyClearNormal, kArtExerciseKeyClearPressed,
+     kArtExerciseKeyClearHover, kArtExerciseWideKeyMask},
 }};
 
 QRect UnitsRect(int x, int y, int w, int h)
@@ -92,7 +100,7 @@ std::u16string ToU16(const QString& text)
 
 }  // namespace
 
-CPrac4Dlg::CPrac4Dlg(CnumiraDlg* mainWindow) : CModeScreen(kExerciseIndex, mainWindow) {}
+CPrac4Dlg::CPrac4Dlg(ScreenHost* host) : CModeScreen(kExerciseIndex, host) {}
 
 CPrac4Dlg::~CPrac4Dlg()
 {
@@ -134,17 +142,21 @@ void CPrac4Dlg::InitScreen()
 
 void CPrac4Dlg::SetUpControls()
 {
-    AddSkinButton(kBackButton, 18, 407, 71, 18)->ApplySkin(1151, 1152, 1153, 0, kSmallButtonMask);
+    AddSkinButton(kBackButton, 18, 407, 71, 18)
+        ->ApplySkin(kArtPracticeBackNormal, kArtPracticeBackPressed, kArtPracticeBackHover, 0,
+                    kArtScreenButtonMask);
     CxSkinButton* showAnswer = AddSkinButton(kShowAnswerButton, 164, 407, 71, 18);
-    showAnswer->ApplySkin(1160, 1161, 1162, 0, kSmallButtonMask);
+    showAnswer->ApplySkin(kArtPracticeShowAnswerNormal, kArtPracticeShowAnswerPressed,
+                          kArtPracticeShowAnswerHover, 0, kArtScreenButtonMask);
     connect(showAnswer, &QAbstractButton::clicked, this, [this] { OnShowAnswer(); });
     runButton_ = AddSkinButton(kRunButton, 246, 407, 71, 18);
     connect(runButton_, &QAbstractButton::clicked, this, [this] { OnRunButton(); });
     CxSkinButton* settings = AddSkinButton(kSettingsButton, 395, 407, 71, 18);
-    settings->ApplySkin(1157, 1158, 1159, 0, kSmallButtonMask);
+    settings->ApplySkin(kArtPracticeSettingsNormal, kArtPracticeSettingsPressed, kArtPracticeSettingsHover, 0,
+                        kArtScreenButtonMask);
     connect(settings, &QAbstractButton::clicked, this, [this] { OpenSettings(); });
     CxSkinButton* check = AddSkinButton(kCheckButton, 524, 376, 113, 24);
-    check->ApplySkin(1169, 1170, 1171, 0, kCheckButtonMask);
+    check->ApplySkin(kArtSubmitNormal, kArtSubmitPressed, kArtSubmitHover, 0, kArtSubmitButtonMask);
     connect(check, &QAbstractButton::clicked, this, [this] { OnCheck(); });
 
     keypad_ = new Keypad(

@@ -3,11 +3,11 @@
 #include <QImage>
 #include <string>
 
-#include "app/CModeScreen.h"
 #include "practice/board/QuestionStatus.h"
 #include "practice/exercise/ExerciseBoard.h"
 #include "practice/exercise/ExerciseBoardPainter.h"
 #include "practice/exercise/Prac4Settings.h"
+#include "screens/CModeScreen.h"
 
 class QLabel;
 class QLineEdit;
@@ -28,7 +28,7 @@ enum class KeypadKey;
 class CPrac4Dlg : public CModeScreen {
     Q_OBJECT
 public:
-    explicit CPrac4Dlg(CnumiraDlg* mainWindow);
+    explicit CPrac4Dlg(ScreenHost* host);
     ~CPrac4Dlg() override;
 
     // Control ids.

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "assets/Art.h"
+#include "assets/ArtIds.h"
 #include "platform/Fonts.h"
 #include "practice/board/MarkDots.h"
 #include "practice/board/QuestionStatus.h"
@@ -11,10 +12,6 @@
 namespace quizorb {
 
 namespace {
-
-// Picture library ids of the exercise's board.
-constexpr int kExerciseBackground = 1150;  // bitmap, the whole screen picture
-constexpr int kScorePicture = 1179;        // "PNG", under the score
 
 const QColor kBlack(0, 0, 0);
 const QColor kBackgroundFallback(250, 250, 240);
@@ -41,13 +38,15 @@ QRect ToQRect(const BoardRect& rect)
 
 QImage Background()
 {
-    return LoadArtBitmap(kExerciseBackground).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return LoadArtBitmap(kArtExerciseBackground)
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace
 
 ExerciseBoardPainter::ExerciseBoardPainter()
-    : background_(Background()), scorePicture_(LoadArtPng(kScorePicture))
+    : background_(Background()), scorePicture_(LoadArtPng(kArtScoreSwoosh))
 {
 }
 

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <string>
 
-#include "../../app/ShellTestHarness.h"
+#include "support/ShellTestHarness.h"
 #include "ScratchFolder.h"
 #include "controls/CReportCtrl.h"
 #include "controls/CxSkinButton.h"

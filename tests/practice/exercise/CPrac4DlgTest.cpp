@@ -9,13 +9,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../../app/ShellTestHarness.h"
 #include "controls/CReportCtrl.h"
 #include "controls/CxSkinButton.h"
 #include "platform/ModalDialogs.h"
 #include "practice/board/Keypad.h"
 #include "practice/exercise/CPrac4Dlg.h"
 #include "practice/exercise/CPrac4SetDlg.h"
+#include "support/ShellTestHarness.h"
 
 namespace quizorb {
 namespace {

@@ -6,18 +6,16 @@
 #include <QSlider>
 #include <QTest>
 
-#include "../../app/ShellTestHarness.h"
 #include "practice/exercise/CPrac4SetDlg.h"
+#include "support/ShellTestHarness.h"
 
 namespace quizorb {
 namespace {
 
 using Dlg = CPrac4SetDlg;
 
-class Prac4SetDlgTest : public ::testing::Test {
-protected:
-    QApplication& application_ = testing::TestApplication();
-};
+// The shared test main has set up the application.
+class Prac4SetDlgTest : public ::testing::Test {};
 
 void Click(QAbstractButton* button)
 {
