@@ -1,6 +1,7 @@
 #include "app/BuiltInScreens.h"
 
 #include "games/cards24/CGame1Dlg.h"
+#include "practice/drill/CPrac2Dlg.h"
 #include "practice/exercise/CPrac4Dlg.h"
 #include "screens/ModeScreens.h"
 
@@ -12,6 +13,7 @@ void RegisterBuiltInScreens()
 {
     RegisterModeScreen<CPrac4Dlg>(kExerciseIndex, "exercise");
     RegisterModeScreen<CGame1Dlg>(kCards24Index, "24-point");
+    RegisterModeScreen<CPrac2Dlg>(kDrillIndex, "drill");
 }
 
 }  // namespace quizorb

@@ -99,6 +99,7 @@ struct RegisteredMode {
 constexpr RegisteredMode kRegisteredModes[] = {
     {"exercise", kExerciseIndex},
     {"24-point", kCards24Index},
+    {"drill", kDrillIndex},
 };
 
 TEST(MainMenu, EveryRegisteredModeOpensAndReturns)

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -9,19 +8,9 @@
 namespace quizorb {
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    static auto* app = new QApplication(argc, argv);
-    return *app;
-}
-
 const QColor kRed(255, 0, 0);
 
 struct ReportCtrlTest : ::testing::Test {
-    QApplication& app = App();
     CReportCtrl list;
 
     void Fill(int columns, int rows)

@@ -1,5 +1,6 @@
 #include "practice/board/RunStateButton.h"
 
+#include "assets/ArtIds.h"
 #include "controls/CxSkinButton.h"
 
 namespace quizorb {
@@ -8,19 +9,19 @@ RunStateSkin RunStateSkinOf(RunState state)
 {
     switch (state) {
         case RunState::Start:
-            return {1154, 1155, 1156};
+            return {kArtPracticeStartNormal, kArtPracticeStartPressed, kArtPracticeStartHover};
         case RunState::Finish:
-            return {1163, 1164, 1165};
+            return {kArtPracticeFinishNormal, kArtPracticeFinishPressed, kArtPracticeFinishHover};
         case RunState::Again:
-            return {1166, 1167, 1168};
+            return {kArtPracticeAgainNormal, kArtPracticeAgainPressed, kArtPracticeAgainHover};
     }
-    return {1154, 1155, 1156};
+    return {kArtPracticeStartNormal, kArtPracticeStartPressed, kArtPracticeStartHover};
 }
 
 void ApplyRunStateSkin(CxSkinButton& button, RunState state)
 {
     const RunStateSkin skin = RunStateSkinOf(state);
-    button.ApplySkin(skin.normal, skin.pressed, skin.hover, 0, kRunButtonMask);
+    button.ApplySkin(skin.normal, skin.pressed, skin.hover, 0, kArtScreenButtonMask);
     button.repaint();
 }
 

@@ -15,9 +15,6 @@ struct RunStateSkin {
     int hover;
 };
 RunStateSkin RunStateSkinOf(RunState state);
-// The mask of the button (a rounded pill).
-inline constexpr int kRunButtonMask = 1061;
-
 // Gives `button` the pictures of `state` and repaints it at once.
 void ApplyRunStateSkin(CxSkinButton& button, RunState state);
 

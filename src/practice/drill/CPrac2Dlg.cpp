@@ -9,6 +9,7 @@
 #include <array>
 #include <ctime>
 
+#include "assets/ArtIds.h"
 #include "controls/CReportCtrl.h"
 #include "controls/CxSkinButton.h"
 #include "platform/DialogUnits.h"
@@ -23,6 +24,7 @@
 #include "practice/drill/CPrac2SetDlg.h"
 #include "practice/drill/DrillGenerator.h"
 #include "practice/drill/DrillRules.h"
+#include "screens/ScreenTransition.h"
 
 namespace quizorb {
 
@@ -40,11 +42,6 @@ constexpr int kLastClockSecond = 5999;  // 99:59
 // Fonts.
 constexpr int kListPoints = 13;
 constexpr int kBoxPoints = 20;
-
-// Mask of the small screen buttons and of the check button.
-constexpr int kSmallButtonMask = 1061;
-constexpr int kCheckButtonMask = 1172;
-constexpr int kKeyMask = 1214;
 
 // Column widths of the question list.
 constexpr int kMarkWidth = 25;
@@ -64,20 +61,34 @@ const QRect kBoardRect(QPoint(kBoardLeft, kBoardTop), QPoint(kBoardRight - 1, kB
 const QRect kHeaderRect(QPoint(kHeaderLeft, kHeaderTop), QPoint(kHeaderRight - 1, kHeaderBottom - 1));
 
 constexpr std::array<KeypadButton, 14> kKeypadLayout{{
-    {1104, KeypadKey::Digit7, 395, 255, 25, 25, 1205, 1206, 1207, kKeyMask},
-    {1105, KeypadKey::Digit8, 421, 255, 25, 25, 1208, 1209, 1210, kKeyMask},
-    {1106, KeypadKey::Digit9, 447, 255, 25, 25, 1211, 1212, 1213, kKeyMask},
-    {1107, KeypadKey::Digit4, 395, 279, 25, 25, 1196, 1197, 1198, kKeyMask},
-    {1108, KeypadKey::Digit5, 421, 279, 25, 25, 1199, 1200, 1201, kKeyMask},
-    {1109, KeypadKey::Digit6, 447, 279, 25, 25, 1202, 1203, 1204, kKeyMask},
-    {1110, KeypadKey::Digit1, 395, 303, 25, 25, 1187, 1188, 1189, kKeyMask},
-    {1111, KeypadKey::Digit2, 421, 303, 25, 25, 1190, 1191, 1192, kKeyMask},
-    {1112, KeypadKey::Digit3, 447, 303, 25, 25, 1193, 1194, 1195, kKeyMask},
-    {1101, KeypadKey::Digit0, 395, 327, 25, 25, 1184, 1185, 1186, kKeyMask},
-    {1113, KeypadKey::Up, 421, 327, 25, 25, 1224, 1225, 1226, kKeyMask},
-    {1102, KeypadKey::Left, 395, 351, 25, 25, 1218, 1219, 1220, kKeyMask},
-    {1114, KeypadKey::Down, 421, 351, 25, 25, 1215, 1216, 1217, kKeyMask},
-    {1103, KeypadKey::Right, 447, 351, 25, 25, 1221, 1222, 1223, kKeyMask},
+    {1104, KeypadKey::Digit7, 395, 255, 25, 25, kArtDrillKey7Normal, kArtDrillKey7Pressed, kArtDrillKey7Hover,
+     kArtDrillKeyMask},
+    {1105, KeypadKey::Digit8, 421, 255, 25, 25, kArtDrillKey8Normal, kArtDrillKey8Pressed, kArtDrillKey8Hover,
+     kArtDrillKeyMask},
+    {1106, KeypadKey::Digit9, 447, 255, 25, 25, kArtDrillKey9Normal, kArtDrillKey9Pressed, kArtDrillKey9Hover,
+     kArtDrillKeyMask},
+    {1107, KeypadKey::Digit4, 395, 279, 25, 25, kArtDrillKey4Normal, kArtDrillKey4Pressed, kArtDrillKey4Hover,
+     kArtDrillKeyMask},
+    {1108, KeypadKey::Digit5, 421, 279, 25, 25, kArtDrillKey5Normal, kArtDrillKey5Pressed, kArtDrillKey5Hover,
+     kArtDrillKeyMask},
+    {1109, KeypadKey::Digit6, 447, 279, 25, 25, kArtDrillKey6Normal, kArtDrillKey6Pressed, kArtDrillKey6Hover,
+     kArtDrillKeyMask},
+    {1110, KeypadKey::Digit1, 395, 303, 25, 25, kArtDrillKey1Normal, kArtDrillKey1Pressed, kArtDrillKey1Hover,
+     kArtDrillKeyMask},
+    {1111, KeypadKey::Digit2, 421, 303, 25, 25, kArtDrillKey2Normal, kArtDrillKey2Pressed, kArtDrillKey2Hover,
+     kArtDrillKeyMask},
+    {1112, KeypadKey::Digit3, 447, 303, 25, 25, kArtDrillKey3Normal, kArtDrillKey3Pressed, kArtDrillKey3Hover,
+     kArtDrillKeyMask},
+    {1101, KeypadKey::Digit0, 395, 327, 25, 25, kArtDrillKey0Normal, kArtDrillKey0Pressed, kArtDrillKey0Hover,
+     kArtDrillKeyMask},
+    {1113, KeypadKey::Up, 421, 327, 25, 25, kArtDrillKeyUpNormal, kArtDrillKeyUpPressed, kArtDrillKeyUpHover,
+     kArtDrillKeyMask},
+    {1102, KeypadKey::Left, 395, 351, 25, 25, kArtDrillKeyLeftNormal, kArtDrillKeyLeftPressed,
+     kArtDrillKeyLeftHover, kArtDrillKeyMask},
+    {1114, KeypadKey::Down, 421, 351, 25, 25, kArtDrillKeyDownNormal, kArtDrillKeyDownPressed,
+     kArtDrillKeyDownHover, kArtDrillKeyMask},
+    {1103, KeypadKey::Right, 447, 351, 25, 25, kArtDrillKeyRightNormal, kArtDrillKeyRightPressed,
+     kArtDrillKeyRightHover, kArtDrillKeyMask},
 }};
 
 QRect UnitsRect(int x, int y, int w, int h)
@@ -149,17 +160,21 @@ void CPrac2Dlg::InitScreen()
 
 void CPrac2Dlg::SetUpControls()
 {
-    AddSkinButton(kBackButton, 537, 400, 71, 18)->ApplySkin(1151, 1152, 1153, 0, kSmallButtonMask);
+    AddSkinButton(kBackButton, 537, 400, 71, 18)
+        ->ApplySkin(kArtPracticeBackNormal, kArtPracticeBackPressed, kArtPracticeBackHover, 0,
+                    kArtScreenButtonMask);
     CxSkinButton* settings = AddSkinButton(kSettingsButton, 537, 266, 71, 18);
-    settings->ApplySkin(1157, 1158, 1159, 0, kSmallButtonMask);
+    settings->ApplySkin(kArtPracticeSettingsNormal, kArtPracticeSettingsPressed, kArtPracticeSettingsHover, 0,
+                        kArtScreenButtonMask);
     connect(settings, &QAbstractButton::clicked, this, [this] { OpenSettings(); });
     runButton_ = AddSkinButton(kRunButton, 537, 316, 71, 18);
     connect(runButton_, &QAbstractButton::clicked, this, [this] { OnRunButton(); });
     CxSkinButton* showAnswer = AddSkinButton(kShowAnswerButton, 537, 348, 71, 18);
-    showAnswer->ApplySkin(1160, 1161, 1162, 0, kSmallButtonMask);
+    showAnswer->ApplySkin(kArtPracticeShowAnswerNormal, kArtPracticeShowAnswerPressed,
+                          kArtPracticeShowAnswerHover, 0, kArtScreenButtonMask);
     connect(showAnswer, &QAbstractButton::clicked, this, [this] { OnShowAnswer(); });
     CxSkinButton* check = AddSkinButton(kCheckButton, 378, 398, 113, 24);
-    check->ApplySkin(1169, 1170, 1171, 0, kCheckButtonMask);
+    check->ApplySkin(kArtSubmitNormal, kArtSubmitPressed, kArtSubmitHover, 0, kArtSubmitButtonMask);
     connect(check, &QAbstractButton::clicked, this, [this] { OnCheck(); });
 
     keypad_ = new Keypad(

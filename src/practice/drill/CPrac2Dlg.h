@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "screens/CModeScreen.h"
 #include "practice/board/QuestionStatus.h"
 #include "practice/drill/DrillBoardPainter.h"
 #include "practice/drill/Prac2Settings.h"
 #include "practice/drill/Worksheet.h"
+#include "screens/CModeScreen.h"
 
 class QLineEdit;
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "assets/Art.h"
+#include "assets/ArtIds.h"
 #include "platform/Fonts.h"
 #include "practice/board/MarkDots.h"
 #include "practice/board/QuestionStatus.h"
@@ -40,7 +41,7 @@ QRect CellRect(const WorksheetCell& cell)
 
 QImage Background()
 {
-    return LoadArtBitmap(kDrillBackground).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return LoadArtBitmap(kArtDrillBackground).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 char16_t At(std::u16string_view text, std::size_t index)
@@ -52,8 +53,8 @@ char16_t At(std::u16string_view text, std::size_t index)
 
 DrillBoardPainter::DrillBoardPainter()
     : background_(Background()),
-      bracket_(LoadArtPng(kDivisionBracketArt)),
-      scorePicture_(LoadArtPng(kScoreDecoration))
+      bracket_(LoadArtPng(kArtDivisionBracket)),
+      scorePicture_(LoadArtPng(kArtScoreSwoosh))
 {
 }
 

@@ -23,11 +23,6 @@ struct DrillBoardView {
     int scorePercent = -1;  // -1: no score shown
 };
 
-// Picture library ids of the drill's board.
-inline constexpr int kDrillBackground = 1149;     // bitmap, the whole screen picture
-inline constexpr int kScoreDecoration = 1179;     // "PNG", under the score
-inline constexpr int kDivisionBracketArt = 1180;  // "PNG", the long-division bracket
-
 // The rectangles that Redraw repaints.
 inline constexpr int kHeaderLeft = 750;
 inline constexpr int kHeaderTop = 20;

@@ -1,7 +1,6 @@
 #include "practice/drill/Prac2Settings.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "practice/board/SettingsFile.h"
 
@@ -93,7 +92,7 @@ Image EncodePrac2Settings(const Prac2Settings& s)
 Prac2Settings DecodePrac2Settings(const std::vector<unsigned char>& bytes)
 {
     Image image = EncodePrac2Settings(Prac2Settings{});
-    std::memcpy(image.data(), bytes.data(), std::min(bytes.size(), image.size()));
+    std::copy_n(bytes.begin(), std::min(bytes.size(), image.size()), image.begin());
     Prac2Settings s;
     s.questionCount = GetInt(image, kQuestionCountAt);
     s.useAddition = GetFlag(image, kUseAdditionAt);

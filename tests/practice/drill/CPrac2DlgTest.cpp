@@ -389,7 +389,6 @@ TEST(CPrac2Dlg, EscapeOnTheInputBoxLeavesTheScreen)
 // The rules of the settings dialog, worked through its controls.
 TEST(CPrac2SetDlg, TrackbarsCheckBoxesAndButtonsKeepTheRules)
 {
-    // The shared test main has set up the application.
     using Keys = std::vector<Qt::Key>;
     const struct {
         const char* what;
@@ -451,7 +450,6 @@ TEST(CPrac2SetDlg, TrackbarsCheckBoxesAndButtonsKeepTheRules)
 
 TEST(CPrac2SetDlg, CheckBoxesOkAndCancel)
 {
-    // The shared test main has set up the application.
     Prac2Settings settings;
     settings.useAddition = settings.useSubtraction = settings.useMultiplication = settings.useMultiAddition =
         0;

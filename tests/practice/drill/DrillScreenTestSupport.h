@@ -8,13 +8,12 @@
 #include <QTest>
 #include <string>
 
-#include "support/ShellTestHarness.h"
 #include "ScratchFolder.h"
 #include "controls/CReportCtrl.h"
 #include "controls/CxSkinButton.h"
-#include "platform/ModalDialogs.h"
 #include "practice/drill/CPrac2Dlg.h"
 #include "practice/drill/Prac2Settings.h"
+#include "support/ShellTestHarness.h"
 
 namespace quizorb::testing {
 
@@ -105,7 +104,7 @@ public:
 
     ScratchFolder folder;
     std::unique_ptr<ShellTestHarness> shell = std::make_unique<ShellTestHarness>();
-    ScriptedDialogs dialogs;
+    ScriptedDialogs& dialogs = shell->dialogs;
     CPrac2Dlg* screen = nullptr;
 
 private:

@@ -11,7 +11,6 @@
 
 #include "controls/CReportCtrl.h"
 #include "controls/CxSkinButton.h"
-#include "platform/ModalDialogs.h"
 #include "practice/board/Keypad.h"
 #include "practice/exercise/CPrac4Dlg.h"
 #include "practice/exercise/CPrac4SetDlg.h"
@@ -44,19 +43,20 @@ protected:
 
     // Opens the screen; the settings dialog that opens by itself is
     // answered with `settingsAnswer` (nothing: Cancel).
-    Dlg* Open(ScriptedDialogs::Script settingsAnswer = {})
+    Dlg* Open(testing::ScriptedDialogs::Script settingsAnswer = {})
     {
         screen_ = shell_->Launch<Dlg>(kExerciseIndex);
         EXPECT_NE(screen_, nullptr);
         if (!screen_) return nullptr;
         EXPECT_EQ(screen_->Timers().Period(Dlg::kSettingsTimer), 50);
-        if (settingsAnswer) dialogs_.Answer(std::move(settingsAnswer));
+        if (settingsAnswer) shell_->dialogs.Answer(std::move(settingsAnswer));
         screen_->Timers().Fire(Dlg::kSettingsTimer);
         return screen_;
     }
 
     // A settings answer that sets the step count and digits and clicks OK.
-    static ScriptedDialogs::Script Settings(int questions, int steps, int integerDigits, int decimalDigits)
+    static testing::ScriptedDialogs::Script Settings(int questions, int steps, int integerDigits,
+                                                     int decimalDigits)
     {
         return [=](QDialog& dialog) {
             auto& settings = static_cast<CPrac4SetDlg&>(dialog);
@@ -97,7 +97,6 @@ protected:
     const QString runtimeFolder_ = QDir::currentPath();
     QTemporaryDir folder_;
     std::unique_ptr<testing::ShellTestHarness> shell_ = std::make_unique<testing::ShellTestHarness>();
-    ScriptedDialogs dialogs_;
     Dlg* screen_ = nullptr;
 };
 
@@ -105,7 +104,7 @@ TEST_F(ExerciseScreen, CancelledSettingsLeaveAnEmptyListUntilStart)
 {
     Dlg* screen = Open();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(dialogs_.shown, std::vector<QString>{QStringLiteral("Settings")});
+    EXPECT_EQ(shell_->dialogs.shown, std::vector<QString>{QStringLiteral("Settings")});
     EXPECT_EQ(screen->State(), RunState::Start);
     EXPECT_EQ(screen->List()->RowCount(), 0);
     // The box is there and takes text from the start.
