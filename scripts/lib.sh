@@ -9,6 +9,8 @@ QUIZORB_BUILD_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
+  # Exact rational arithmetic in the exercise generator's tests.
+  libgmp-dev
 )
 # Packages the program needs at run time and the asset tools at build time.
 QUIZORB_RUNTIME_PACKAGES=(

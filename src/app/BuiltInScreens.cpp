@@ -4,6 +4,7 @@
 #include "games/elimination/CGame2Dlg.h"
 #include "games/mission/CGame3Dlg.h"
 #include "practice/drill/CPrac2Dlg.h"
+#include "practice/exercise/CPrac4Dlg.h"
 #include "screens/ModeScreens.h"
 
 namespace quizorb {
@@ -12,6 +13,7 @@ namespace quizorb {
 // test checks that each named mode opens and returns).
 void RegisterBuiltInScreens()
 {
+    RegisterModeScreen<CPrac4Dlg>(kExerciseIndex, "exercise");
     RegisterModeScreen<CGame1Dlg>(kCards24Index, "24-point");
     RegisterModeScreen<CGame2Dlg>(kEliminationIndex, "elimination");
     RegisterModeScreen<CGame3Dlg>(kMissionIndex, "mission");

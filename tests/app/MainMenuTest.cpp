@@ -97,6 +97,7 @@ struct RegisteredMode {
     int index;
 };
 constexpr RegisteredMode kRegisteredModes[] = {
+    {"exercise", kExerciseIndex},
     {"24-point", kCards24Index},
     {"elimination", kEliminationIndex},
     {"mission", kMissionIndex},

@@ -10,6 +10,7 @@
 #include "CardCommands.h"
 #include "DrillCommands.h"
 #include "EqualCommands.h"
+#include "ExerciseCommands.h"
 #include "ExprCommands.h"
 #include "MissionCommands.h"
 
@@ -74,6 +75,13 @@ const Command kCommands[] = {
      "            (a prac2.cfg; the defaults without it), one per line (reads\n"
      "            no input)",
      quizorb::engine::RunDrill},
+    {"exercise",
+     "--seed S --count N [--steps K] [--integer-digits I]\n"
+     "            [--decimal-digits D] [--brackets B] [--ops OPS] [--equation]:\n"
+     "            seeds the random generator with S and prints N generated\n"
+     "            exercise questions, one per line: the question text, a tab,\n"
+     "            and the answer; OPS is a set of + - * / (reads no input)",
+     quizorb::engine::RunExercise},
 };
 
 void PrintHelp()
