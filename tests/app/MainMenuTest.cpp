@@ -97,11 +97,8 @@ struct RegisteredMode {
     int index;
 };
 constexpr RegisteredMode kRegisteredModes[] = {
-    {"exercise", kExerciseIndex},
-    {"24-point", kCards24Index},
-    {"elimination", kEliminationIndex},
-    {"mission", kMissionIndex},
-    {"drill", kDrillIndex},
+    {"exercise", kExerciseIndex}, {"24-point", kCards24Index}, {"elimination", kEliminationIndex},
+    {"mission", kMissionIndex},   {"drill", kDrillIndex},
 };
 
 TEST(MainMenu, EveryRegisteredModeOpensAndReturns)

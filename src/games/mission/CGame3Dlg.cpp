@@ -129,7 +129,7 @@ void CGame3Dlg::Select(QPoint point)
     if (game_.IsOver()) return;
     const int col = point.x() < kBoardLeft ? -1 : (point.x() - kBoardLeft) / kSquarePixels;
     const int row = point.y() < kBoardTop ? -1 : (point.y() - kBoardTop) / kSquarePixels + kTopRow;
-    if (col >= 0 && col < kBoardColumns && row >= kTopRow && row <= kBottomRow) {
+    if (col >= 0 && col < kMissionColumns && row >= kTopRow && row <= kBottomRow) {
         switch (game_.SelectSquare(col, row)) {
             case SelectOutcome::Refused:
                 Play(kErrorSound);
@@ -243,10 +243,10 @@ bool CGame3Dlg::Eliminate()
     // eliminated square, and the lowest new square of a column whose top
     // square went.
     std::vector<int> watched = game_.LandingWatchList();
-    const std::array<bool, kBoardColumns> topColumns = game_.TopRowColumns();
+    const std::array<bool, kMissionColumns> topColumns = game_.TopRowColumns();
     game_.Refill();
     if (!Wait(kRefillPauseMs)) return false;
-    for (int c = 0; c < kBoardColumns; ++c) {
+    for (int c = 0; c < kMissionColumns; ++c) {
         if (topColumns[static_cast<std::size_t>(c)] && game_.ParkedLowest(c) != kNoSquare) {
             watched.push_back(game_.ParkedLowest(c));
         }

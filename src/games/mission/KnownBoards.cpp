@@ -10,13 +10,13 @@ void PutSquare(HintBoard& board, int col, int row, int digit, bool green)
     const auto p = static_cast<std::size_t>(PositionOf(col, row));
     board.value[p] = static_cast<std::int8_t>(digit);
     board.green[p] = green;
-    board.squareIndex[p] = static_cast<std::int8_t>(col + kBoardColumns * (row - kTopRow));
+    board.squareIndex[p] = static_cast<std::int8_t>(col + kMissionColumns * (row - kTopRow));
 }
 
 HintBoard UniformBoard(int digit)
 {
     HintBoard board;
-    for (int c = 0; c < kBoardColumns; ++c) {
+    for (int c = 0; c < kMissionColumns; ++c) {
         for (int r = kTopRow; r <= kBottomRow; ++r) PutSquare(board, c, r, digit);
     }
     return board;
@@ -46,7 +46,7 @@ std::vector<NamedBoard> AdversarialBoards()
 
     // Sixes and eights in a checkerboard with a few green sixes.
     HintBoard sixesEights;
-    for (int c = 0; c < kBoardColumns; ++c) {
+    for (int c = 0; c < kMissionColumns; ++c) {
         for (int r = kTopRow; r <= kBottomRow; ++r) PutSquare(sixesEights, c, r, (c + r) % 2 == 0 ? 6 : 8);
     }
     for (const auto& [c, r] : {std::pair{2, 12}, std::pair{6, 14}, std::pair{4, 18}}) {

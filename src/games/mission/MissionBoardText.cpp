@@ -19,14 +19,14 @@ bool ParseBoardRow(std::u16string_view line, int row, HintBoard& board)
     while (true) {
         while (i < line.size() && IsBlank(line[i])) ++i;
         if (i == line.size()) break;
-        if (col == kBoardColumns || line[i] < u'0' || line[i] > u'9') return false;
+        if (col == kMissionColumns || line[i] < u'0' || line[i] > u'9') return false;
         const int digit = line[i++] - u'0';
         const bool green = i < line.size() && line[i] == u'g';
         if (green) ++i;
         if (i < line.size() && !IsBlank(line[i])) return false;
         PutSquare(board, col++, row, digit, green);
     }
-    return col == kBoardColumns;
+    return col == kMissionColumns;
 }
 
 bool ParseBoardText(std::u16string_view text, HintBoard& board)
@@ -53,7 +53,7 @@ std::vector<std::u16string> BoardRows(const HintBoard& board)
     std::vector<std::u16string> rows;
     for (int r = kTopRow; r <= kBottomRow; ++r) {
         std::u16string line;
-        for (int c = 0; c < kBoardColumns; ++c) {
+        for (int c = 0; c < kMissionColumns; ++c) {
             const auto p = static_cast<std::size_t>(PositionOf(c, r));
             if (c > 0) line += u' ';
             line += static_cast<char16_t>(u'0' + board.value[p]);

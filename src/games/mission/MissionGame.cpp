@@ -15,7 +15,7 @@ constexpr int kRefillZeroChance = 30;    // a new square after an elimination: 1
 constexpr int kFadeFramesEnd = kSquareEliminated;
 constexpr int kAccelerationFrames = 5;  // frames in which a falling square speeds up
 constexpr int kBrakingDistance = 15;    // px from its place at which a falling square slows down
-constexpr int kBoardHeight = kBoardRows * kSquarePixels;
+constexpr int kBoardHeight = kMissionRows * kSquarePixels;
 constexpr int kShakeReach = 5;  // px a shaking square moves at most per frame
 
 std::u16string Decimal(int value)
@@ -106,10 +106,10 @@ void MissionGame::NewGame()
     parkedLowest_.fill(kNoSquare);
     for (std::u16string& line : equationLines_) line.clear();
 
-    for (int c = 0; c < kBoardColumns; ++c) {
-        for (int a = 0; a < kBoardRows; ++a) {
+    for (int c = 0; c < kMissionColumns; ++c) {
+        for (int a = 0; a < kMissionRows; ++a) {
             Grid(c, a) = kNoSquare;
-            const int index = c + kBoardColumns * a;
+            const int index = c + kMissionColumns * a;
             Grid(c, a + kTopRow) = index;
             MissionSquare& s = Sq(index);
             s.col = c;
@@ -164,7 +164,7 @@ void MissionGame::LoadBoard(const HintBoard& board)
     grid_.fill(kNoSquare);
     for (int p = 0; p < kBoardSquares; ++p) {
         const int c = ColumnOfPosition(p), r = RowOfPosition(p);
-        const int index = c + kBoardColumns * (r - kTopRow);
+        const int index = c + kMissionColumns * (r - kTopRow);
         MissionSquare& s = Sq(index);
         s = MissionSquare{};
         s.col = c;
@@ -210,7 +210,7 @@ void MissionGame::ClearSelection()
 SelectOutcome MissionGame::SelectSquare(int col, int row)
 {
     if (IsOver()) return SelectOutcome::Ignored;
-    if (col < 0 || col >= kBoardColumns || row < kTopRow || row > kBottomRow) return SelectOutcome::Ignored;
+    if (col < 0 || col >= kMissionColumns || row < kTopRow || row > kBottomRow) return SelectOutcome::Ignored;
     const int square = SquareAt(col, row);
     const bool normal = square != kNoSquare && Square(square).state == kSquareNormal;
     const bool full = SelectionCount() >= kMaxSelection;
@@ -252,7 +252,7 @@ bool MissionGame::IsConnected() const
         for (int dc = -1; dc <= 1; ++dc) {
             for (int dr = -1; dr <= 1; ++dr) {
                 const int c = s.col + dc, r = s.row + dr;
-                if ((dc == 0 && dr == 0) || c < 0 || c >= kBoardColumns || r < kTopRow || r > kBottomRow)
+                if ((dc == 0 && dr == 0) || c < 0 || c >= kMissionColumns || r < kTopRow || r > kBottomRow)
                     continue;
                 const int next = SquareAt(c, r);
                 if (next == kNoSquare || Square(next).state != kSquareSelected) continue;
@@ -324,9 +324,9 @@ std::vector<int> MissionGame::LandingWatchList() const
     return watched;
 }
 
-std::array<bool, kBoardColumns> MissionGame::TopRowColumns() const
+std::array<bool, kMissionColumns> MissionGame::TopRowColumns() const
 {
-    std::array<bool, kBoardColumns> columns{};
+    std::array<bool, kMissionColumns> columns{};
     for (int square : eliminated_) {
         if (Square(square).row == kTopRow) columns[static_cast<std::size_t>(Square(square).col)] = true;
     }
@@ -372,7 +372,7 @@ void MissionGame::Refill()
 void MissionGame::ApplyGravity()
 {
     fallingList_.clear();
-    for (int c = 0; c < kBoardColumns; ++c) {
+    for (int c = 0; c < kMissionColumns; ++c) {
         if (removedInColumn_[static_cast<std::size_t>(c)] == 0) continue;
         while (true) {
             int from = -1;

@@ -127,7 +127,7 @@ public:
     std::vector<int> LandingWatchList() const;
     // Columns in which a top-row square is eliminated: their lowest new
     // square, ParkedLowest(col) after Refill(), is watched as well.
-    std::array<bool, kBoardColumns> TopRowColumns() const;
+    std::array<bool, kMissionColumns> TopRowColumns() const;
     // New values and green flags for the eliminated squares, parked above
     // their columns (the last clicked lowest), then gravity.
     void Refill();
@@ -213,17 +213,17 @@ private:
 
     CExprEvaluator evaluator_;
     std::array<MissionSquare, kBoardSquares> squares_{};
-    std::array<int, kBoardColumns * kGridRows> grid_{};
+    std::array<int, kMissionColumns * kGridRows> grid_{};
     std::vector<int> selection_;
     std::u16string selectedDigits_;
     std::array<std::u16string, kEquationLineCount> equationLines_;
     std::u16string hpChangeText_;
     std::u16string messageText_;
-    std::array<int, kBoardColumns> removedInColumn_{};
+    std::array<int, kMissionColumns> removedInColumn_{};
     std::vector<int> fallingList_;
     std::vector<int> fallSpeed_;         // per entry of fallingList_
     std::vector<int> fallAcceleration_;  // per entry of fallingList_
-    std::array<int, kBoardColumns> parkedLowest_{};
+    std::array<int, kMissionColumns> parkedLowest_{};
     std::vector<int> eliminated_;
     std::vector<int> hintSquares_;
     int scoreToCredit_ = 0;

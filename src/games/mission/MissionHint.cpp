@@ -11,15 +11,15 @@ namespace {
 // scan order and every column has one spare bit below its bottom row, which
 // keeps neighbour shifts from wrapping into the next column.
 using Bits = unsigned __int128;
-constexpr int kStride = kBoardRows + 1;
+constexpr int kStride = kMissionRows + 1;
 
 constexpr int BitOf(int position)
 {
-    return ColumnOfPosition(position) * kStride + position % kBoardRows;
+    return ColumnOfPosition(position) * kStride + position % kMissionRows;
 }
 constexpr int PositionOfBit(int bit)
 {
-    return bit / kStride * kBoardRows + bit % kStride;
+    return bit / kStride * kMissionRows + bit % kStride;
 }
 constexpr Bits One(int position)
 {
@@ -121,7 +121,7 @@ private:
         if (green < 0) return false;
         result_.bestScore = kNoHintScore;
         const int gc = ColumnOfPosition(green), gr = RowOfPosition(green);
-        for (int c = std::max(gc - 2, 0); c <= std::min(gc + 2, kBoardColumns - 1); ++c) {
+        for (int c = std::max(gc - 2, 0); c <= std::min(gc + 2, kMissionColumns - 1); ++c) {
             for (int r = std::max(gr - 2, kTopRow); r <= std::min(gr + 2, kBottomRow); ++r) {
                 TryOneDigitFactors(PositionOf(c, r));
             }
@@ -185,11 +185,12 @@ private:
     {
         const int reach = length_ - 1;
         Bits columns = 0, rows = 0;
-        for (int c = std::max(startCol - reach, 0); c <= std::min(startCol + reach, kBoardColumns - 1); ++c) {
-            columns |= ((Bits{1} << kBoardRows) - 1) << (c * kStride);
+        for (int c = std::max(startCol - reach, 0); c <= std::min(startCol + reach, kMissionColumns - 1);
+             ++c) {
+            columns |= ((Bits{1} << kMissionRows) - 1) << (c * kStride);
         }
         for (int r = std::max(startRow - reach, kTopRow); r <= std::min(startRow + reach, kBottomRow); ++r) {
-            for (int c = 0; c < kBoardColumns; ++c) rows |= One(PositionOf(c, r));
+            for (int c = 0; c < kMissionColumns; ++c) rows |= One(PositionOf(c, r));
         }
         rect_ = columns & rows;
         // Every placement lies in the rectangle, so a digit that the pattern

@@ -7,9 +7,9 @@
 
 namespace quizorb {
 
-inline constexpr int kBoardColumns = 10;
-inline constexpr int kBoardRows = 10;
-inline constexpr int kBoardSquares = kBoardColumns * kBoardRows;
+inline constexpr int kMissionColumns = 10;
+inline constexpr int kMissionRows = 10;
+inline constexpr int kBoardSquares = kMissionColumns * kMissionRows;
 inline constexpr int kTopRow = 10;  // rows 10..19 are on the board
 inline constexpr int kBottomRow = 19;
 inline constexpr int kMaxSelection = 8;
@@ -18,15 +18,15 @@ inline constexpr int kMaxSelection = 8;
 // left and, within a column, from the top row down: col * 10 + (row - 10).
 constexpr int PositionOf(int col, int row)
 {
-    return col * kBoardRows + (row - kTopRow);
+    return col * kMissionRows + (row - kTopRow);
 }
 constexpr int ColumnOfPosition(int position)
 {
-    return position / kBoardRows;
+    return position / kMissionRows;
 }
 constexpr int RowOfPosition(int position)
 {
-    return position % kBoardRows + kTopRow;
+    return position % kMissionRows + kTopRow;
 }
 
 // Health points for eliminating n squares of which k are green.

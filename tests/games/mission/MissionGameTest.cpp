@@ -231,7 +231,7 @@ TEST(MissionElimination, GravityKeepsEachColumnInOrderAndStacksNewSquaresInClick
         EXPECT_EQ(game.SquareAt(3, r), expected3[static_cast<std::size_t>(r - kTopRow)]) << r;
         EXPECT_EQ(game.SquareAt(4, r), expected4[static_cast<std::size_t>(r - kTopRow)]) << r;
     }
-    for (int c = 0; c < kBoardColumns; ++c) {
+    for (int c = 0; c < kMissionColumns; ++c) {
         for (int r = 0; r < kGridRows; ++r) {
             const int s = game.SquareAt(c, r);
             if (r < kTopRow) {
@@ -355,7 +355,7 @@ TEST(MissionNewGame, DealsADigitBoardWithMissionOneGreens)
     game.NewGame();
     std::set<int> seen;
     int greens = 0;
-    for (int c = 0; c < kBoardColumns; ++c) {
+    for (int c = 0; c < kMissionColumns; ++c) {
         for (int r = kTopRow; r <= kBottomRow; ++r) {
             const int s = game.SquareAt(c, r);
             EXPECT_EQ(s, c + 10 * (r - kTopRow));

@@ -56,7 +56,7 @@ TEST(MissionHintReference, AgreesOnBoardsOfFewDigits)
         const int a = digitsA[next(7)], b = next(10), c = next(10);
         const int greenChance = 2 + next(30);
         HintBoard board = UniformBoard(a);
-        for (int col = 0; col < kBoardColumns; ++col) {
+        for (int col = 0; col < kMissionColumns; ++col) {
             for (int row = kTopRow; row <= kBottomRow; ++row) {
                 const int pick = next(10);
                 const int digit = pick < 5 ? a : pick < 8 ? b : pick < 9 ? c : next(10);
@@ -80,12 +80,12 @@ TEST(MissionHintReference, AgreesOnBoardsWithAZeroPair)
         };
         const int dc = 3 + next(5);
         const int dr = next(2 * dc - 1) - (dc - 1);
-        const int c1 = next(kBoardColumns - dc);
-        const int r1 = std::max(kTopRow, kTopRow - dr) + next(kBoardRows - std::abs(dr));
+        const int c1 = next(kMissionColumns - dc);
+        const int r1 = std::max(kTopRow, kTopRow - dr) + next(kMissionRows - std::abs(dr));
         const int greenChance = 1 + next(6);
         const int digits = 2 + next(8);  // digits 1..digits besides the zeros
         HintBoard board;
-        for (int col = 0; col < kBoardColumns; ++col) {
+        for (int col = 0; col < kMissionColumns; ++col) {
             for (int row = kTopRow; row <= kBottomRow; ++row) {
                 const bool laterZero = col > c1 + dc && next(12) == 0;
                 PutSquare(board, col, row, laterZero ? 0 : 1 + next(digits), next(greenChance) == 0);

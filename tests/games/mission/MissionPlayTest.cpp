@@ -12,7 +12,7 @@ namespace {
 void ExpectConsistent(const MissionGame& game)
 {
     std::set<int> onBoard;
-    for (int c = 0; c < kBoardColumns; ++c) {
+    for (int c = 0; c < kMissionColumns; ++c) {
         for (int r = 0; r < kGridRows; ++r) {
             const int s = game.SquareAt(c, r);
             if (r < kTopRow) {
