@@ -189,7 +189,7 @@ void CGame2Dlg::OnHint()
     playingHint_ = false;
     board_.EndHint();
     // The pointers go with the hint.
-    Render(kRedrawNothing);
+    Render(kRedrawNoBoardRegion);
     lastRepaint_ = kBoardWithMargin;
     if (isVisible()) repaint(lastRepaint_);
 }
@@ -275,7 +275,7 @@ void CGame2Dlg::UpdateCursorAndHelp(QPoint point)
     if (area != helpChoice_) {
         helpChoice_ = area;
         helpText_ = BoardHelpText(area);
-        Render(kRedrawHelp);
+        Render(kRedrawBoardHelp);
     }
     SetCursorId(area == kBoardHelpSquare ? kCursorPoint : 0);
 }

@@ -77,7 +77,7 @@ enum class BoardOutcome {
 
 struct BoardReport {
     bool done = false;                             // the step changed or redraws something
-    RedrawRequest redraw = kRedrawNothing;         // render with this request first
+    RedrawRequest redraw = kRedrawNoBoardRegion;   // render with this request first
     std::vector<BoardSound> sounds;                // then play these, in order
     BoardOutcome outcome = BoardOutcome::Nothing;  // then do what this asks
 };

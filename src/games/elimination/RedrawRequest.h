@@ -23,7 +23,7 @@ inline constexpr int kBoardRegionCount = 9;
 
 using RedrawRequest = std::u16string_view;
 
-inline constexpr RedrawRequest kRedrawNothing = u"000000000";
+inline constexpr RedrawRequest kRedrawNoBoardRegion = u"000000000";
 // A restart, an elimination, the win.
 inline constexpr RedrawRequest kRedrawGame = u"101111110";
 // Squares added.
@@ -35,7 +35,7 @@ inline constexpr RedrawRequest kRedrawRightSide = u"101000010";
 // A clock tick.
 inline constexpr RedrawRequest kRedrawClock = u"001000000";
 // A new help text.
-inline constexpr RedrawRequest kRedrawHelp = u"000000001";
+inline constexpr RedrawRequest kRedrawBoardHelp = u"000000001";
 
 constexpr bool Requests(RedrawRequest request, BoardRegion region)
 {

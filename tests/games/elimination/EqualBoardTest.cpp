@@ -129,7 +129,7 @@ TEST(EqualBoard, ANumberHasAtMostFiveDigits)
     const BoardReport sixth = Click(board, Side::Left, 5);
     EXPECT_FALSE(sixth.done);
     EXPECT_TRUE(sixth.sounds.empty());
-    EXPECT_EQ(sixth.redraw, kRedrawNothing);
+    EXPECT_EQ(sixth.redraw, kRedrawNoBoardRegion);
     EXPECT_EQ(board.Clicks(), 5);
     EXPECT_EQ(board.At(5).side, Side::None);
 
