@@ -1,6 +1,6 @@
 #include "print/PracticePrinting.h"
 
-#include <QDateTime>
+#include <QRandomGenerator>
 
 #include "platform/Random.h"
 #include "print/DrillSheetPainter.h"
@@ -10,22 +10,24 @@ namespace quizorb {
 
 namespace {
 
-void SeedFromClock()
+// A fresh seed from the system's entropy, so that two presses in a row
+// never print the same set.
+void SeedAfresh()
 {
-    SeedRandom(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() & 0xFFFFFFFF));
+    SeedRandom(QRandomGenerator::system()->generate());
 }
 
 }  // namespace
 
 PrintOutcome PrintDrillWorksheets(QWidget* parent, const Prac2Settings& settings)
 {
-    SeedFromClock();
+    SeedAfresh();
     return PrintWorksheets(parent, DrillSheetContent(DrillQuestionSet(settings, settings.questionCount)));
 }
 
 PrintOutcome PrintExerciseWorksheets(QWidget* parent, const Prac4Settings& settings)
 {
-    SeedFromClock();
+    SeedAfresh();
     return PrintWorksheets(parent,
                            ExerciseSheetContent(ExpressionQuestionSet(settings, settings.questionCount)));
 }

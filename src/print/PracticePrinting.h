@@ -11,7 +11,7 @@ namespace quizorb {
 struct Prac2Settings;
 struct Prac4Settings;
 
-// Seeds the generator afresh (from the clock in milliseconds, so two presses
+// Seeds the generator afresh (from the system's entropy, so two presses
 // never print the same set) and prints settings.questionCount questions.
 PrintOutcome PrintDrillWorksheets(QWidget* parent, const Prac2Settings& settings);
 PrintOutcome PrintExerciseWorksheets(QWidget* parent, const Prac4Settings& settings);

@@ -4,6 +4,7 @@
 #include <QPrinter>
 
 #include "platform/MessageBox.h"
+#include "platform/ModalDialogs.h"
 
 namespace quizorb {
 
@@ -20,7 +21,7 @@ public:
         QPrintDialog dialog(&printer, parent);
         dialog.setWindowTitle(PrintDialogCaption());
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
+        if (ShowModalDialog(dialog) != DialogResult::Ok) return PrintOutcome::Cancelled;
         return PaintSheets(printer, content) ? PrintOutcome::Printed : PrintOutcome::Failed;
     }
 };

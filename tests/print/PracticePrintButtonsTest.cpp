@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QSlider>
 
@@ -8,6 +9,7 @@
 #include "practice/exercise/CPrac4SetDlg.h"
 #include "print/DrillSheetPainter.h"
 #include "print/ExerciseSheetPainter.h"
+#include "support/ScriptedDialogs.h"
 
 namespace quizorb::testing {
 namespace {
@@ -67,6 +69,65 @@ TEST(PracticePrintButtons, ExercisePrintsTheShownSettingsWithoutSavingThem)
     print->click();
     EXPECT_EQ(printed, 12u);
     EXPECT_EQ(settings, before);
+}
+
+// The questions each press of `print` sends to the printer, as their texts.
+template <typename Content, typename TextOf>
+std::vector<std::u16string> PrintedTexts(QPushButton* print, TextOf textOf)
+{
+    RecordingPrintService printer;
+    std::vector<std::u16string> texts;
+    printer.inspect = [&](const SheetContent& content) {
+        const auto* sheets = dynamic_cast<const Content*>(&content);
+        ASSERT_NE(sheets, nullptr);
+        for (const auto& question : sheets->Questions()) texts.push_back(textOf(question));
+    };
+    print->click();
+    return texts;
+}
+
+TEST(PracticePrintButtons, EachPressPrintsAFreshSetOfTheKindsShown)
+{
+    Prac2Settings drillSettings{};
+    CPrac2SetDlg drill(drillSettings);
+    drill.Trackbar(CPrac2SetDlg::kQuestionCount)->setValue(20);
+    // Unchecking every kind but division, as a click would.
+    for (int id : {CPrac2SetDlg::kUseAddition, CPrac2SetDlg::kUseSubtraction,
+                   CPrac2SetDlg::kUseMultiplication, CPrac2SetDlg::kUseMultiAddition}) {
+        drill.CheckBox(id)->click();
+    }
+    EXPECT_FALSE(drill.ShownSettings().useAddition);
+    auto* drillPrint = drill.Button(CPrac2SetDlg::kPrint);
+    auto drillText = [](const PrintedDrillQuestion& q) { return q.question; };
+    const auto first = PrintedTexts<DrillSheetContent>(drillPrint, drillText);
+    ASSERT_EQ(first.size(), 20u);
+    for (const std::u16string& text : first) {
+        EXPECT_NE(text.find(u'\u00F7'), std::u16string::npos) << std::string(text.begin(), text.end());
+    }
+    EXPECT_NE(PrintedTexts<DrillSheetContent>(drillPrint, drillText), first);
+
+    Prac4Settings exerciseSettings{};
+    CPrac4SetDlg exercise(exerciseSettings);
+    exercise.CheckBox(CPrac4SetDlg::kEquationMode)->click();
+    EXPECT_TRUE(exercise.ShownSettings().EquationMode());
+    auto* exercisePrint = exercise.Button(CPrac4SetDlg::kPrint);
+    auto exerciseText = [](const PrintedExpression& q) { return q.question.question; };
+    const auto expressions = PrintedTexts<ExerciseSheetContent>(exercisePrint, exerciseText);
+    ASSERT_EQ(expressions.size(), 10u);
+    for (const std::u16string& text : expressions) {
+        EXPECT_NE(text.find(u'='), std::u16string::npos) << std::string(text.begin(), text.end());
+    }
+    EXPECT_NE(PrintedTexts<ExerciseSheetContent>(exercisePrint, exerciseText), expressions);
+}
+
+TEST(PracticePrintButtons, PrintDialogIsAnsweredThroughTheModalDialogs)
+{
+    ScriptedDialogs dialogs;  // cancels every dialog
+    Prac4Settings settings{};
+    CPrac4SetDlg dialog(settings);
+    dialog.Button(CPrac4SetDlg::kPrint)->click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0], PrintDialogCaption());
 }
 
 }  // namespace

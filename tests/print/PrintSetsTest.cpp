@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include "PlanChecks.h"
+#include "practice/drill/Prac2Settings.h"
+#include "practice/exercise/Prac4Settings.h"
 #include "print/PrintSets.h"
 #include "print/SheetPainter.h"
 
@@ -23,6 +25,8 @@ struct ModeCase {
 
 const ModeCase kModes[] = {
     {PrintMode::Cards, "cards", 13, "answer key"},
+    {PrintMode::Drill, "drill", 30, "answer key"},
+    {PrintMode::Exercise, "exercise", 45, "answer key"},
 };
 
 // Text of a PDF as pdftotext reads it, or empty when the tool is missing.
@@ -91,6 +95,38 @@ TEST(PrintSets, UnwritableFileIsReported)
     const auto content = MakePrintSet(PrintMode::Cards, 1, 2, {}, problem);
     ASSERT_TRUE(content);
     EXPECT_FALSE(WriteSheetsPdf(QStringLiteral("/nonexistent-folder/x.pdf"), *content));
+}
+
+TEST(PrintSets, MissingSettingsFileIsReportedNotReplacedByDefaults)
+{
+    for (PrintMode mode : {PrintMode::Drill, PrintMode::Exercise}) {
+        std::string problem;
+        EXPECT_FALSE(MakePrintSet(mode, 1, 2, "/nonexistent-folder/prac.cfg", problem));
+        EXPECT_NE(problem.find("/nonexistent-folder/prac.cfg"), std::string::npos) << problem;
+    }
+}
+
+TEST(PrintSets, CountDefaultsToTheSettingsQuestionCount)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string drillFile = dir.filePath(QStringLiteral("prac2.cfg")).toStdString();
+    const std::string exerciseFile = dir.filePath(QStringLiteral("prac4.cfg")).toStdString();
+    Prac2Settings drill{};
+    drill.questionCount = 7;
+    ASSERT_TRUE(SavePrac2Settings(drill, drillFile));
+    Prac4Settings exercise{};
+    exercise.questionCount = 23;
+    ASSERT_TRUE(SavePrac4Settings(exercise, exerciseFile));
+
+    std::string problem;
+    const auto drillSheets = MakePrintSet(PrintMode::Drill, 3, 0, drillFile, problem);
+    ASSERT_TRUE(drillSheets) << problem;
+    EXPECT_EQ(drillSheets->QuestionBoxes().size(), 7u);
+    const auto exerciseSheets = MakePrintSet(PrintMode::Exercise, 3, 0, exerciseFile, problem);
+    ASSERT_TRUE(exerciseSheets) << problem;
+    EXPECT_EQ(exerciseSheets->QuestionBoxes().size(), 23u);
+    EXPECT_EQ(MakePrintSet(PrintMode::Cards, 3, 0, {}, problem)->QuestionBoxes().size(), 13u);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ find_program(PDFTOPPM pdftoppm REQUIRED)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-foreach(mode cards)
+foreach(mode cards drill exercise)
   set(pdf "${WORK}/${mode}.pdf")
   execute_process(COMMAND "${ENGINE}" print --mode ${mode} --seed 4242 --count 13 --out "${pdf}"
                   RESULT_VARIABLE rc ERROR_VARIABLE err)
