@@ -17,8 +17,8 @@ public:
     QString Title() const override;
     std::vector<SheetBox> QuestionBoxes() const override;
     std::vector<SheetBox> KeyBoxes() const override;
-    SheetFlow QuestionFlow() const override { return DrillQuestionFlow(); }
-    SheetFlow KeyFlow() const override { return DrillKeyFlow(); }
+    SheetFlow QuestionFlow() const override { return DrillQuestionFlow(questions_); }
+    SheetFlow KeyFlow() const override { return DrillKeyFlow(questions_); }
     void PaintQuestion(QPainter& painter, int item) const override;
     void PaintKey(QPainter& painter, int item) const override;
 

@@ -86,20 +86,26 @@ SheetBox DrillKeyBox(const PrintedDrillQuestion& question)
                     question.rows * kPrintSquare * kDrillKeyScale};
 }
 
-SheetFlow DrillQuestionFlow()
+SheetFlow DrillQuestionFlow(const std::vector<PrintedDrillQuestion>& questions)
 {
     SheetFlow flow;
     flow.columns = 3;
     flow.gap = 14;
+    double widest = 0;
+    for (const PrintedDrillQuestion& q : questions) widest = std::max(widest, DrillQuestionBox(q).width);
+    if (widest > ColumnWidth(A4Page(), flow)) flow.columns = 2;
     return flow;
 }
 
-SheetFlow DrillKeyFlow()
+SheetFlow DrillKeyFlow(const std::vector<PrintedDrillQuestion>& questions)
 {
     SheetFlow flow;
     flow.columns = 4;
     flow.gap = 10;
     flow.titleHeight = 40;
+    double widest = 0;
+    for (const PrintedDrillQuestion& q : questions) widest = std::max(widest, DrillKeyBox(q).width);
+    if (widest > ColumnWidth(A4Page(), flow)) flow.columns = 3;
     return flow;
 }
 

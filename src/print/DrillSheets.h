@@ -44,7 +44,11 @@ inline constexpr double kDrillNumberWidth = 24;
 
 SheetBox DrillQuestionBox(const PrintedDrillQuestion& question);
 SheetBox DrillKeyBox(const PrintedDrillQuestion& question);
-SheetFlow DrillQuestionFlow();
-SheetFlow DrillKeyFlow();
+// Three columns of questions and four of key entries; one column fewer when
+// the widest worksheet of the set would otherwise be shrunk to fit an A4
+// column (the narrower of the two page sizes), so long sums keep squares
+// a child can write in.
+SheetFlow DrillQuestionFlow(const std::vector<PrintedDrillQuestion>& questions);
+SheetFlow DrillKeyFlow(const std::vector<PrintedDrillQuestion>& questions);
 
 }  // namespace quizorb

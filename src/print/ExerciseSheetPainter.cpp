@@ -25,7 +25,7 @@ QRectF ToRect(const BoardRect& rect)
 
 QString ExerciseSheetContent::Title() const
 {
-    return QStringLiteral("Expressions: fill in the blanks");
+    return QStringLiteral("Fill in the blanks");
 }
 
 std::vector<SheetBox> ExerciseSheetContent::QuestionBoxes() const

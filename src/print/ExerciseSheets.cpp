@@ -58,9 +58,12 @@ SheetBox ExpressionQuestionBox(const PrintedExpression& question)
                     std::max(18.0, (b.bottom - b.top) * kExpressionScale + 6)};
 }
 
-SheetBox ExpressionKeyBox(const PrintedExpression&)
+SheetBox ExpressionKeyBox(const PrintedExpression& question)
 {
-    return SheetBox{120, kExpressionKeyLine};
+    // Long decimal answers (up to 17 characters) widen their entry; the
+    // layout shrinks an entry wider than its column instead of cutting it.
+    const double answerWidth = static_cast<double>(question.question.answer.size()) * kExpressionKeyCharacter;
+    return SheetBox{std::max(kExpressionKeyWidth, kExpressionNumberWidth + answerWidth), kExpressionKeyLine};
 }
 
 SheetFlow ExpressionQuestionFlow()

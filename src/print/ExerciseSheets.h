@@ -31,6 +31,10 @@ std::vector<PrintedExpression> SeededExpressionQuestions(const Prac4Settings& se
 inline constexpr double kExpressionScale = 0.5;
 inline constexpr double kExpressionNumberWidth = 28;
 inline constexpr double kExpressionKeyLine = 16;
+inline constexpr double kExpressionKeyWidth = 120;  // the narrowest key entry
+// Room for one character of a key answer at the key's 10 points, a little
+// more than a digit's advance so that no answer reaches past its box.
+inline constexpr double kExpressionKeyCharacter = 6.2;
 
 SheetBox ExpressionQuestionBox(const PrintedExpression& question);
 SheetBox ExpressionKeyBox(const PrintedExpression& question);

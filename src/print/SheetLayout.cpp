@@ -19,7 +19,7 @@ int FlowPart(const PageFrame& frame, const std::vector<SheetBox>& boxes, const S
 {
     const SheetRect& area = frame.printable;
     const int columns = std::max(1, flow.columns);
-    const double columnWidth = (area.width - flow.gap * (columns - 1)) / columns;
+    const double columnWidth = ColumnWidth(frame, flow);
     int page = firstPage;
     auto contentTop = [&](int p) {
         return area.top + (p == firstPage ? flow.titleHeight : flow.runningHeight);
@@ -61,6 +61,12 @@ int FlowPart(const PageFrame& frame, const std::vector<SheetBox>& boxes, const S
 }
 
 }  // namespace
+
+double ColumnWidth(const PageFrame& frame, const SheetFlow& flow)
+{
+    const int columns = std::max(1, flow.columns);
+    return (frame.printable.width - flow.gap * (columns - 1)) / columns;
+}
 
 bool SheetRect::Contains(const SheetRect& inner) const
 {

@@ -64,6 +64,9 @@ struct SheetPlan {
     std::vector<PlacedBox> answers;
 };
 
+// The width of one column of `flow` on pages of `frame`.
+double ColumnWidth(const PageFrame& frame, const SheetFlow& flow);
+
 // The header band of `page` (title or running title) for a part whose first
 // page is `firstPage`.
 SheetRect HeaderBand(const PageFrame& frame, const SheetFlow& flow, int page, int firstPage);

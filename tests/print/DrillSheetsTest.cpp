@@ -100,8 +100,12 @@ TEST(DrillSheets, PlansKeepEveryQuestionOnItsPage)
             keys.push_back(DrillKeyBox(q));
         }
         for (const PageFrame& frame : {A4Page(), LetterPage()}) {
-            const SheetPlan plan = PlanSheets(frame, boxes, DrillQuestionFlow(), keys, DrillKeyFlow());
-            ExpectSoundPlan(frame, plan, boxes.size(), keys.size(), DrillQuestionFlow(), DrillKeyFlow());
+            const SheetFlow questionFlow = DrillQuestionFlow(questions);
+            const SheetFlow keyFlow = DrillKeyFlow(questions);
+            const SheetPlan plan = PlanSheets(frame, boxes, questionFlow, keys, keyFlow);
+            ExpectSoundPlan(frame, plan, boxes.size(), keys.size(), questionFlow, keyFlow);
+            // Even the widest sums keep squares near their full size to write in.
+            for (const PlacedBox& box : plan.questions) EXPECT_GE(box.scale, 0.85) << box.item;
         }
     }
 }
