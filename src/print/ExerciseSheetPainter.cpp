@@ -1,5 +1,6 @@
 #include "print/ExerciseSheetPainter.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include "platform/Fonts.h"
@@ -15,6 +16,7 @@ const QColor kKeyAnswer(0x10, 0x40, 0xa0);
 constexpr int kOperatorWidening = 2;
 constexpr int kBlankLineRaise = 2;
 constexpr int kBlankLineThickness = 2;
+constexpr double kExpressionTop = 3;  // room above the first line, in points
 
 QRectF ToRect(const BoardRect& rect)
 {
@@ -46,16 +48,22 @@ void ExerciseSheetContent::PaintQuestion(QPainter& p, int item) const
 {
     const PrintedExpression& question = questions_[static_cast<std::size_t>(item)];
     const ExerciseBoardLayout& layout = question.layout;
+    const QFont boardFont = SheetFont(p, FontPixelSize(layout.fontPoints));
+    // The number stands on the baseline of the question's first line.
+    const int firstTop = layout.characters.empty() ? question.bounds.top : layout.characters.front().cell.top;
+    const double firstBaseline =
+        kExpressionTop +
+        (firstTop - question.bounds.top + QFontMetricsF(boardFont, p.device()).ascent()) * kExpressionScale;
     p.setPen(kInk);
     p.setFont(SheetFont(p, 12, true));
-    p.drawText(QPointF(0, 14), QStringLiteral("%1.").arg(item + 1));
+    p.drawText(QPointF(0, firstBaseline), QStringLiteral("%1.").arg(item + 1));
 
     p.save();
-    p.translate(kExpressionNumberWidth, 3);
+    p.translate(kExpressionNumberWidth, kExpressionTop);
     p.scale(kExpressionScale, kExpressionScale);
     p.translate(-question.bounds.left, -question.bounds.top);
     // From here on in board pixels.
-    p.setFont(SheetFont(p, FontPixelSize(layout.fontPoints)));
+    p.setFont(boardFont);
     constexpr int kAlignment = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
     for (const BoardCharacter& character : layout.characters) {
         QRectF cell = ToRect(character.cell);

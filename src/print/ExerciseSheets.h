@@ -28,7 +28,7 @@ std::vector<PrintedExpression> SeededExpressionQuestions(const Prac4Settings& se
                                                          int count);
 
 // Board pixels to points on the sheet.
-inline constexpr double kExpressionScale = 0.5;
+inline constexpr double kExpressionScale = 0.65;  // the board's 720-pixel lines fill most of a column
 inline constexpr double kExpressionNumberWidth = 28;
 inline constexpr double kExpressionKeyLine = 16;
 inline constexpr double kExpressionKeyWidth = 120;  // the narrowest key entry
