@@ -7,6 +7,8 @@ QUIZORB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QUIZORB_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
+  # Print dialog and printing; qt6-base-dev carries the PrintSupport headers.
+  libqt6printsupport6
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
   # Exact rational arithmetic in the exercise generator's tests.
@@ -19,6 +21,8 @@ QUIZORB_RUNTIME_PACKAGES=(
   # Stand-ins for the screens' design faces: handwriting, informal hand
   # lettering and a seven-segment display face.
   fonts-dancingscript fonts-comic-neue fonts-dseg
+  # pdftoppm and pdftotext: the tests render printed worksheets.
+  poppler-utils
 )
 
 # Installs those of the given Debian packages that are missing, running

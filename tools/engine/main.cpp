@@ -13,6 +13,9 @@
 #include "ExerciseCommands.h"
 #include "ExprCommands.h"
 #include "MissionCommands.h"
+#ifdef QUIZORB_ENGINE_PRINT
+#include "PrintCommands.h"
+#endif
 
 namespace {
 
@@ -82,6 +85,14 @@ const Command kCommands[] = {
      "            exercise questions, one per line: the question text, a tab,\n"
      "            and the answer; OPS is a set of + - * / (reads no input)",
      quizorb::engine::RunExercise},
+#ifdef QUIZORB_ENGINE_PRINT
+    {"print",
+     "--mode drill|exercise|cards --seed S [--count N] [--settings FILE]\n"
+     "            --out FILE.pdf: writes printable worksheets with their answer\n"
+     "            key as PDF: N questions (thirteen deals, or the settings'\n"
+     "            question count) generated after seeding with S (reads no input)",
+     quizorb::engine::RunPrint},
+#endif
 };
 
 void PrintHelp()

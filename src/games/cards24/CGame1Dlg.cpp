@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <ctime>
 
 #include "assets/ArtIds.h"
@@ -17,9 +18,12 @@
 #include "games/cards24/HelpAreas.h"
 #include "games/cards24/RedrawRequests.h"
 #include "games/cards24/TableRenderer.h"
+#include "platform/DialogUnits.h"
 #include "platform/MessageBox.h"
 #include "platform/Pace.h"
 #include "platform/Random.h"
+#include "print/CardSheetPainter.h"
+#include "print/PrintService.h"
 
 namespace quizorb {
 
@@ -82,6 +86,21 @@ void CGame1Dlg::InitScreen()
     connect(Control(kNoSolutionButton), &QAbstractButton::clicked, this, [this] { OnNoSolution(); });
     connect(Control(kAnswerButton), &QAbstractButton::clicked, this, [this] { OnShowAnswer(); });
 
+    // Printing the deck's deals: a plain button in the free stretch of the
+    // bottom row, between Restart and No Solution.
+    printButton_ = new QPushButton(QStringLiteral("Print..."), this);
+    printButton_->setObjectName(QStringLiteral("printButton"));
+    printButton_->setGeometry(DialogUnitsToPixelsX(418), DialogUnitsToPixelsY(406), DialogUnitsToPixelsX(72),
+                              DialogUnitsToPixelsY(21));
+    printButton_->setFocusPolicy(Qt::NoFocus);
+    printButton_->setCursor(ProgramCursor(kCursorPoint));
+    printButton_->setStyleSheet(
+        QStringLiteral("QPushButton { background: #fffbea; color: #1d3a4a; border: 3px solid #1d4e2e;"
+                       " border-radius: 16px; font: bold 16px; }"
+                       "QPushButton:hover { background: #fff3b8; }"
+                       "QPushButton:pressed { background: #f0e0a0; }"));
+    connect(printButton_, &QAbstractButton::clicked, this, [this] { OnPrint(); });
+
     renderer_ = std::make_unique<TableRenderer>(layout_);
     image_ = renderer_->NewImage();
     for (QImage& surface : dragSurfaces_) surface = renderer_->NewDragSurface();
@@ -125,6 +144,12 @@ void CGame1Dlg::RestartWithDeck(const std::array<int, kDeckSize>& order)
     ResetHelp();
     SyncClock();
     Render(kRedrawEverything);
+}
+
+void CGame1Dlg::OnPrint()
+{
+    if (table_.LastDealtQuestion() < 0) return;
+    PrintWorksheets(this, CardSheetContent(DealsOfDeck(table_)));
 }
 
 void CGame1Dlg::OnRestart()
@@ -257,6 +282,7 @@ void CGame1Dlg::ShowButtons(bool visible)
     for (int id : {kBackButton, kNoSolutionButton, kAnswerButton, kRestartButton}) {
         if (CxSkinButton* button = Control(id)) button->setVisible(visible);
     }
+    if (printButton_) printButton_->setVisible(visible);
 }
 
 void CGame1Dlg::StartCelebration()

@@ -13,6 +13,7 @@
 #include "screens/CModeScreen.h"
 
 class QLabel;
+class QPushButton;
 
 namespace quizorb {
 
@@ -51,6 +52,7 @@ public:
     void OnRestart();     // asks first while fewer than 13 questions are answered
     void OnNoSolution();  // the claim that the current question has no solution
     void OnShowAnswer();  // plays the first solution back as drags
+    void OnPrint();       // prints the thirteen deals of the deck with their solutions
 
     // Draws the whole scene into the off-screen image and repaints what the
     // six-character request names.
@@ -113,6 +115,7 @@ private:
     QImage image_;
     QRegion lastRepaint_;
     QLabel* dragWindow_ = nullptr;
+    QPushButton* printButton_ = nullptr;  // "Print...", between Restart and No Solution
     std::array<QImage, 2> dragSurfaces_;
     int nextSurface_ = 0;
     QPoint lastPointer_;

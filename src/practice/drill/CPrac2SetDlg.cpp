@@ -8,6 +8,7 @@
 
 #include "platform/DialogUnits.h"
 #include "platform/Fonts.h"
+#include "print/PracticePrinting.h"
 
 namespace quizorb {
 
@@ -107,6 +108,11 @@ CPrac2SetDlg::CPrac2SetDlg(Prac2Settings& settings, QWidget* parent) : QDialog(p
     cancel->setGeometry(Units(142, 225, 50, 14));
     connect(cancel, &QPushButton::clicked, this, &CPrac2SetDlg::reject);
     buttons_[kCancel] = cancel;
+    auto* print = new QPushButton(QStringLiteral("Print..."), this);
+    print->setObjectName(QStringLiteral("printButton"));
+    print->setGeometry(Units(206, 225, 50, 14));
+    connect(print, &QPushButton::clicked, this, [this] { PrintDrillWorksheets(this, ShownSettings()); });
+    buttons_[kPrint] = print;
 
     partners_ = {
         {kAddA, {DigitRow::Addition, MovedSide::A, kAddB}},
@@ -231,26 +237,34 @@ QPushButton* CPrac2SetDlg::Button(int id) const
     return found == buttons_.end() ? nullptr : found->second;
 }
 
+Prac2Settings CPrac2SetDlg::ShownSettings() const
+{
+    Prac2Settings s = settings_;
+    auto value = [this](int id) { return trackbars_.at(id)->value(); };
+    auto flag = [this](int id) { return Flag(checkBoxes_.at(id)); };
+    s.questionCount = value(kQuestionCount);
+    s.addDigitsA = value(kAddA);
+    s.addDigitsB = value(kAddB);
+    s.multiAddSteps = value(kMultiAddSteps);
+    s.multiAddDigits = value(kMultiAddDigits);
+    s.subDigitsA = value(kSubA);
+    s.subDigitsB = value(kSubB);
+    s.mulDigitsA = value(kMulA);
+    s.mulDigitsB = value(kMulB);
+    s.divDigitsA = value(kDivA);
+    s.divDigitsB = value(kDivB);
+    s.useAddition = flag(kUseAddition);
+    s.useSubtraction = flag(kUseSubtraction);
+    s.useMultiplication = flag(kUseMultiplication);
+    s.useDivision = flag(kUseDivision);
+    s.useMultiAddition = flag(kUseMultiAddition);
+    s.randomDigits = flag(kRandomDigits);
+    return s;
+}
+
 void CPrac2SetDlg::accept()
 {
-    Prac2Settings& s = settings_;
-    s.questionCount = trackbars_[kQuestionCount]->value();
-    s.addDigitsA = trackbars_[kAddA]->value();
-    s.addDigitsB = trackbars_[kAddB]->value();
-    s.multiAddSteps = trackbars_[kMultiAddSteps]->value();
-    s.multiAddDigits = trackbars_[kMultiAddDigits]->value();
-    s.subDigitsA = trackbars_[kSubA]->value();
-    s.subDigitsB = trackbars_[kSubB]->value();
-    s.mulDigitsA = trackbars_[kMulA]->value();
-    s.mulDigitsB = trackbars_[kMulB]->value();
-    s.divDigitsA = trackbars_[kDivA]->value();
-    s.divDigitsB = trackbars_[kDivB]->value();
-    s.useAddition = Flag(checkBoxes_[kUseAddition]);
-    s.useSubtraction = Flag(checkBoxes_[kUseSubtraction]);
-    s.useMultiplication = Flag(checkBoxes_[kUseMultiplication]);
-    s.useDivision = Flag(checkBoxes_[kUseDivision]);
-    s.useMultiAddition = Flag(checkBoxes_[kUseMultiAddition]);
-    s.randomDigits = Flag(checkBoxes_[kRandomDigits]);
+    settings_ = ShownSettings();
     QDialog::accept();
 }
 

@@ -44,11 +44,15 @@ public:
     static constexpr int kDivB = 1136;
     static constexpr int kOk = 1;
     static constexpr int kCancel = 2;
+    static constexpr int kPrint = 3;
 
     QSlider* Trackbar(int id) const;
     QLabel* ValueLabel(int trackbarId) const;
     QCheckBox* CheckBox(int id) const;
     QPushButton* Button(int id) const;
+
+    // The record as the trackbars and check boxes show it now.
+    Prac2Settings ShownSettings() const;
 
     // Copies the trackbars and check boxes into the record, then closes
     // with OK.

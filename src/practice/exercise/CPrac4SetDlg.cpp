@@ -8,13 +8,14 @@
 
 #include "platform/DialogUnits.h"
 #include "platform/Fonts.h"
+#include "print/PracticePrinting.h"
 
 namespace quizorb {
 
 namespace {
 
 // The dialog's size in dialog units.
-constexpr int kWidthUnits = 247;
+constexpr int kWidthUnits = 252;  // room for Print... beside OK and Cancel
 constexpr int kHeightUnits = 189;
 constexpr int kFontPoints = 8;
 // Trackbars and their value labels, one row every 16 units.
@@ -78,6 +79,11 @@ CPrac4SetDlg::CPrac4SetDlg(Prac4Settings& settings, QWidget* parent) : QDialog(p
     cancel->setGeometry(Units(131, 168, 50, 14));
     connect(cancel, &QPushButton::clicked, this, &CPrac4SetDlg::reject);
     buttons_[kCancel] = cancel;
+    auto* print = new QPushButton(QStringLiteral("Print..."), this);
+    print->setObjectName(QStringLiteral("printButton"));
+    print->setGeometry(Units(195, 168, 50, 14));
+    connect(print, &QPushButton::clicked, this, [this] { PrintExerciseWorksheets(this, ShownSettings()); });
+    buttons_[kPrint] = print;
 
     for (int id : {kUseAdd, kUseSub, kUseMul, kUseDiv}) {
         QCheckBox* box = checkBoxes_[id];
@@ -109,18 +115,25 @@ QPushButton* CPrac4SetDlg::Button(int id) const
     return found == buttons_.end() ? nullptr : found->second;
 }
 
+Prac4Settings CPrac4SetDlg::ShownSettings() const
+{
+    Prac4Settings s = settings_;
+    s.questionCount = trackbars_.at(kQuestionCount)->value();
+    s.stepCount = trackbars_.at(kStepCount)->value();
+    s.integerDigits = trackbars_.at(kIntegerDigits)->value();
+    s.decimalDigits = trackbars_.at(kDecimalDigits)->value();
+    s.bracketLevel = trackbars_.at(kBracketLevel)->value();
+    s.noEquation = checkBoxes_.at(kEquationMode)->isChecked() ? 0 : 1;
+    s.useAdd = Flag(checkBoxes_.at(kUseAdd));
+    s.useSub = Flag(checkBoxes_.at(kUseSub));
+    s.useMul = Flag(checkBoxes_.at(kUseMul));
+    s.useDiv = Flag(checkBoxes_.at(kUseDiv));
+    return s;
+}
+
 void CPrac4SetDlg::accept()
 {
-    settings_.questionCount = trackbars_[kQuestionCount]->value();
-    settings_.stepCount = trackbars_[kStepCount]->value();
-    settings_.integerDigits = trackbars_[kIntegerDigits]->value();
-    settings_.decimalDigits = trackbars_[kDecimalDigits]->value();
-    settings_.bracketLevel = trackbars_[kBracketLevel]->value();
-    settings_.noEquation = checkBoxes_[kEquationMode]->isChecked() ? 0 : 1;
-    settings_.useAdd = Flag(checkBoxes_[kUseAdd]);
-    settings_.useSub = Flag(checkBoxes_[kUseSub]);
-    settings_.useMul = Flag(checkBoxes_[kUseMul]);
-    settings_.useDiv = Flag(checkBoxes_[kUseDiv]);
+    settings_ = ShownSettings();
     QDialog::accept();
 }
 

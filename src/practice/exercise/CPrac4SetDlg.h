@@ -15,7 +15,8 @@ namespace quizorb {
 // The exercise's modal "Settings" dialog: question quantity, step count,
 // integer and decimal digits and brackets level as trackbars with their
 // values on the left, the four operators and equation mode as check boxes.
-// At least one operator stays checked. Only OK writes the record. Show it
+// At least one operator stays checked. Only OK writes the record; "Print..."
+// prints worksheets of the settings shown without writing them. Show it
 // with ShowModalDialog.
 class CPrac4SetDlg : public QDialog {
     Q_OBJECT
@@ -35,11 +36,15 @@ public:
     static constexpr int kUseDiv = 1048;
     static constexpr int kOk = 1;
     static constexpr int kCancel = 2;
+    static constexpr int kPrint = 3;
 
     QSlider* Trackbar(int id) const;
     QLabel* ValueLabel(int trackbarId) const;
     QCheckBox* CheckBox(int id) const;
     QPushButton* Button(int id) const;
+
+    // The record as the trackbars and check boxes show it now.
+    Prac4Settings ShownSettings() const;
 
     // Copies the trackbars and check boxes into the record, then closes
     // with OK.

@@ -65,7 +65,7 @@ TEST_F(Prac4SetDlgTest, OpensWithTheRecordAndShowsEveryValue)
     EXPECT_EQ(dialog.CheckBox(Dlg::kEquationMode)->geometry(), QRect(38, 37, 99, 17));
     EXPECT_EQ(dialog.Trackbar(Dlg::kQuestionCount)->geometry().topLeft(), QPoint(143, 102));
     EXPECT_EQ(dialog.Button(Dlg::kOk)->geometry().topLeft(), QPoint(101, 273));
-    EXPECT_EQ(dialog.size(), QSize(371, 307));
+    EXPECT_EQ(dialog.size(), QSize(378, 307));  // 252 units: wide enough for Print... beside Cancel
 }
 
 TEST_F(Prac4SetDlgTest, EquationModeFollowsTheInverseFlag)

@@ -1,0 +1,35 @@
+#include "print/PracticePrinting.h"
+
+#include <QRandomGenerator>
+
+#include "platform/Random.h"
+#include "print/DrillSheetPainter.h"
+#include "print/ExerciseSheetPainter.h"
+
+namespace quizorb {
+
+namespace {
+
+// A fresh seed from the system's entropy, so that two presses in a row
+// never print the same set.
+void SeedAfresh()
+{
+    SeedRandom(QRandomGenerator::system()->generate());
+}
+
+}  // namespace
+
+PrintOutcome PrintDrillWorksheets(QWidget* parent, const Prac2Settings& settings)
+{
+    SeedAfresh();
+    return PrintWorksheets(parent, DrillSheetContent(DrillQuestionSet(settings, settings.questionCount)));
+}
+
+PrintOutcome PrintExerciseWorksheets(QWidget* parent, const Prac4Settings& settings)
+{
+    SeedAfresh();
+    return PrintWorksheets(parent,
+                           ExerciseSheetContent(ExpressionQuestionSet(settings, settings.questionCount)));
+}
+
+}  // namespace quizorb
