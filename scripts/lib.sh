@@ -8,6 +8,7 @@ QUIZORB_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libsqlite3-dev
 )
 # Packages the program needs at run time and the asset tools at build time.
 QUIZORB_RUNTIME_PACKAGES=(
