@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "history/TimesFactCounts.h"
+
 namespace quizorb::history {
 
 namespace {
@@ -36,12 +38,40 @@ const char* const kMigrations[kSchemaVersion] = {
     "  seconds REAL NOT NULL,"
     "  score_change INTEGER NOT NULL);",
     // 2: the right answer of each item (for the list of mistakes), the
-    // games' final score, and indexes for the progress screen.
+    // games' final score, each session's running counts of its items (kept
+    // by a trigger, so that the progress screen reads one row per session
+    // instead of every item), and indexes for the progress screen.
     "ALTER TABLE items ADD COLUMN right_answer TEXT NOT NULL DEFAULT '';"
     "ALTER TABLE sessions ADD COLUMN final_score INTEGER;"
+    "ALTER TABLE sessions ADD COLUMN item_count INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE sessions ADD COLUMN right_count INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE sessions ADD COLUMN score_total INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE sessions ADD COLUMN seconds_total REAL NOT NULL DEFAULT 0;"
+    "UPDATE sessions SET"
+    "  item_count = (SELECT COUNT(*) FROM items WHERE session_id = sessions.id),"
+    "  right_count = (SELECT COUNT(*) FROM items WHERE session_id = sessions.id AND result = 'right'),"
+    "  score_total = (SELECT TOTAL(score_change) FROM items WHERE session_id = sessions.id),"
+    "  seconds_total = (SELECT TOTAL(seconds) FROM items WHERE session_id = sessions.id);"
+    "CREATE TRIGGER items_counted AFTER INSERT ON items BEGIN"
+    "  UPDATE sessions SET item_count = item_count + 1,"
+    "    right_count = right_count + (new.result = 'right'),"
+    "    score_total = score_total + new.score_change,"
+    "    seconds_total = seconds_total + new.seconds"
+    "  WHERE id = new.session_id;"
+    "END;"
+    "CREATE TABLE times_facts("
+    "  profile_id INTEGER NOT NULL REFERENCES profiles(id) ON DELETE CASCADE,"
+    "  factor1 INTEGER NOT NULL,"
+    "  factor2 INTEGER NOT NULL,"
+    "  right_count INTEGER NOT NULL DEFAULT 0,"
+    "  total INTEGER NOT NULL DEFAULT 0,"
+    "  PRIMARY KEY(profile_id, factor1, factor2)) WITHOUT ROWID;"
     "CREATE INDEX sessions_by_profile ON sessions(profile_id, started);"
     "CREATE INDEX items_by_session ON items(session_id);",
 };
+
+// The version that brought the table times_facts.
+constexpr int kTimesFactsVersion = 2;
 
 }  // namespace
 
@@ -78,6 +108,8 @@ int MigrateTo(SqliteDb& db, int target)
             continue;
         }
         rc = db.Exec(kMigrations[version]);
+        // The times-table counts need the question parser, which SQL lacks.
+        if (rc == SQLITE_OK && version + 1 == kTimesFactsVersion) rc = RecountAllTimesFacts(db);
         if (rc == SQLITE_OK) {
             const std::string bump = "PRAGMA user_version = " + std::to_string(version + 1);
             rc = db.Exec(bump.c_str());

@@ -12,6 +12,7 @@
 #include "history/DataFolder.h"
 #include "history/HistorySchema.h"
 #include "history/ProfileRules.h"
+#include "history/TimesFactCounts.h"
 
 namespace quizorb::history {
 
@@ -258,7 +259,11 @@ int HistoryStore::Write(const Record& record, bool ownTransaction)
                     .Bind(7, ResultName(r.item.result))
                     .Bind(8, r.item.seconds)
                     .Bind(9, r.item.scoreChange);
-                return insert.Run();
+                const int itemResult = insert.Run();
+                if (itemResult != SQLITE_OK) return itemResult;
+                const SessionStart& start = sessions_.at(r.session).start;
+                return CountItemTimesFacts(db_, start.profile, start.mode, r.item.question,
+                                           r.item.result == ItemResult::Right);
             } else if constexpr (std::is_same_v<R, WriteEnd>) {
                 const int ensured = EnsureSessionRow(r.session, inserted);
                 if (ensured != SQLITE_OK) return ensured;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "history/TimesFactCounts.h"
+
 namespace quizorb::history {
 
 namespace {
@@ -32,20 +34,13 @@ std::optional<double> SessionSummary::RightRate() const
     return static_cast<double>(right) / static_cast<double>(items);
 }
 
-bool CountsForMastery(std::u16string_view mode)
-{
-    return mode == kModeDrill || mode == kModeExercise || mode == kModeMission;
-}
-
 std::optional<ProgressData> LoadProgress(SqliteDb& db, ProfileId profile, int* resultCode)
 {
     ProgressData data;
     {
         Statement query(db,
-                        "SELECT s.mode, s.started, s.ended, s.final_score, COUNT(i.id), "
-                        "TOTAL(i.result = 'right'), TOTAL(i.score_change), TOTAL(i.seconds) "
-                        "FROM sessions s LEFT JOIN items i ON i.session_id = s.id "
-                        "WHERE s.profile_id = ? GROUP BY s.id ORDER BY s.started, s.id");
+                        "SELECT mode, started, ended, final_score, item_count, right_count, score_total, "
+                        "seconds_total FROM sessions WHERE profile_id = ? ORDER BY started, id");
         query.Bind(1, profile);
         int rc = query.Step();
         for (; rc == SQLITE_ROW; rc = query.Step()) {
@@ -55,8 +50,8 @@ std::optional<ProgressData> LoadProgress(SqliteDb& db, ProfileId profile, int* r
             if (!query.IsNull(2)) session.ended = query.Int(2);
             if (!query.IsNull(3)) session.finalScore = static_cast<int>(query.Int(3));
             session.items = static_cast<int>(query.Int(4));
-            session.right = static_cast<int>(query.Real(5));
-            session.scoreTotal = static_cast<int>(query.Real(6));
+            session.right = static_cast<int>(query.Int(5));
+            session.scoreTotal = static_cast<int>(query.Int(6));
             session.seconds = query.Real(7);
             data.sessions.push_back(std::move(session));
         }
@@ -77,25 +72,15 @@ std::optional<ProgressData> LoadProgress(SqliteDb& db, ProfileId profile, int* r
         totals->seconds += session.seconds;
     }
     std::ranges::stable_sort(data.totals, {}, [](const ModeTotals& t) { return ModeRank(t.mode); });
-    {
-        Statement query(
-            db,
-            "SELECT i.question, i.result = 'right' FROM items i JOIN sessions s ON s.id = i.session_id "
-            "WHERE s.profile_id = ? AND s.mode IN ('drill', 'exercise', 'mission') "
-            "AND (instr(i.question, '\u00d7') > 0 OR instr(i.question, '*') > 0)");
-        query.Bind(1, profile);
-        int rc = query.Step();
-        for (; rc == SQLITE_ROW; rc = query.Step())
-            CountTimesFacts(data.mastery, query.Text(0), query.Int(1) != 0);
-        if (rc != SQLITE_DONE) {
-            Fail(rc, resultCode);
-            return std::nullopt;
-        }
+    if (const int rc = LoadMasteryGrid(db, profile, data.mastery); rc != SQLITE_OK) {
+        Fail(rc, resultCode);
+        return std::nullopt;
     }
     {
         Statement query(db,
                         "SELECT i.answered, s.mode, i.question, i.answer, i.right_answer, i.kind, i.result "
-                        "FROM items i JOIN sessions s ON s.id = i.session_id "
+                        // Newest items first, stopping at the last mistake needed.
+                        "FROM items i CROSS JOIN sessions s ON s.id = i.session_id "
                         "WHERE s.profile_id = ? AND i.result <> 'right' ORDER BY i.id DESC LIMIT ?");
         query.Bind(1, profile).Bind(2, kRecentMistakeCount);
         int rc = query.Step();

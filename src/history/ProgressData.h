@@ -54,9 +54,6 @@ struct ProgressData {
     std::vector<Mistake> recentMistakes;   // newest first, at most kRecentMistakeCount
 };
 
-// The modes whose questions count towards the times-table grid.
-bool CountsForMastery(std::u16string_view mode);
-
 // Reads the history of `profile` from `db`; nullopt when the file cannot be
 // read (the SQLite result code goes to `*resultCode` when given).
 std::optional<ProgressData> LoadProgress(SqliteDb& db, ProfileId profile, int* resultCode = nullptr);

@@ -165,11 +165,16 @@ bool Statement::IsNull(int column) const
 
 std::u16string Statement::Text(int column) const
 {
+    return std::u16string(TextView(column));
+}
+
+std::u16string_view Statement::TextView(int column) const
+{
     const void* text = sqlite3_column_text16(stmt_, column);
     if (text == nullptr) return {};
     const int bytes = sqlite3_column_bytes16(stmt_, column);
-    return std::u16string(static_cast<const char16_t*>(text),
-                          static_cast<std::size_t>(bytes) / sizeof(char16_t));
+    return std::u16string_view(static_cast<const char16_t*>(text),
+                               static_cast<std::size_t>(bytes) / sizeof(char16_t));
 }
 
 }  // namespace quizorb::history

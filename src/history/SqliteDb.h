@@ -83,6 +83,8 @@ public:
     double Real(int column) const;
     bool IsNull(int column) const;
     std::u16string Text(int column) const;
+    // The text without a copy, valid until the next Step or Reset.
+    std::u16string_view TextView(int column) const;
 
 private:
     sqlite3_stmt* stmt_ = nullptr;

@@ -31,7 +31,4 @@ struct MasteryCell {
 };
 using MasteryGrid = std::array<std::array<MasteryCell, kTimesTableSize>, kTimesTableSize>;
 
-// Counts the facts of one answered question into `grid`.
-void CountTimesFacts(MasteryGrid& grid, std::u16string_view question, bool right);
-
 }  // namespace quizorb::history

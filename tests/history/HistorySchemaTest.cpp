@@ -61,6 +61,10 @@ TEST(HistorySchema, FirstSchemaFileIsMigratedWithItsRecordsKept)
     ASSERT_EQ(progress->recentMistakes.size(), 1u);
     EXPECT_EQ(progress->recentMistakes[0].question, u"7 × 8");
     EXPECT_EQ(progress->recentMistakes[0].rightAnswer, u"");  // unknown before the second schema
+    // The times-table counts were made from the old items.
+    EXPECT_EQ(progress->mastery[6][7], (MasteryCell{0, 1}));
+    EXPECT_EQ(progress->mastery[2][3], (MasteryCell{1, 1}));
+    EXPECT_EQ(progress->mastery[5][6], (MasteryCell{1, 1}));  // the mission equation written after
     EXPECT_EQ(db.QueryInt("PRAGMA foreign_key_check", 0), 0);
 }
 

@@ -39,7 +39,8 @@ TEST(ProfileRules, NamesAreCheckedAsTheDialogShowsThem)
         {u"Anna", std::nullopt, "There is already a profile called ?Anna?. Please choose another name."},
         {u"ANNA", std::nullopt, "There is already a profile called ?Anna?. Please choose another name."},
         {u"guest", std::nullopt, "There is already a profile called ?Guest?. Please choose another name."},
-        {u"\u674e\u534e", std::nullopt, "There is already a profile called ????. Please choose another name."},
+        {u"\u674e\u534e", std::nullopt,
+         "There is already a profile called ????. Please choose another name."},
         {u"anna", 2, "(accepted)"},  // Anna changing the case of her own name
         {u"Anna", 3, "There is already a profile called ?Anna?. Please choose another name."},
         {u"Ann\ta", std::nullopt, "A name cannot contain tabs or line breaks."},
