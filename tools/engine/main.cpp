@@ -9,6 +9,7 @@
 
 #include "CardCommands.h"
 #include "ExprCommands.h"
+#include "HistoryCommands.h"
 
 namespace {
 
@@ -39,6 +40,11 @@ const Command kCommands[] = {
      "            deals of a new card table, one line per question: four card\n"
      "            codes, a tab, and their values (reads no input)",
      quizorb::engine::RunCards},
+    {"history",
+     "--db FILE --profile NAME: prints the progress history of the profile\n"
+     "            NAME kept in FILE as comma-separated values, one line per\n"
+     "            question, claim or equation (reads no input)",
+     quizorb::engine::RunHistory},
 };
 
 void PrintHelp()
