@@ -42,22 +42,22 @@ StoreReporter::~StoreReporter()
 void StoreReporter::SessionStarted(std::u16string_view mode, std::u16string_view settings)
 {
     SessionEnded(std::nullopt);
-    session_ = store_.BeginSession(
-        SessionStart{profile_, std::u16string(mode), NowSeconds(), std::u16string(settings)});
+    started_ = SessionStart{profile_, std::u16string(mode), NowSeconds(), std::u16string(settings)};
 }
 
 void StoreReporter::ItemFinished(const ItemReport& item)
 {
-    if (session_ == kNoSession) return;
+    if (!started_) return;
+    if (session_ == kNoSession) session_ = store_.BeginSession(*started_);
     store_.AddItem(session_, ItemRecord{NowSeconds(), item.question, item.answer, item.rightAnswer, item.kind,
                                         item.result, item.seconds, item.scoreChange});
 }
 
 void StoreReporter::SessionEnded(std::optional<int> finalScore)
 {
-    if (session_ == kNoSession) return;
-    store_.EndSession(session_, SessionEnd{NowSeconds(), finalScore});
+    if (session_ != kNoSession) store_.EndSession(session_, SessionEnd{NowSeconds(), finalScore});
     session_ = kNoSession;
+    started_.reset();
 }
 
 // --- RecordingReporter -------------------------------------------------------------

@@ -50,7 +50,9 @@ struct ProgressLog {
     static void SetReporter(ProgressReporter* reporter);
 };
 
-// Writes reports into a history store for the current profile.
+// Writes reports into a history store for the current profile. A session
+// is written with its first item: a game left before anything was answered
+// leaves no trace.
 class StoreReporter : public ProgressReporter {
 public:
     explicit StoreReporter(HistoryStore& store);
@@ -66,7 +68,8 @@ public:
 private:
     HistoryStore& store_;
     ProfileId profile_ = kGuestProfileId;
-    std::uint64_t session_ = 0;  // kNoSession  // the open session's handle, 0 when none is open
+    std::optional<SessionStart> started_;  // the open session, until its first item
+    std::uint64_t session_ = 0;            // its handle once written, else 0 (kNoSession)
 };
 
 // Records every report and installs itself while it lives.

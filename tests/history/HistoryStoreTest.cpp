@@ -174,15 +174,20 @@ TEST(ProgressLog, StoreReporterWritesForTheCurrentProfileAndClosesOpenSessions)
         ProgressLog::Start(kModeDrill, u"a");
         ProgressLog::Item(ItemReport{u"7 × 8", u"56", u"56", ItemKind::Answer, ItemResult::Right, 3.5, 1});
         ProgressLog::Start(kModeMission, u"b");  // ends the drill run without a score
+        ProgressLog::Item(ItemReport{u"6×7=42", u"6×7=42", u"42"});
         ProgressLog::End(120);
-        ProgressLog::End(5);  // nothing open: ignored
-        ProgressLog::Start(kModeElimination);
+        ProgressLog::End(5);                   // nothing open: ignored
+        ProgressLog::Start(kModeElimination);  // left without an item: never written
+        ProgressLog::End(0);
+        ProgressLog::Start(kModeExercise);
+        ProgressLog::Item(ItemReport{u"1.5 + 2", u"3.5", u"3.5"});
         ProgressLog::SetReporter(nullptr);
-    }  // the reporter's end closes the elimination game
+    }  // the reporter's end closes the exercise run
     const std::string annasEnded =
         "SELECT COUNT(*) FROM sessions WHERE ended IS NOT NULL AND profile_id = " + std::to_string(anna);
     EXPECT_EQ(Count(folder.File(), annasEnded.c_str()), 3);
-    EXPECT_EQ(Count(folder.File(), "SELECT COUNT(*) FROM items"), 1);
+    EXPECT_EQ(Count(folder.File(), "SELECT COUNT(*) FROM sessions"), 3);  // drill, mission, exercise
+    EXPECT_EQ(Count(folder.File(), "SELECT COUNT(*) FROM items"), 3);
     EXPECT_EQ(Count(folder.File(), "SELECT final_score FROM sessions WHERE mode = 'mission'"), 120);
     EXPECT_EQ(Count(folder.File(), "SELECT COUNT(*) FROM sessions WHERE final_score IS NOT NULL"), 1);
 }
