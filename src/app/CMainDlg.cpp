@@ -15,6 +15,7 @@
 #include "assets/Sound.h"
 #include "controls/CxSkinButton.h"
 #include "platform/DialogUnits.h"
+#include "profiles/ProfileChip.h"
 
 namespace quizorb {
 
@@ -89,6 +90,9 @@ CMainDlg::CMainDlg(CnumiraDlg* mainWindow)
 
     hoverIndex_ = 0;
     RefreshPreview();
+    // The current child's chip in the top-right corner (when the program
+    // keeps profiles).
+    AttachProfileChip(this);
 }
 
 CMainDlg::~CMainDlg() = default;

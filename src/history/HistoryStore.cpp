@@ -410,6 +410,19 @@ std::optional<std::u16string> HistoryStore::RemoveProfile(ProfileId id)
     return std::nullopt;
 }
 
+HistoryStore::HistorySize HistoryStore::SizeOf(ProfileId id)
+{
+    HistorySize size;
+    if (!TryOpen()) return size;
+    Statement query(db_, "SELECT COUNT(*), TOTAL(item_count) FROM sessions WHERE profile_id = ?");
+    query.Bind(1, id);
+    if (query.Step() == SQLITE_ROW) {
+        size.sessions = static_cast<int>(query.Int(0));
+        size.items = static_cast<int>(query.Real(1));
+    }
+    return size;
+}
+
 ProfileId HistoryStore::LastProfile() const
 {
     return FindProfile(lastProfile_) != nullptr ? lastProfile_ : kGuestProfileId;

@@ -78,6 +78,13 @@ public:
     std::optional<std::u16string> SetProfilePicture(ProfileId id, int picture);
     // Removes the profile with its whole history and its settings folder.
     std::optional<std::u16string> RemoveProfile(ProfileId id);
+    // How much history the file holds for a profile (records still waiting
+    // in memory not counted): for the question before removing it.
+    struct HistorySize {
+        int sessions = 0;
+        int items = 0;
+    };
+    HistorySize SizeOf(ProfileId id);
     // The profile chosen last (Guest when none was, or it is gone).
     ProfileId LastProfile() const;
     void SetLastProfile(ProfileId id);

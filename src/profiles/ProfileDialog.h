@@ -1,0 +1,59 @@
+// The profile dialog: choose who plays, add a child, change a child's name
+// or picture, remove a child with their history, and save a child's history
+// as a CSV file. Refusals are shown in the dialog itself.
+#pragma once
+
+#include <QDialog>
+
+#include "history/HistoryRecords.h"
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace quizorb {
+
+class ProfileService;
+
+class ProfileDialog : public QDialog {
+    Q_OBJECT
+public:
+    ProfileDialog(QWidget* parent, ProfileService& service);
+
+    // The steps behind the buttons (tests call them directly).
+    void Select(history::ProfileId id);  // the profile shown in the fields
+    void ChooseSelected();               // "Play as this child"
+    void AddFromFields();                // "Add a child"
+    void SaveFields();                   // "Save name and picture"
+    void RemoveSelected();               // "Remove…", after asking
+    // Writes the selected child's history as CSV to `path`; false with the
+    // message shown when it cannot.
+    bool ExportCsvTo(const QString& path);
+
+    history::ProfileId Selected() const { return selected_; }
+    QString Message() const;
+    QLineEdit* NameField() const { return name_; }
+    void SetPicture(int index);
+    int Picture() const;
+    QListWidget* List() const { return list_; }
+
+private:
+    void Refill();
+    void ShowSelected();
+    void SaveCsv();
+    void Say(const QString& text, bool refusal);
+
+    ProfileService& service_;
+    history::ProfileId selected_;
+    QListWidget* list_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QButtonGroup* pictures_ = nullptr;
+    QLabel* message_ = nullptr;
+    QPushButton* choose_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* remove_ = nullptr;
+};
+
+}  // namespace quizorb

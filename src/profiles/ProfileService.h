@@ -1,0 +1,57 @@
+// The children's profiles and the progress history as the program uses
+// them: one history file in the data folder, the child playing now, the
+// folder of that child's practice settings, and the reporter that writes
+// what the modes report for that child.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <filesystem>
+#include <memory>
+
+#include "history/HistoryStore.h"
+#include "history/ProgressLog.h"
+
+namespace quizorb {
+
+class ProfileService : public QObject {
+    Q_OBJECT
+public:
+    // Opens (or starts) the history in `dataFolder`, makes the profile
+    // chosen last the current one and sends every progress report to it.
+    explicit ProfileService(const std::filesystem::path& dataFolder);
+    ~ProfileService() override;
+
+    // The service in use, nullptr when the program runs without profiles
+    // (tests of other parts).
+    static ProfileService* Instance();
+
+    history::HistoryStore& Store() { return *store_; }
+    const std::filesystem::path& DataFolder() const { return dataFolder_; }
+
+    history::ProfileId Current() const { return reporter_->Profile(); }
+    const history::Profile& CurrentProfile() const;
+    void SetCurrent(history::ProfileId id);
+
+    // Where the current child's practice settings file `fileName`
+    // ("prac2.cfg", "prac4.cfg") lives: the working directory for Guest, the
+    // child's own folder (made when missing) for the others.
+    QString SettingsPath(const QString& fileName) const;
+
+    // The one notice about the history file for the user, if any.
+    QString TakeNotice();
+
+signals:
+    // The current profile changed, or its name or picture.
+    void ProfileChanged();
+
+private:
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<history::HistoryStore> store_;
+    std::unique_ptr<history::StoreReporter> reporter_;
+};
+
+QString ToQString(std::u16string_view text);
+std::u16string ToU16(const QString& text);
+
+}  // namespace quizorb

@@ -1,0 +1,171 @@
+// The profiles on screen: the menu chip, the profile dialog, the settings
+// folders and the reports that reach the history for the child playing.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLineEdit>
+#include <fstream>
+
+#include "app/CMainDlg.h"
+#include "app/ShellLayout.h"
+#include "app/ShellTestHarness.h"
+#include "controls/CxSkinButton.h"
+#include "history/DataFolder.h"
+#include "history/HistoryTestSupport.h"
+#include "profiles/ProfileChip.h"
+#include "profiles/ProfileDialog.h"
+#include "profiles/ProfileService.h"
+
+namespace quizorb {
+namespace {
+
+using history::testing::Count;
+using history::testing::ScratchFolder;
+
+class Profiles : public ::testing::Test {
+protected:
+    Profiles()
+        : service(std::make_unique<ProfileService>(folder.Path())),
+          shell(std::make_unique<testing::ShellTestHarness>())
+    {
+    }
+    ~Profiles() override
+    {
+        shell.reset();
+        service.reset();
+    }
+
+    ProfileChip* Chip() const { return shell->Menu()->findChild<ProfileChip*>(); }
+    std::unique_ptr<ProfileDialog> Dialog()
+    {
+        return std::make_unique<ProfileDialog>(nullptr, *service);
+    }
+    void Add(ProfileDialog& dialog, const QString& name, int picture)
+    {
+        dialog.NameField()->setText(name);
+        dialog.SetPicture(picture);
+        dialog.AddFromFields();
+    }
+
+    ScratchFolder folder;
+    std::unique_ptr<ProfileService> service;
+    std::unique_ptr<testing::ShellTestHarness> shell;
+};
+
+TEST_F(Profiles, ChipSitsTopRightClearOfTheMenuControls)
+{
+    ProfileChip* chip = Chip();
+    ASSERT_NE(chip, nullptr);
+    EXPECT_TRUE(chip->isVisibleTo(shell->Menu()));
+    EXPECT_EQ(chip->Name(), QStringLiteral("Guest"));
+    EXPECT_EQ(chip->geometry().right(), kContentWidth - ProfileChip::kRightMargin - 1);
+    EXPECT_LE(chip->geometry().right(), shell->Menu()->width());
+    EXPECT_EQ(chip->geometry().top(), ProfileChip::kTop);
+    for (int index : {0, 1, 2, 3, 5, 6}) {
+        if (CxSkinButton* button = shell->Menu()->Button(index)) {
+            EXPECT_FALSE(chip->geometry().intersects(button->geometry())) << index;
+        }
+    }
+    EXPECT_FALSE(chip->geometry().intersects(App().previewRect));
+}
+
+TEST_F(Profiles, DialogAddsRenamesAndRemovesWithClearMessages)
+{
+    auto dialog = Dialog();
+    EXPECT_EQ(dialog->NameField()->text(), QString());  // Guest's name stays Guest's
+
+    Add(*dialog, QStringLiteral("  Anna "), 1);
+    const history::ProfileId anna = service->Current();
+    EXPECT_NE(anna, history::kGuestProfileId);
+    EXPECT_EQ(Chip()->Name(), QStringLiteral("Anna"));  // the new child plays at once
+    EXPECT_EQ(Chip()->Picture(), 1);
+
+    struct Refusal {
+        QString name;
+        QString message;
+    } refusals[] = {
+        {QStringLiteral("anna"),
+         QStringLiteral("There is already a profile called \u201cAnna\u201d. Please choose another name.")},
+        {QStringLiteral("   "), QStringLiteral("Please type a name.")},
+        {QStringLiteral("Maximiliana-Josephina"), QStringLiteral("A name can have at most 20 characters.")},
+    };
+    for (const Refusal& refusal : refusals) {
+        Add(*dialog, refusal.name, 2);
+        EXPECT_EQ(dialog->Message(), refusal.message);
+        EXPECT_EQ(service->Store().Profiles().size(), 2u);
+    }
+
+    dialog->Select(anna);
+    dialog->NameField()->setText(QStringLiteral("Anna Maria"));
+    dialog->SetPicture(4);
+    dialog->SaveFields();
+    EXPECT_EQ(Chip()->Name(), QStringLiteral("Anna Maria"));
+    EXPECT_EQ(Chip()->Picture(), 4);
+
+    // Removing asks first, naming the child; No keeps everything.
+    shell->messageBoxes.Answer(MessageResult::No);
+    dialog->RemoveSelected();
+    ASSERT_EQ(shell->messageBoxes.asked.size(), 1u);
+    EXPECT_TRUE(shell->messageBoxes.asked[0].text.startsWith(
+        QStringLiteral("Remove the profile \u201cAnna Maria\u201d?")));
+    EXPECT_NE(service->Store().FindProfile(anna), nullptr);
+    shell->messageBoxes.Answer(MessageResult::Yes);
+    dialog->RemoveSelected();
+    EXPECT_EQ(service->Store().FindProfile(anna), nullptr);
+    EXPECT_EQ(service->Current(), history::kGuestProfileId);
+    EXPECT_EQ(Chip()->Name(), QStringLiteral("Guest"));
+}
+
+TEST_F(Profiles, EachChildHasSettingsFilesOfTheirOwnAndGuestKeepsTheWorkingDirectory)
+{
+    EXPECT_EQ(service->SettingsPath(QStringLiteral("prac2.cfg")), QStringLiteral("prac2.cfg"));
+    auto dialog = Dialog();
+    Add(*dialog, QStringLiteral("Ben"), 3);
+    const QString path = service->SettingsPath(QStringLiteral("prac4.cfg"));
+    EXPECT_EQ(path,
+              QString::fromStdString(
+                  (folder.Path() / "profiles" / std::to_string(service->Current()) / "prac4.cfg").string()));
+    EXPECT_TRUE(QFileInfo(path).dir().exists());
+}
+
+TEST_F(Profiles, ReportsGoToTheChildPlayingAndTheChoiceIsRemembered)
+{
+    auto dialog = Dialog();
+    Add(*dialog, QStringLiteral("Cleo"), 5);
+    const history::ProfileId cleo = service->Current();
+    history::ProgressLog::Start(history::kModeDrill, u"questions=10");
+    history::ProgressLog::Item(history::ItemReport{u"7 × 8", u"56", u"56"});
+    history::ProgressLog::End();
+
+    const QString csvPath = QString::fromStdString((folder.Path() / "cleo.csv").string());
+    ASSERT_TRUE(dialog->ExportCsvTo(csvPath));
+    QFile csv(csvPath);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines =
+        QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Cleo,drill,1,")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral(",7 × 8,56,56,answer,right,")));
+
+    shell.reset();
+    service.reset();
+    ProfileService again(folder.Path());
+    EXPECT_EQ(again.Current(), cleo);
+}
+
+TEST(ProfileNotice, ADamagedHistoryIsToldOnceWhenTheMenuShows)
+{
+    ScratchFolder folder;
+    std::ofstream(history::HistoryFile(folder.Path()), std::ios::binary) << std::string(4096, 'x');
+    ProfileService service(folder.Path());
+    testing::ShellTestHarness shell;
+    shell.window->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_EQ(shell.messageBoxes.asked.size(), 1u);
+    EXPECT_TRUE(shell.messageBoxes.asked[0].text.contains(QStringLiteral("put aside")));
+    EXPECT_EQ(service.TakeNotice(), QString());
+}
+
+}  // namespace
+}  // namespace quizorb
