@@ -1,6 +1,7 @@
 #include "profiles/ProfileDialog.h"
 
 #include <QButtonGroup>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -15,11 +16,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/ShellLayout.h"
 #include "history/HistoryCsv.h"
 #include "history/ProfileRules.h"
+#include "history/SqliteDb.h"
 #include "platform/MessageBox.h"
 #include "profiles/ProfilePictures.h"
 #include "profiles/ProfileService.h"
+#include "progress/ProgressReport.h"
+#include "progress/ProgressView.h"
 
 namespace quizorb {
 
@@ -108,13 +113,17 @@ ProfileDialog::ProfileDialog(QWidget* parent, ProfileService& service)
     save_ = new QPushButton(QStringLiteral("Save name and picture"), this);
     remove_ = new QPushButton(QStringLiteral("Remove\u2026"), this);
     remove_->setObjectName(QStringLiteral("remove"));
-    auto* csv = new QPushButton(QStringLiteral("Save history as CSV\u2026"), this);
+    auto* progress = new QPushButton(QStringLiteral("Progress\u2026"), this);
+    auto* pdf = new QPushButton(QStringLiteral("Report as PDF\u2026"), this);
+    auto* csv = new QPushButton(QStringLiteral("History as CSV\u2026"), this);
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     connect(choose_, &QPushButton::clicked, this, [this] { ChooseSelected(); });
     connect(add, &QPushButton::clicked, this, [this] { AddFromFields(); });
     connect(save_, &QPushButton::clicked, this, [this] { SaveFields(); });
     connect(remove_, &QPushButton::clicked, this, [this] { RemoveSelected(); });
     connect(csv, &QPushButton::clicked, this, [this] { SaveCsv(); });
+    connect(pdf, &QPushButton::clicked, this, [this] { SavePdf(); });
+    connect(progress, &QPushButton::clicked, this, [this] { ShowProgress(); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     message_ = new QLabel(this);
@@ -144,6 +153,8 @@ ProfileDialog::ProfileDialog(QWidget* parent, ProfileService& service)
     bottom->addWidget(choose_);
     bottom->addWidget(remove_);
     bottom->addStretch(1);
+    bottom->addWidget(progress);
+    bottom->addWidget(pdf);
     bottom->addWidget(csv);
     bottom->addWidget(close);
 
@@ -152,7 +163,7 @@ ProfileDialog::ProfileDialog(QWidget* parent, ProfileService& service)
     layout->addWidget(title);
     layout->addLayout(columns, 1);
     layout->addLayout(bottom);
-    resize(660, 440);
+    resize(760, 440);
 
     Refill();
 }
@@ -300,6 +311,58 @@ bool ProfileDialog::ExportCsvTo(const QString& path)
     file.close();
     Say(QStringLiteral("Saved as \u201c%1\u201d.").arg(QDir::toNativeSeparators(path)), false);
     return true;
+}
+
+std::optional<history::ProgressData> ProfileDialog::SelectedProgress()
+{
+    service_.Store().Flush();
+    history::SqliteDb db;
+    if (db.Open(service_.Store().File().string(), history::SqliteDb::Mode::ReadOnly) != 0)
+        return std::nullopt;
+    return history::LoadProgress(db, selected_);
+}
+
+bool ProfileDialog::ExportPdfTo(const QString& path)
+{
+    const history::Profile* profile = service_.Store().FindProfile(selected_);
+    const auto progress = SelectedProgress();
+    if (profile == nullptr || !progress ||
+        !WriteProgressReport(path, ToQString(profile->name), *progress, QDateTime::currentDateTime())) {
+        Say(QStringLiteral("The report could not be saved as \u201c%1\u201d.")
+                .arg(QDir::toNativeSeparators(path)),
+            true);
+        return false;
+    }
+    Say(QStringLiteral("Saved as \u201c%1\u201d.").arg(QDir::toNativeSeparators(path)), false);
+    return true;
+}
+
+void ProfileDialog::SavePdf()
+{
+    const history::Profile* profile = service_.Store().FindProfile(selected_);
+    if (profile == nullptr) return;
+    const QString suggested =
+        QDir::home().filePath(QStringLiteral("%1 progress report.pdf").arg(ToQString(profile->name)));
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save the report as PDF"),
+                                                      suggested, QStringLiteral("PDF files (*.pdf)"));
+    if (!path.isEmpty()) ExportPdfTo(path);
+}
+
+void ProfileDialog::ShowProgress()
+{
+    const history::Profile* profile = service_.Store().FindProfile(selected_);
+    const auto progress = SelectedProgress();
+    if (profile == nullptr || !progress) {
+        Say(QStringLiteral("The progress history cannot be read now."), true);
+        return;
+    }
+    QDialog window(this);
+    window.setWindowTitle(QStringLiteral("Progress of %1").arg(ToQString(profile->name)));
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new ProgressView(&window, ToQString(profile->name), *progress));
+    window.resize(kContentWidth, kContentHeight);
+    window.exec();
 }
 
 void ProfileDialog::SaveCsv()

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 #include "history/HistoryRecords.h"
+#include "history/ProgressData.h"
 
 class QButtonGroup;
 class QLabel;
@@ -31,6 +33,11 @@ public:
     // Writes the selected child's history as CSV to `path`; false with the
     // message shown when it cannot.
     bool ExportCsvTo(const QString& path);
+    // Writes the one-page report for parents as PDF to `path`.
+    bool ExportPdfTo(const QString& path);
+    // The selected child's progress as the file holds it (what waits in
+    // memory written first); nullopt when the file cannot be read.
+    std::optional<history::ProgressData> SelectedProgress();
 
     history::ProfileId Selected() const { return selected_; }
     QString Message() const;
@@ -43,6 +50,8 @@ private:
     void Refill();
     void ShowSelected();
     void SaveCsv();
+    void SavePdf();
+    void ShowProgress();
     void Say(const QString& text, bool refusal);
 
     ProfileService& service_;

@@ -2,8 +2,10 @@
 // folders and the reports that reach the history for the child playing.
 #include <gtest/gtest.h>
 
+#include <QChartView>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <fstream>
 
 #include "app/CMainDlg.h"
@@ -15,6 +17,7 @@
 #include "profiles/ProfileChip.h"
 #include "profiles/ProfileDialog.h"
 #include "profiles/ProfileService.h"
+#include "progress/ProgressView.h"
 
 namespace quizorb {
 namespace {
@@ -36,10 +39,7 @@ protected:
     }
 
     ProfileChip* Chip() const { return shell->Menu()->findChild<ProfileChip*>(); }
-    std::unique_ptr<ProfileDialog> Dialog()
-    {
-        return std::make_unique<ProfileDialog>(nullptr, *service);
-    }
+    std::unique_ptr<ProfileDialog> Dialog() { return std::make_unique<ProfileDialog>(nullptr, *service); }
     void Add(ProfileDialog& dialog, const QString& name, int picture)
     {
         dialog.NameField()->setText(name);
@@ -151,6 +151,37 @@ TEST_F(Profiles, ReportsGoToTheChildPlayingAndTheChoiceIsRemembered)
     service.reset();
     ProfileService again(folder.Path());
     EXPECT_EQ(again.Current(), cleo);
+}
+
+TEST_F(Profiles, ProgressViewAndReportShowTheChildsHistory)
+{
+    auto dialog = Dialog();
+    Add(*dialog, QStringLiteral("Dara"), 6);
+    history::ProgressLog::Start(history::kModeDrill);
+    history::ProgressLog::Item(history::ItemReport{u"7 × 8", u"54", u"56", history::ItemKind::Answer,
+                                                   history::ItemResult::Wrong, 4, 0});
+    history::ProgressLog::Item(history::ItemReport{u"3 × 4", u"12", u"12"});
+    history::ProgressLog::End();
+
+    const auto progress = dialog->SelectedProgress();
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->mastery[6][7], (history::MasteryCell{0, 1}));
+    ProgressView view(nullptr, QStringLiteral("Dara"), *progress);
+    EXPECT_EQ(view.findChildren<QChartView*>().size(), 5);
+    const auto* mistakes = view.findChild<QListWidget*>(QStringLiteral("mistakes"));
+    ASSERT_NE(mistakes, nullptr);
+    ASSERT_EQ(mistakes->count(), 1);
+    EXPECT_EQ(mistakes->item(0)->text(), QStringLiteral("7 × 8  \u2192  54   (right: 56)"));
+
+    const QString pdfPath = QString::fromStdString((folder.Path() / "dara.pdf").string());
+    ASSERT_TRUE(dialog->ExportPdfTo(pdfPath));
+    QFile pdf(pdfPath);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    // A folder that cannot take the file: refused with a message, no crash.
+    EXPECT_FALSE(
+        dialog->ExportPdfTo(QString::fromStdString((folder.Path() / "no" / "such" / "x.pdf").string())));
+    EXPECT_TRUE(dialog->Message().startsWith(QStringLiteral("The report could not be saved")));
 }
 
 TEST(ProfileNotice, ADamagedHistoryIsToldOnceWhenTheMenuShows)

@@ -1,0 +1,83 @@
+#include "progress/ProgressView.h"
+
+#include <QChartView>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "progress/ProgressPainting.h"
+
+namespace quizorb {
+
+MasteryGridWidget::MasteryGridWidget(QWidget* parent, const history::MasteryGrid& grid)
+    : QWidget(parent), grid_(grid)
+{
+    setMinimumSize(260, 260);
+}
+
+void MasteryGridWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const double side = std::min(width(), height());
+    PaintMasteryGrid(p, QRectF((width() - side) / 2, (height() - side) / 2, side, side), grid_);
+}
+
+ProgressView::ProgressView(QWidget* parent, const QString& child, const history::ProgressData& data)
+    : QWidget(parent), data_(data)
+{
+    setObjectName(QStringLiteral("progressView"));
+    setStyleSheet(QStringLiteral(
+        "QWidget#progressView { background: #fff8e6; }"
+        "QLabel { color: #262f5a; font-family: 'DejaVu Sans'; }"
+        "QLabel#title { font-size: 24px; font-weight: bold; }"
+        "QLabel#heading { font-size: 15px; font-weight: bold; }"
+        "QListWidget { background: white; color: #262f5a; border: 2px solid #262f5a; border-radius: 8px; "
+        "font-family: 'DejaVu Sans'; font-size: 13px; }"));
+    auto* title = new QLabel(QStringLiteral("Progress of %1").arg(child), this);
+    title->setObjectName(QStringLiteral("title"));
+
+    auto* charts = new QGridLayout;
+    const std::vector<ModeInfo>& modes = ProgressModes();
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        auto* view = new QChartView(NewModeChart(modes[i], data_), this);
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setMinimumSize(280, 190);
+        charts->addWidget(view, static_cast<int>(i / 2), static_cast<int>(i % 2));
+    }
+
+    auto* gridHeading = new QLabel(QStringLiteral("Times tables: right / asked"), this);
+    gridHeading->setObjectName(QStringLiteral("heading"));
+    auto* grid = new MasteryGridWidget(this, data_.mastery);
+    auto* mistakesHeading = new QLabel(QStringLiteral("Recent mistakes"), this);
+    mistakesHeading->setObjectName(QStringLiteral("heading"));
+    auto* mistakes = new QListWidget(this);
+    mistakes->setObjectName(QStringLiteral("mistakes"));
+    for (const history::Mistake& mistake : data_.recentMistakes) {
+        const QString given = mistake.result == history::ItemResult::AnswerShown
+                                  ? QStringLiteral("answer shown")
+                                  : QString::fromStdU16String(mistake.answer);
+        mistakes->addItem(QStringLiteral("%1  \u2192  %2   (right: %3)")
+                              .arg(QString::fromStdU16String(mistake.question), given,
+                                   QString::fromStdU16String(mistake.rightAnswer)));
+    }
+    if (data_.recentMistakes.empty()) mistakes->addItem(QStringLiteral("No mistakes yet."));
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(gridHeading);
+    side->addWidget(grid, 3);
+    side->addWidget(mistakesHeading);
+    side->addWidget(mistakes, 2);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(charts, 3);
+    columns->addLayout(side, 2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 10, 14, 12);
+    layout->addWidget(title);
+    layout->addLayout(columns, 1);
+}
+
+}  // namespace quizorb
