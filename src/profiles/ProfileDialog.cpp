@@ -67,6 +67,16 @@ QPixmap PicturePixmap(int index, int size)
     return QPixmap::fromImage(image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
+// The same picture whether the item is chosen or not (no tint).
+QIcon PictureIcon(int index, int size)
+{
+    const QPixmap pixmap = PicturePixmap(index, size);
+    QIcon icon;
+    icon.addPixmap(pixmap, QIcon::Normal);
+    icon.addPixmap(pixmap, QIcon::Selected);
+    return icon;
+}
+
 }  // namespace
 
 ProfileDialog::ProfileDialog(QWidget* parent, ProfileService& service)
@@ -100,7 +110,7 @@ ProfileDialog::ProfileDialog(QWidget* parent, ProfileService& service)
     for (int i = 0; i < kProfilePictureCount; ++i) {
         auto* button = new QToolButton(this);
         button->setCheckable(true);
-        button->setIcon(PicturePixmap(i, kChooserPicture));
+        button->setIcon(PictureIcon(i, kChooserPicture));
         button->setIconSize(QSize(kChooserPicture, kChooserPicture));
         button->setFixedSize(kChooserPicture + 10, kChooserPicture + 10);
         pictures_->addButton(button, i);
@@ -176,7 +186,7 @@ void ProfileDialog::Refill()
     for (const history::Profile& profile : service_.Store().Profiles()) {
         QString text = ToQString(profile.name);
         if (profile.id == service_.Current()) text += QStringLiteral("  \u2605 playing");
-        auto* item = new QListWidgetItem(QIcon(PicturePixmap(profile.picture, kListPicture)), text, list_);
+        auto* item = new QListWidgetItem(PictureIcon(profile.picture, kListPicture), text, list_);
         item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(profile.id));
         if (profile.id == selected_) row = list_->count() - 1;
     }

@@ -144,11 +144,15 @@ QChart* NewModeChart(const ModeInfo& mode, const history::ProgressData& data)
         const qint64 pad = std::max<qint64>((last - first) / 20, 3600 * 1000);
         time->setRange(QDateTime::fromMSecsSinceEpoch(first - pad),
                        QDateTime::fromMSecsSinceEpoch(last + pad));
+        // Within two days the hours tell the sessions apart.
+        constexpr qint64 kTwoDaysMs = 2LL * 24 * 3600 * 1000;
+        if (last - first + 2 * pad < kTwoDaysMs) time->setFormat(QStringLiteral("HH:mm"));
     }
     auto* values = new QValueAxis;
     values->setRange(low, mode.rightRate ? 100 : high * 1.1);
     values->setLabelFormat(mode.rightRate ? QStringLiteral("%d %%") : QStringLiteral("%d"));
     values->setTickCount(5);
+    if (!mode.rightRate) values->applyNiceNumbers();
     QFont axisFont(QStringLiteral("DejaVu Sans"));
     axisFont.setPixelSize(10);
     time->setLabelsFont(axisFont);

@@ -31,8 +31,11 @@ void DrawChart(QPainter& p, const QRectF& target, QChart* chart)
 {
     QGraphicsScene scene;
     scene.addItem(chart);  // the scene owns the chart now
-    chart->resize(target.size());
-    scene.setSceneRect(QRectF(QPointF(0, 0), target.size()));
+    // Laid out smaller than its place and scaled up, so that its lettering
+    // reads on paper like on the screen.
+    const QSizeF layoutSize = target.size() / 1.6;
+    chart->resize(layoutSize);
+    scene.setSceneRect(QRectF(QPointF(0, 0), layoutSize));
     scene.render(&p, target, scene.sceneRect());
 }
 

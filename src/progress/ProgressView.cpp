@@ -6,8 +6,10 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "progress/ProgressPainting.h"
+#include "progress/ProgressReport.h"
 
 namespace quizorb {
 
@@ -33,6 +35,7 @@ ProgressView::ProgressView(QWidget* parent, const QString& child, const history:
         "QLabel { color: #262f5a; font-family: 'DejaVu Sans'; }"
         "QLabel#title { font-size: 24px; font-weight: bold; }"
         "QLabel#heading { font-size: 15px; font-weight: bold; }"
+        "QLabel#totals { font-size: 13px; background: white; border: 2px solid #262f5a; border-radius: 8px; }"
         "QListWidget { background: white; color: #262f5a; border: 2px solid #262f5a; border-radius: 8px; "
         "font-family: 'DejaVu Sans'; font-size: 13px; }"));
     auto* title = new QLabel(QStringLiteral("Progress of %1").arg(child), this);
@@ -47,6 +50,26 @@ ProgressView::ProgressView(QWidget* parent, const QString& child, const history:
         charts->addWidget(view, static_cast<int>(i / 2), static_cast<int>(i % 2));
     }
 
+    // The sixth place: what the child has done in each mode.
+    QString totals = QStringLiteral("<b>Totals</b><br>");
+    for (const ModeInfo& mode : modes) {
+        const auto found = std::ranges::find(data_.totals, mode.mode, &history::ModeTotals::mode);
+        if (found == data_.totals.end()) continue;
+        totals += QStringLiteral("%1: %2 played, %3 of %4 right, %5<br>")
+                      .arg(QString::fromUtf16(mode.title))
+                      .arg(found->sessions)
+                      .arg(found->right)
+                      .arg(found->items)
+                      .arg(DurationText(found->seconds));
+    }
+    if (data_.totals.empty()) totals += QStringLiteral("Nothing played yet.");
+    auto* totalsLabel = new QLabel(totals, this);
+    totalsLabel->setObjectName(QStringLiteral("totals"));
+    totalsLabel->setWordWrap(true);
+    totalsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    totalsLabel->setContentsMargins(10, 10, 10, 10);
+    charts->addWidget(totalsLabel, 2, 1);
+
     auto* gridHeading = new QLabel(QStringLiteral("Times tables: right / asked"), this);
     gridHeading->setObjectName(QStringLiteral("heading"));
     auto* grid = new MasteryGridWidget(this, data_.mastery);
@@ -54,6 +77,8 @@ ProgressView::ProgressView(QWidget* parent, const QString& child, const history:
     mistakesHeading->setObjectName(QStringLiteral("heading"));
     auto* mistakes = new QListWidget(this);
     mistakes->setObjectName(QStringLiteral("mistakes"));
+    mistakes->setWordWrap(true);
+    mistakes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const history::Mistake& mistake : data_.recentMistakes) {
         const QString given = mistake.result == history::ItemResult::AnswerShown
                                   ? QStringLiteral("answer shown")
