@@ -26,8 +26,8 @@ void MasteryGridWidget::paintEvent(QPaintEvent*)
     PaintMasteryGrid(p, QRectF((width() - side) / 2, (height() - side) / 2, side, side), grid_);
 }
 
-ProgressView::ProgressView(QWidget* parent, const QString& child, const history::ProgressData& data)
-    : QWidget(parent), data_(data)
+ProgressView::ProgressView(QWidget* parent, const QString& child, const history::ProgressData& progress)
+    : QWidget(parent), data_(progress)
 {
     setObjectName(QStringLiteral("progressView"));
     setStyleSheet(QStringLiteral(

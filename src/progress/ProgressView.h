@@ -11,7 +11,7 @@ namespace quizorb {
 class ProgressView : public QWidget {
     Q_OBJECT
 public:
-    ProgressView(QWidget* parent, const QString& child, const history::ProgressData& data);
+    ProgressView(QWidget* parent, const QString& child, const history::ProgressData& progress);
 
     const history::ProgressData& Data() const { return data_; }
 
