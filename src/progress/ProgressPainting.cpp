@@ -131,8 +131,17 @@ QChart* NewModeChart(const ModeInfo& mode, const history::ProgressData& data)
         low = std::min(low, value);
         high = std::max(high, value);
     }
+    // Dots mark each session while they can be told apart; a long history
+    // is a line alone (and quicker to draw).
+    constexpr int kMostDots = 60;
+    const bool showDots = dots->count() <= kMostDots;
     chart->addSeries(line);
-    chart->addSeries(dots);
+    if (showDots) {
+        chart->addSeries(dots);
+    } else {
+        delete dots;
+        dots = nullptr;
+    }
     auto* time = new QDateTimeAxis;
     time->setFormat(QStringLiteral("d MMM"));
     time->setTickCount(4);
@@ -159,10 +168,11 @@ QChart* NewModeChart(const ModeInfo& mode, const history::ProgressData& data)
     values->setLabelsFont(axisFont);
     chart->addAxis(time, Qt::AlignBottom);
     chart->addAxis(values, Qt::AlignLeft);
-    for (QAbstractSeries* series :
-         {static_cast<QAbstractSeries*>(line), static_cast<QAbstractSeries*>(dots)}) {
-        series->attachAxis(time);
-        series->attachAxis(values);
+    line->attachAxis(time);
+    line->attachAxis(values);
+    if (dots != nullptr) {
+        dots->attachAxis(time);
+        dots->attachAxis(values);
     }
     return chart;
 }
