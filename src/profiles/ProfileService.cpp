@@ -28,6 +28,12 @@ ProfileService::ProfileService(const std::filesystem::path& dataFolder)
     reporter_->SetProfile(store_->LastProfile());
     history::ProgressLog::SetReporter(reporter_.get());
     g_service = this;
+    // Records also get written while nobody plays, once the file is free.
+    retry_ = new QTimer(this);
+    connect(retry_, &QTimer::timeout, this, [this] {
+        if (store_->PendingCount() > 0) store_->Flush();
+    });
+    retry_->start(kRetryMs);
 }
 
 ProfileService::~ProfileService()

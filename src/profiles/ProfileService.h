@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 
@@ -46,9 +47,13 @@ signals:
     void ProfileChanged();
 
 private:
+    // How often records waiting for the file (locked, read-only) are tried again.
+    static constexpr int kRetryMs = 10'000;
+
     std::filesystem::path dataFolder_;
     std::unique_ptr<history::HistoryStore> store_;
     std::unique_ptr<history::StoreReporter> reporter_;
+    QTimer* retry_ = nullptr;
 };
 
 QString ToQString(std::u16string_view text);
