@@ -10,6 +10,7 @@ QUIZORB_BUILD_PACKAGES=(
   qt6-charts-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev
+  clang-format
 )
 # Packages the program needs at run time and the asset tools at build time.
 QUIZORB_RUNTIME_PACKAGES=(
@@ -40,6 +41,11 @@ quizorb_ensure_packages() {
   echo "Installing missing packages: ${missing[*]}"
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Prints every C++ file of ours (sources, headers, tests, tools), one a line.
+quizorb_source_files() {
+  (cd "$QUIZORB_ROOT" && find src tests tools bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 }
 
 # quizorb_build DIR [cmake options...]: configures (once) and builds into DIR.

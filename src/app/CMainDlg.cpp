@@ -6,23 +6,24 @@
 #include <QPainter>
 #include <QUrl>
 
-#include "app/CModeScreen.h"
 #include "app/CnumiraApp.h"
 #include "app/CnumiraDlg.h"
-#include "app/ModeScreens.h"
 #include "app/ShellLayout.h"
 #include "assets/Art.h"
+#include "assets/ArtIds.h"
 #include "assets/Sound.h"
 #include "controls/CxSkinButton.h"
 #include "platform/DialogUnits.h"
+#include "screens/CModeScreen.h"
+#include "screens/ModeScreens.h"
 #include "profiles/ProfileChip.h"
 
 namespace quizorb {
 
 namespace {
 
-constexpr int kBackgroundPicture = 1084;
-constexpr int kButtonMask = 1085;
+constexpr int kBackgroundPicture = kArtMenuBackground;
+constexpr int kButtonMask = kArtMenuButtonMask;
 
 struct MenuButton {
     int index;
@@ -36,12 +37,18 @@ struct MenuButton {
 
 // From top to bottom: drill, exercise, mission, elimination, 24-point, web page.
 constexpr MenuButton kMenuButtons[] = {
-    {kExerciseIndex, 1002, 1086, 1087, 1088, 1082, 159},
-    {kCards24Index, 1003, 1089, 1090, 1091, 1083, 291},
-    {kEliminationIndex, 1005, 1092, 1093, 1094, 1081, 247},
-    {kWebPageIndex, 1006, 1095, 1096, 1097, 1249, 335},
-    {kDrillIndex, 1008, 1228, 1229, 1227, 1230, 115},
-    {kMissionIndex, 1009, 1237, 1238, 1236, 1239, 203},
+    {kExerciseIndex, 1002, kArtMenuExpressionsNormal, kArtMenuExpressionsPressed, kArtMenuExpressionsHover,
+     kArtExercisePreview, 159},
+    {kCards24Index, 1003, kArtMenu24PointsNormal, kArtMenu24PointsPressed, kArtMenu24PointsHover,
+     kArtCardsPreview, 291},
+    {kEliminationIndex, 1005, kArtMenuEliminationNormal, kArtMenuEliminationPressed, kArtMenuEliminationHover,
+     kArtEliminationPreview, 247},
+    {kWebPageIndex, 1006, kArtMenuWebPageNormal, kArtMenuWebPagePressed, kArtMenuWebPageHover, kArtWebPreview,
+     335},
+    {kDrillIndex, 1008, kArtMenuColumnDrillNormal, kArtMenuColumnDrillPressed, kArtMenuColumnDrillHover,
+     kArtDrillPreview, 115},
+    {kMissionIndex, 1009, kArtMenuTimesMissionNormal, kArtMenuTimesMissionPressed, kArtMenuTimesMissionHover,
+     kArtMissionPreview, 203},
 };
 
 const MenuButton* FindButton(int index)

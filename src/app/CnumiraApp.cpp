@@ -3,6 +3,7 @@
 #include <cassert>
 #include <memory>
 
+#include "app/BuiltInScreens.h"
 #include "app/CnumiraDlg.h"
 #include "app/ShellLayout.h"
 #include "assets/Art.h"
@@ -19,6 +20,7 @@ CnumiraApp::CnumiraApp() : windowMode(kFullScreen)
 {
     assert(g_app == nullptr);
     g_app = this;
+    RegisterBuiltInScreens();
 }
 
 CnumiraApp::~CnumiraApp()

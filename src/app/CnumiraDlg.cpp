@@ -13,19 +13,20 @@
 #include <cstdlib>
 
 #include "app/CMainDlg.h"
-#include "app/CModeScreen.h"
 #include "app/CnumiraApp.h"
 #include "app/ShellLayout.h"
 #include "assets/Art.h"
+#include "assets/ArtIds.h"
 #include "assets/ProgramResources.h"
 #include "controls/CxSkinButton.h"
+#include "screens/CModeScreen.h"
 
 namespace quizorb {
 
 namespace {
 
-constexpr int kTitleStripPicture = 1246;
-constexpr int kTilePicture = 1053;
+constexpr int kTitleStripPicture = kArtTitleStrip;
+constexpr int kTilePicture = kArtFullScreenTile;
 constexpr int kTileSize = 100;
 
 QRect ToQRect(const SlideRect& r)
@@ -151,11 +152,14 @@ void CnumiraDlg::ShowSystemMenu(const QPoint& globalPos)
 void CnumiraDlg::SkinCaptionButtons()
 {
     minimiseButton_ = new CxSkinButton(this, kMinimiseButton);
-    minimiseButton_->ApplySkin(1101, 1102, 1103, 0, 1173);
+    minimiseButton_->ApplySkin(kArtCaptionMinimiseNormal, kArtCaptionMinimisePressed,
+                               kArtCaptionMinimiseHover, 0, kArtCaptionButtonMask);
     toggleButton_ = new CxSkinButton(this, kToggleButton);
-    toggleButton_->ApplySkin(1244, 1245, 1243, 0, 1173);
+    toggleButton_->ApplySkin(kArtCaptionMaximiseNormal, kArtCaptionMaximisePressed, kArtCaptionMaximiseHover,
+                             0, kArtCaptionButtonMask);
     closeButton_ = new CxSkinButton(this, kCloseButton);
-    closeButton_->ApplySkin(1057, 1058, 1059, 0, 1173);
+    closeButton_->ApplySkin(kArtCaptionCloseNormal, kArtCaptionClosePressed, kArtCaptionCloseHover, 0,
+                            kArtCaptionButtonMask);
     for (CxSkinButton* button : {minimiseButton_, toggleButton_, closeButton_}) {
         // The keyboard focus stays with the menu or the mode screen.
         button->setFocusPolicy(Qt::NoFocus);
@@ -481,6 +485,26 @@ CModeScreen* CnumiraDlg::ScreenSlot(int index) const
 void CnumiraDlg::SetScreenSlot(int index, CModeScreen* screen)
 {
     if (QPointer<CModeScreen>* slot = SlotPointer(index)) *slot = screen;
+}
+
+QWidget* CnumiraDlg::MenuWindow()
+{
+    return mainMenu;
+}
+
+void CnumiraDlg::RaiseCaptionButtons()
+{
+    for (int id : {kMinimiseButton, kToggleButton, kCloseButton}) {
+        if (CxSkinButton* button = CaptionButton(id)) button->raise();
+    }
+}
+
+void CnumiraDlg::ScreenLeft(int index)
+{
+    mainMenu->setEnabled(true);
+    mainMenu->EnableLaunchButton(index);
+    SetScreenSlot(index, nullptr);
+    currentScreen = -1;
 }
 
 CModeScreen* CnumiraDlg::FirstOpenScreen() const

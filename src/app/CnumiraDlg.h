@@ -7,7 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/ScreenTransition.h"
+#include "screens/ScreenHost.h"
+#include "screens/ScreenTransition.h"
 
 class QAction;
 class QMenu;
@@ -21,8 +22,9 @@ class CxSkinButton;
 // The main window: a borderless top-level window titled "Quizorb" that
 // paints its own title strip (windowed) or tiled background (full screen),
 // carries three skinned caption buttons and a system menu, and hosts exactly
-// one child in its content rectangle: the main menu or one mode screen.
-class CnumiraDlg : public QWidget {
+// one child in its content rectangle: the main menu or one mode screen. It is
+// the host of the mode screens.
+class CnumiraDlg : public QWidget, public ScreenHost {
     Q_OBJECT
 public:
     // Control ids of the caption buttons.
@@ -68,8 +70,14 @@ public:
     CModeScreen* FirstOpenScreen() const;
 
     // While a slide runs, close requests are ignored.
-    void SetSliding(bool sliding) { sliding_ = sliding; }
+    void SetSliding(bool sliding) override { sliding_ = sliding; }
     bool IsSliding() const { return sliding_; }
+
+    // The host of the mode screens.
+    QWidget* HostWindow() override { return this; }
+    QWidget* MenuWindow() override;
+    void RaiseCaptionButtons() override;
+    void ScreenLeft(int index) override;
 
     CMainDlg* mainMenu = nullptr;
     // One slot per mode screen class, in slot order.

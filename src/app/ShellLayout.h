@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ScreenTransition.h"
+#include "screens/ScreenTransition.h"
 
 namespace quizorb {
 

@@ -152,7 +152,7 @@ void PaintOperatorTile(QPainter& p, int code)
             // centred on the tile; "(" is the ellipse's left side, ")" its right.
             const double width = 36, height = 62, reach = width / 2 * (1 - std::cos(55 * M_PI / 180));
             const double left = code == 64 ? kCx - reach / 2 : kCx + reach / 2 - width;
-            stroke.setWidth(7.5);
+            stroke.setWidthF(7.5);
             p.setPen(stroke);
             p.drawArc(QRectF(left, kCy - height / 2, width, height), (code == 64 ? 125 : -55) * 16, 110 * 16);
             break;

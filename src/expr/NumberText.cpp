@@ -184,7 +184,7 @@ std::u16string ExactDecimalSum(std::u16string_view left, std::u16string_view rig
     __int128 sum = x + y;
     if (sum == 0) return u"0";
     const bool negative = sum < 0;
-    unsigned __int128 magnitude = negative ? static_cast<unsigned __int128>(-sum) : sum;
+    unsigned __int128 magnitude = static_cast<unsigned __int128>(negative ? -sum : sum);
     std::u16string reversed;
     while (magnitude != 0 || static_cast<int>(reversed.size()) <= scale) {
         reversed.push_back(static_cast<char16_t>(u'0' + static_cast<int>(magnitude % 10)));

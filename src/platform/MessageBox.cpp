@@ -126,23 +126,9 @@ void SetMessageBoxService(MessageBoxService* service)
     g_service = service ? service : &g_realBoxes;
 }
 
-ScriptedMessageBoxes::ScriptedMessageBoxes() : previous_(g_service == &g_realBoxes ? nullptr : g_service)
+MessageBoxService* InstalledMessageBoxService()
 {
-    SetMessageBoxService(this);
-}
-
-ScriptedMessageBoxes::~ScriptedMessageBoxes()
-{
-    SetMessageBoxService(previous_);
-}
-
-MessageResult ScriptedMessageBoxes::Show(QWidget* /*parent*/, const MessageRequest& request)
-{
-    asked.push_back(request);
-    if (answers.empty()) return request.defaultButton;
-    const MessageResult result = answers.front();
-    answers.pop_front();
-    return result;
+    return g_service == &g_realBoxes ? nullptr : g_service;
 }
 
 }  // namespace quizorb

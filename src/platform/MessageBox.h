@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <deque>
-#include <vector>
 
 class QWidget;
 
@@ -44,26 +42,8 @@ public:
 // Installs `service` (not owned) for every later message box; nullptr
 // restores the real boxes.
 void SetMessageBoxService(MessageBoxService* service);
-
-// Records every request and answers from a script; with the script empty it
-// answers with the request's default button. Installs itself while it lives.
-class ScriptedMessageBoxes : public MessageBoxService {
-public:
-    ScriptedMessageBoxes();
-    ~ScriptedMessageBoxes() override;
-    ScriptedMessageBoxes(const ScriptedMessageBoxes&) = delete;
-    ScriptedMessageBoxes& operator=(const ScriptedMessageBoxes&) = delete;
-
-    MessageResult Show(QWidget* parent, const MessageRequest& request) override;
-
-    // Queues the answer to the next unanswered request.
-    void Answer(MessageResult result) { answers.push_back(result); }
-
-    std::vector<MessageRequest> asked;
-    std::deque<MessageResult> answers;
-
-private:
-    MessageBoxService* previous_;
-};
+// The service installed with SetMessageBoxService; nullptr while the real
+// boxes are in use.
+MessageBoxService* InstalledMessageBoxService();
 
 }  // namespace quizorb

@@ -41,21 +41,9 @@ void Pace::SetPacer(Pacer* pacer)
     g_pacer = pacer ? pacer : &g_realPacer;
 }
 
-// Remembers an installed test pacer so that nested recorders restore it.
-RecordingPacer::RecordingPacer() : previous_(g_pacer == &g_realPacer ? nullptr : g_pacer)
+Pacer* Pace::InstalledPacer()
 {
-    Pace::SetPacer(this);
-}
-
-RecordingPacer::~RecordingPacer()
-{
-    Pace::SetPacer(previous_);
-}
-
-void RecordingPacer::Wait(int ms)
-{
-    waits.push_back(ms);
-    if (onWait) onWait(ms);
+    return g_pacer == &g_realPacer ? nullptr : g_pacer;
 }
 
 }  // namespace quizorb

@@ -5,7 +5,10 @@ namespace {
 std::uint32_t g_state = 1;
 }
 
-void SeedRandom(std::uint32_t seed) { g_state = seed; }
+void SeedRandom(std::uint32_t seed)
+{
+    g_state = seed;
+}
 
 int Rand()
 {

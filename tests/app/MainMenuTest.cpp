@@ -5,14 +5,19 @@
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
+#include <string>
+#include <vector>
 
-#include "ShellTestHarness.h"
 #include "app/CMainDlg.h"
-#include "app/ModeScreens.h"
 #include "controls/CxSkinButton.h"
+#include "screens/ModeScreens.h"
+#include "support/ShellTestHarness.h"
 
 namespace quizorb {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 using testing::ShellTestHarness;
 
@@ -85,6 +90,43 @@ TEST(MainMenu, ALaunchButtonOnlyStartsItsTenMillisecondTimer)
     EXPECT_TRUE(shell.sounds.played.empty());
 }
 
+// The modes this program registers, by name. A new mode adds its line here
+// when it registers its screen.
+struct RegisteredMode {
+    const char* name;
+    int index;
+};
+constexpr RegisteredMode kRegisteredModes[] = {
+    {"24-point", kCards24Index},
+};
+
+TEST(MainMenu, EveryRegisteredModeOpensAndReturns)
+{
+    ShellTestHarness shell;
+    std::vector<std::string> expected;
+    for (const RegisteredMode& mode : kRegisteredModes) expected.emplace_back(mode.name);
+    std::vector<std::string> registered;
+    for (const ModeScreenRecord& record : RegisteredModeScreens()) registered.push_back(record.name);
+    std::sort(expected.begin(), expected.end());
+    std::sort(registered.begin(), registered.end());
+    EXPECT_EQ(registered, expected);
+
+    for (const RegisteredMode& mode : kRegisteredModes) {
+        SCOPED_TRACE(mode.name);
+        ASSERT_TRUE(HasModeScreen(mode.index)) << mode.name << " has no screen";
+        CModeScreen* screen = shell.Launch(mode.index);
+        ASSERT_NE(screen, nullptr) << mode.name << " did not open";
+        EXPECT_EQ(screen->Index(), mode.index);
+        EXPECT_EQ(shell.window->currentScreen, mode.index);
+        EXPECT_FALSE(shell.Menu()->isVisible());
+        shell.Back();
+        EXPECT_EQ(shell.window->ScreenSlot(mode.index), nullptr) << mode.name << " did not return";
+        EXPECT_EQ(shell.window->currentScreen, -1);
+        EXPECT_TRUE(shell.Menu()->isVisible());
+        EXPECT_TRUE(shell.Menu()->Button(mode.index)->isEnabled());
+    }
+}
+
 TEST(MainMenu, AModeWithoutAScreenLaunchesNothing)
 {
     ShellTestHarness shell;
@@ -116,7 +158,7 @@ TEST(MainMenu, WebPageButtonOpensTheHelpPageOfTheRuntimeFolder)
     shell.Menu()->Button(3)->click();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ASSERT_EQ(catcher.urls.size(), 1);
-    EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(QDir::current().absoluteFilePath("help/index.html")));
+    EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(QDir::current().absoluteFilePath(u"help/index.html"_s)));
     EXPECT_TRUE(QFile::exists(catcher.urls[0].toLocalFile()));
     EXPECT_FALSE(shell.Menu()->Timers().IsRunning(3));
 }

@@ -6,13 +6,15 @@
 #include <QTest>
 #include <QWindow>
 
-#include "ShellTestHarness.h"
 #include "app/CMainDlg.h"
 #include "app/CnumiraDlg.h"
 #include "controls/CxSkinButton.h"
+#include "support/ShellTestHarness.h"
 
 namespace quizorb {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 using testing::ShellTestHarness;
 
@@ -52,8 +54,8 @@ TEST(MainWindow, SystemMenuItems)
     for (QAction* action : shell.window->SystemMenu()->actions()) {
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
-    EXPECT_EQ(texts,
-              (QStringList{"Restore(&R)", "Minimize(&N)", "Maximize(&X)", "-", "Close(&C)     Alt+F4"}));
+    EXPECT_EQ(texts, (QStringList{u"Restore(&R)"_s, u"Minimize(&N)"_s, u"Maximize(&X)"_s, u"-"_s,
+                                  u"Close(&C)     Alt+F4"_s}));
 }
 
 TEST(MainWindow, CaptionButtonsStandEdgeToEdgeInTheTopRightCorner)

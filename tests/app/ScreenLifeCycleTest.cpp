@@ -6,15 +6,17 @@
 #include <QTest>
 #include <QWindow>
 
-#include "ShellTestHarness.h"
 #include "app/CMainDlg.h"
-#include "app/CModeScreen.h"
-#include "app/ModeScreens.h"
-#include "app/SlideProfile.h"
 #include "controls/CxSkinButton.h"
+#include "screens/CModeScreen.h"
+#include "screens/ModeScreens.h"
+#include "screens/SlideProfile.h"
+#include "support/ShellTestHarness.h"
 
 namespace quizorb {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 using testing::ShellTestHarness;
 
@@ -22,7 +24,7 @@ using testing::ShellTestHarness;
 // timers 1, 2 and 3 running, and a record of what reaches it.
 class TinyScreen : public CModeScreen {
 public:
-    TinyScreen(int index, CnumiraDlg* mainWindow) : CModeScreen(index, mainWindow) { ++created; }
+    TinyScreen(int index, ScreenHost* host) : CModeScreen(index, host) { ++created; }
     ~TinyScreen() override { ++destroyed; }
 
     static inline int created = 0;
@@ -54,12 +56,12 @@ protected:
     {
         TinyScreen::created = TinyScreen::destroyed = 0;
         for (int index : {0, 1, 2, 5, 6}) {
-            RegisterModeScreen(index, [index](CnumiraDlg* w) { return new TinyScreen(index, w); });
+            SetStandInScreen(index, [index](ScreenHost* host) { return new TinyScreen(index, host); });
         }
     }
     void TearDown() override
     {
-        for (int index : {0, 1, 2, 5, 6}) RegisterModeScreen(index, nullptr);
+        for (int index : {0, 1, 2, 5, 6}) SetStandInScreen(index, nullptr);
     }
 };
 
@@ -68,7 +70,7 @@ TEST_F(ScreenLifeCycle, LaunchAndBackReEnableExactlyTheLaunchingButton)
     ShellTestHarness shell;
     auto* screen = shell.Launch<TinyScreen>(2);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(shell.sounds.played, (std::vector<QString>{"./wav/slipcome.wav"}));
+    EXPECT_EQ(shell.sounds.played, (std::vector<QString>{u"./wav/slipcome.wav"_s}));
     EXPECT_EQ(screen->state, 42);
     EXPECT_EQ(shell.window->game2Screen, screen);
     EXPECT_EQ(shell.window->FirstOpenScreen(), screen);
@@ -85,7 +87,7 @@ TEST_F(ScreenLifeCycle, LaunchAndBackReEnableExactlyTheLaunchingButton)
     shell.pacer.waits.clear();
     shell.Back();
     EXPECT_EQ(TinyScreen::destroyed, 1);
-    EXPECT_EQ(shell.sounds.played.back(), "./wav/slipgo.wav");
+    EXPECT_EQ(shell.sounds.played.back(), u"./wav/slipgo.wav"_s);
     EXPECT_EQ(shell.window->game2Screen, nullptr);
     EXPECT_EQ(shell.window->FirstOpenScreen(), nullptr);
     EXPECT_EQ(shell.window->currentScreen, -1);
@@ -300,11 +302,11 @@ TEST_F(ScreenLifeCycle, MidSlideScreenshot)
 {
     const QString dir = qEnvironmentVariable("QUIZORB_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "QUIZORB_SCREENSHOT_DIR not set";
-    RegisterModeScreen(2, [](CnumiraDlg* w) { return new PaintedScreen(2, w); });
+    SetStandInScreen(2, [](ScreenHost* host) { return new PaintedScreen(2, host); });
     ShellTestHarness shell;
     int steps = 0;
     shell.pacer.onWait = [&](int) {
-        if (++steps == 30) shell.window->grab().save(QDir(dir).filePath("mid-slide-1024x768.png"));
+        if (++steps == 30) shell.window->grab().save(QDir(dir).filePath(u"mid-slide-1024x768.png"_s));
     };
     shell.Launch(2);
     shell.Back();

@@ -3,19 +3,20 @@
 #include <QFile>
 #include <QTimer>
 
-#include "ShellTestHarness.h"
 #include "app/CMainDlg.h"
 #include "app/CnumiraApp.h"
 #include "app/CnumiraDlg.h"
+#include "support/ShellTestHarness.h"
 
 namespace quizorb {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 class Startup : public ::testing::Test {
 protected:
-    void SetUp() override { testing::TestApplication(); }
-    ScriptedMessageBoxes messageBoxes;
-    RecordingPacer pacer;
+    testing::ScriptedMessageBoxes messageBoxes;
+    testing::RecordingPacer pacer;
     testing::RecordingSoundPlayer sounds;
 };
 
@@ -28,8 +29,8 @@ TEST_F(Startup, ScreensBelow1024By768AreRefused)
         EXPECT_EQ(app.mainWindow, nullptr);
         ASSERT_EQ(messageBoxes.asked.size(), 1u) << size.width() << "x" << size.height();
         const MessageRequest& box = messageBoxes.asked[0];
-        EXPECT_EQ(box.text, "Screen resolution is too low, \nplease set it to 1024*768 or higher!");
-        EXPECT_EQ(box.caption, "Warning");
+        EXPECT_EQ(box.text, u"Screen resolution is too low, \nplease set it to 1024*768 or higher!"_s);
+        EXPECT_EQ(box.caption, u"Warning"_s);
         EXPECT_EQ(box.icon, MessageIcon::Warning);
         EXPECT_EQ(box.buttons, MessageButtons::Ok);
     }
@@ -41,8 +42,8 @@ TEST_F(Startup, AMissingPictureLibraryIsReportedWithTheErrorNumberAndEndsTheProg
     StartupOptions options{QSize(1024, 768), QStringLiteral("no-such-library.dll")};
     EXPECT_EQ(app.Run(options), 0);
     ASSERT_EQ(messageBoxes.asked.size(), 1u);
-    EXPECT_EQ(messageBoxes.asked[0].text, "Load artpack.dll fail!");
-    EXPECT_EQ(messageBoxes.asked[0].caption, "2");
+    EXPECT_EQ(messageBoxes.asked[0].text, u"Load artpack.dll fail!"_s);
+    EXPECT_EQ(messageBoxes.asked[0].caption, u"2"_s);
     EXPECT_EQ(messageBoxes.asked[0].icon, MessageIcon::Information);
     EXPECT_EQ(app.mainWindow, nullptr);
 }
@@ -57,7 +58,7 @@ TEST_F(Startup, A1024By768ScreenStartsFullScreenAndClosingTheMenuEndsTheRun)
         ASSERT_NE(window, nullptr);
         ran = true;
         EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(window->windowTitle(), "Quizorb");
+        EXPECT_EQ(window->windowTitle(), u"Quizorb"_s);
         EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
         EXPECT_EQ(app.windowMode, 2);
         EXPECT_TRUE(app.shellReady);

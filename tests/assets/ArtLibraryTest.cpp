@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QSet>
 #include <QTemporaryDir>
@@ -15,15 +14,6 @@
 
 namespace quizorb {
 namespace {
-
-void EnsureApplication()
-{
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "test_art";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);  // lives for the whole test process
-}
 
 const artgen::Catalogue& TheCatalogue()
 {
@@ -55,7 +45,6 @@ QImage LoadAny(ArtKind kind, int id)
 
 class ArtLibrary : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override
     {
         int code = -1;
@@ -164,7 +153,6 @@ TEST_F(ArtLibrary, ClosedLibraryGivesNothing)
 
 TEST(ArtLibraryOpen, ReportsTheOperatingSystemError)
 {
-    EnsureApplication();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString notBundle = dir.filePath(QStringLiteral("notes.txt"));
@@ -195,7 +183,6 @@ TEST(ArtLibraryOpen, ReportsTheOperatingSystemError)
 
 TEST(ArtLibraryOpen, OpensTheBuiltLibraryRelativeToTheWorkingFolder)
 {
-    EnsureApplication();
     // The tests run in the runtime folder, where the program finds it.
     int code = -1;
     ASSERT_TRUE(OpenArtLibrary(QStringLiteral("artpack.dll"), &code)) << code;
@@ -310,7 +297,6 @@ TEST_F(ArtLibrary, ButtonLooksDifferVisiblyAndHaveNoLightFringe)
 
 TEST(ArtDrawing, PngIsCompositedSourceOverWithOpacityAndScaling)
 {
-    EnsureApplication();
     QImage straight(2, 2, QImage::Format_ARGB32);
     straight.fill(qRgba(255, 0, 0, 255));
     straight.setPixel(1, 1, qRgba(0, 0, 255, 0));
@@ -340,7 +326,6 @@ TEST(ArtDrawing, PngIsCompositedSourceOverWithOpacityAndScaling)
 
 TEST(ArtDrawing, CopyReplacesTheDestination)
 {
-    EnsureApplication();
     QImage picture(2, 1, QImage::Format_RGB32);
     picture.setPixel(0, 0, qRgb(10, 20, 30));
     picture.setPixel(1, 0, qRgb(40, 50, 60));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSet>
@@ -11,14 +10,7 @@
 namespace quizorb {
 namespace {
 
-QGuiApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "test_cards";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
+using namespace Qt::StringLiterals;
 
 constexpr int kMargin = 10;
 
@@ -26,7 +18,6 @@ constexpr int kMargin = 10;
 // around it, so that anything drawn outside the card shows up.
 QImage Draw(int card, int mode, qreal pixelRatio = 1.0)
 {
-    App();
     QImage image(QSize(kCardWidth + 2 * kMargin, kCardHeight + 2 * kMargin) * pixelRatio,
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(pixelRatio);
@@ -76,7 +67,7 @@ TEST(CardLibrary, EveryPictureTheTableUsesDrawsInsideTheCard)
     for (int code = 0; code <= 52; ++code) uses.push_back({code, 0});
     for (int code : {57, 59, 60, 61, 62, 63, 64, 65, 67}) uses.push_back({code, 1});
     for (const Use& use : uses) {
-        SCOPED_TRACE(QString("card %1 mode %2").arg(use.card).arg(use.mode).toStdString());
+        SCOPED_TRACE(u"card %1 mode %2"_s.arg(use.card).arg(use.mode).toStdString());
         const Coverage c = Measure(Draw(use.card, use.mode));
         EXPECT_GT(c.inside, 71 * 96 / 2);
         EXPECT_EQ(c.outside, 0);

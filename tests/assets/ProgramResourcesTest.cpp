@@ -1,7 +1,6 @@
 // The program's own icon and cursors, compiled into the program.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QPixmap>
 
 #include "assets/ProgramResources.h"
@@ -9,18 +8,8 @@
 namespace quizorb {
 namespace {
 
-void EnsureApplication()
-{
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "test_art";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
-
 TEST(ProgramResources, CursorsAreHandsWithTheirHotSpot)
 {
-    EnsureApplication();
     for (int id : {kCursorPoint, kCursorGrab, kCursorOpenHand}) {
         SCOPED_TRACE(id);
         const QCursor cursor = ProgramCursor(id);
@@ -53,13 +42,11 @@ TEST(ProgramResources, CursorsAreHandsWithTheirHotSpot)
 
 TEST(ProgramResources, UnknownCursorIsTheArrow)
 {
-    EnsureApplication();
     EXPECT_EQ(ProgramCursor(999).shape(), Qt::ArrowCursor);
 }
 
 TEST(ProgramResources, IconHasAllSizes)
 {
-    EnsureApplication();
     const QIcon icon = ProgramIcon();
     ASSERT_FALSE(icon.isNull());
     for (int size : {16, 32, 48, 256}) {

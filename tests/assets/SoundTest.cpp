@@ -14,14 +14,7 @@
 namespace quizorb {
 namespace {
 
-QGuiApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "test_sound";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
+using namespace Qt::StringLiterals;
 
 class RecordingPlayer : public SoundPlayer {
 public:
@@ -52,15 +45,15 @@ TEST(PlayWav, MapsBackslashesAndSendsEveryRequestToTheInstalledPlayer)
 {
     RecordingPlayer recorder;
     SetSoundPlayer(&recorder);
-    PlayWav(".\\wav\\slipcome.wav");
-    PlayWav(".\\wav\\voice\\good.wav");
-    PlayWav("./wav/down.wav");
-    PlayWav(".\\wav\\slipcome.wav");
+    PlayWav(u".\\wav\\slipcome.wav"_s);
+    PlayWav(u".\\wav\\voice\\good.wav"_s);
+    PlayWav(u"./wav/down.wav"_s);
+    PlayWav(u".\\wav\\slipcome.wav"_s);
     SetSoundPlayer(nullptr);
-    EXPECT_EQ(recorder.paths, QStringList({"./wav/slipcome.wav", "./wav/voice/good.wav", "./wav/down.wav",
-                                           "./wav/slipcome.wav"}));
+    EXPECT_EQ(recorder.paths, QStringList({u"./wav/slipcome.wav"_s, u"./wav/voice/good.wav"_s,
+                                           u"./wav/down.wav"_s, u"./wav/slipcome.wav"_s}));
 
-    PlayWav(".\\wav\\down.wav");  // real player again
+    PlayWav(u".\\wav\\down.wav"_s);  // real player again
     EXPECT_EQ(recorder.paths.size(), 4);
 }
 
@@ -79,7 +72,7 @@ QByteArray Le32(quint32 v)
 }
 QByteArray Chunk(const char* id, const QByteArray& body)
 {
-    return QByteArray(id, 4) + Le32(body.size()) + body;
+    return QByteArray(id, 4) + Le32(static_cast<quint32>(body.size())) + body;
 }
 QByteArray Format(int tag, int channels, int bits)
 {
@@ -88,7 +81,7 @@ QByteArray Format(int tag, int channels, int bits)
 }
 QByteArray Riff(const QByteArray& chunks)
 {
-    return "RIFF" + Le32(4 + chunks.size()) + "WAVE" + chunks;
+    return "RIFF" + Le32(static_cast<quint32>(4 + chunks.size())) + "WAVE" + chunks;
 }
 
 QByteArray Extensible(int subformat, int bits)
@@ -144,7 +137,7 @@ TEST(LoadWavClip, ReadsPcmAndFloatWavesAndRefusesEverythingElse)
     ASSERT_TRUE(dir.isValid());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = dir.filePath(QString::fromLatin1(c.name) + ".wav");
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + u".wav"_s);
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.bytes);
@@ -167,17 +160,16 @@ TEST(LoadWavClip, ReadsPcmAndFloatWavesAndRefusesEverythingElse)
         }
     }
     WavClip clip;
-    EXPECT_FALSE(LoadWavClip(dir.filePath("missing.wav"), clip));
+    EXPECT_FALSE(LoadWavClip(dir.filePath(u"missing.wav"_s), clip));
     EXPECT_FALSE(LoadWavClip(dir.path(), clip));
     EXPECT_FALSE(LoadWavClip(QString(), clip));
 }
 
 TEST(PlayWav, MissingUnreadableAndRealFilesPlaySilentlyWithoutMessages)
 {
-    App();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QFile text(dir.filePath("text.wav"));
+    QFile text(dir.filePath(u"text.wav"_s));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("not a sound");
     text.close();
@@ -185,18 +177,19 @@ TEST(PlayWav, MissingUnreadableAndRealFilesPlaySilentlyWithoutMessages)
     MessageCatcher catcher;
     MessageCatcher::Messages().clear();
     EXPECT_NO_THROW({
-        PlayWav(".\\wav\\no-such-sound.wav");
-        PlayWav(QDir::toNativeSeparators(dir.filePath("text.wav")));
-        PlayWav(dir.filePath("missing\\deeper.wav"));
-        PlayWav("");
-        PreloadWavs(".\\wav");
+        PlayWav(u".\\wav\\no-such-sound.wav"_s);
+        PlayWav(QDir::toNativeSeparators(dir.filePath(u"text.wav"_s)));
+        PlayWav(dir.filePath(u"missing\\deeper.wav"_s));
+        PlayWav(u""_s);
+        PreloadWavs(u".\\wav"_s);
         // A real sound from the runtime folder (the shortest, softest one): on
         // a machine with audio it plays, on one without it is silent, and
         // neither prints anything.
-        PlayWav(".\\wav\\select.wav");
+        PlayWav(u".\\wav\\select.wav"_s);
     });
     QCoreApplication::processEvents();
-    EXPECT_TRUE(MessageCatcher::Messages().isEmpty()) << MessageCatcher::Messages().join("\n").toStdString();
+    EXPECT_TRUE(MessageCatcher::Messages().isEmpty())
+        << MessageCatcher::Messages().join(u"\n"_s).toStdString();
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include "../app/ShellTestHarness.h"
 #include "controls/CxSkinButton.h"
 
 namespace quizorb {
@@ -52,7 +51,6 @@ class SkinButtonTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testing::TestApplication();
         backdrop = std::make_unique<Backdrop>(QColor(0x30, 0x60, 0x90));
         backdrop->resize(200, 100);
         button = new CxSkinButton(backdrop.get(), 1234);

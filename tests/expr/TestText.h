@@ -9,38 +9,19 @@
 #include <string_view>
 
 #include "expr/ExprEvaluator.h"
+#include "platform/Utf8.h"
 
 namespace quizorb::testing {
 
-// The tables only use characters below U+0800.
+// The tables are written in UTF-8.
 inline std::u16string U16(std::string_view utf8)
 {
-    std::u16string out;
-    for (size_t i = 0; i < utf8.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(utf8[i]);
-        if (c >= 0xC0 && i + 1 < utf8.size()) {
-            out.push_back(static_cast<char16_t>(((c & 0x1F) << 6) | (utf8[++i] & 0x3F)));
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
+    return Utf8ToUtf16(utf8);
 }
 
 inline std::string U8(std::u16string_view text)
 {
-    std::string out;
-    for (char16_t c : text) {
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out += "\\u" + std::to_string(static_cast<int>(c));
-        }
-    }
-    return out;
+    return Utf16ToUtf8(text);
 }
 
 // The error thrown, as text; fails the test for anything but the two errors.

@@ -3,18 +3,20 @@
 #include <QFontInfo>
 #include <QTest>
 
-#include "../app/ShellTestHarness.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Pace.h"
 #include "platform/WindowTimers.h"
+#include "support/RecordingPacer.h"
+#include "support/ScriptedMessageBoxes.h"
 
 namespace quizorb {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 class PlatformServices : public ::testing::Test {
 protected:
-    void SetUp() override { testing::TestApplication(); }
 };
 
 TEST_F(PlatformServices, TimersAreAddressedByTheirOwnIds)
@@ -59,17 +61,18 @@ TEST_F(PlatformServices, TimersExpireRepeatedlyUntilStopped)
 
 TEST_F(PlatformServices, ScriptedMessageBoxesRecordAndAnswer)
 {
-    ScriptedMessageBoxes boxes;
+    testing::ScriptedMessageBoxes boxes;
     boxes.Answer(MessageResult::No);
-    EXPECT_EQ(ShowMessageBox(nullptr, "Do you want to restart?", "Question", MessageIcon::Question,
+    EXPECT_EQ(ShowMessageBox(nullptr, u"Do you want to restart?"_s, u"Question"_s, MessageIcon::Question,
                              MessageButtons::YesNo, MessageResult::No),
               MessageResult::No);
     // With the script used up the default button answers.
-    EXPECT_EQ(ShowMessageBox(nullptr, "Go on?", "Question", MessageIcon::Question, MessageButtons::YesNo),
-              MessageResult::Yes);
+    EXPECT_EQ(
+        ShowMessageBox(nullptr, u"Go on?"_s, u"Question"_s, MessageIcon::Question, MessageButtons::YesNo),
+        MessageResult::Yes);
     ASSERT_EQ(boxes.asked.size(), 2u);
-    EXPECT_EQ(boxes.asked[0].text, "Do you want to restart?");
-    EXPECT_EQ(boxes.asked[0].caption, "Question");
+    EXPECT_EQ(boxes.asked[0].text, u"Do you want to restart?"_s);
+    EXPECT_EQ(boxes.asked[0].caption, u"Question"_s);
     EXPECT_EQ(boxes.asked[0].icon, MessageIcon::Question);
     EXPECT_EQ(boxes.asked[0].buttons, MessageButtons::YesNo);
     EXPECT_EQ(boxes.asked[0].defaultButton, MessageResult::No);
@@ -78,18 +81,18 @@ TEST_F(PlatformServices, ScriptedMessageBoxesRecordAndAnswer)
 
 TEST_F(PlatformServices, NestedTestServicesRestoreTheOuterOne)
 {
-    ScriptedMessageBoxes outer;
+    testing::ScriptedMessageBoxes outer;
     {
-        ScriptedMessageBoxes inner;
-        ShowMessageBox(nullptr, "inner", "", MessageIcon::None);
+        testing::ScriptedMessageBoxes inner;
+        ShowMessageBox(nullptr, u"inner"_s, u""_s, MessageIcon::None);
         EXPECT_EQ(inner.asked.size(), 1u);
     }
-    ShowMessageBox(nullptr, "outer", "", MessageIcon::None);
+    ShowMessageBox(nullptr, u"outer"_s, u""_s, MessageIcon::None);
     EXPECT_EQ(outer.asked.size(), 1u);
 
-    RecordingPacer outerPacer;
+    testing::RecordingPacer outerPacer;
     {
-        RecordingPacer innerPacer;
+        testing::RecordingPacer innerPacer;
         Pace::Wait(10);
         EXPECT_EQ(innerPacer.waits, (std::vector<int>{10}));
     }
@@ -103,7 +106,7 @@ TEST_F(PlatformServices, FontSizesAreTakenAt96Dpi)
                                          {20, 27}, {22, 29}, {30, 40}, {39, 52}, {66, 88}, {85, 113}};
     for (auto [pt, px] : sizes) {
         EXPECT_EQ(FontPixelSize(pt), px) << pt;
-        EXPECT_EQ(ProgramFont("Arial", pt).pixelSize(), px) << pt;
+        EXPECT_EQ(ProgramFont(u"Arial"_s, pt).pixelSize(), px) << pt;
     }
 }
 
@@ -111,20 +114,20 @@ TEST_F(PlatformServices, FontSizesAreTakenAt96Dpi)
 // set-up scripts install them).
 TEST_F(PlatformServices, DesignFacesMapToInstalledFaces)
 {
-    const std::pair<const char*, const char*> faces[] = {
-        {"Arial", "Liberation Sans"},
-        {"Times New Roman", "Liberation Serif"},
-        {"Lucida Handwriting", "Dancing Script"},
-        {"bradley Hand ITC", "Comic Neue"},
-        {"digifacewide", "DSEG7 Classic"},
+    const std::pair<QString, QString> faces[] = {
+        {u"Arial"_s, u"Liberation Sans"_s},
+        {u"Times New Roman"_s, u"Liberation Serif"_s},
+        {u"Lucida Handwriting"_s, u"Dancing Script"_s},
+        {u"bradley Hand ITC"_s, u"Comic Neue"_s},
+        {u"digifacewide"_s, u"DSEG7 Classic"_s},
     };
     for (auto [face, family] : faces) {
         EXPECT_EQ(MappedFontFamily(face), family);
-        EXPECT_EQ(QFontInfo(ProgramFont(face, 20)).family(), family) << face;
+        EXPECT_EQ(QFontInfo(ProgramFont(face, 20)).family(), family) << face.toStdString();
     }
-    EXPECT_EQ(MappedFontFamily("BRADLEY HAND ITC"), "Comic Neue");
-    EXPECT_EQ(MappedFontFamily("Some Other Face"), "Some Other Face");
-    EXPECT_TRUE(ProgramFont("Arial", 13, QFont::Bold).bold());
+    EXPECT_EQ(MappedFontFamily(u"BRADLEY HAND ITC"_s), u"Comic Neue"_s);
+    EXPECT_EQ(MappedFontFamily(u"Some Other Face"_s), u"Some Other Face"_s);
+    EXPECT_TRUE(ProgramFont(u"Arial"_s, 13, QFont::Bold).bold());
 }
 
 }  // namespace

@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QChartView>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <fstream>
 
 #include "app/CMainDlg.h"
 #include "app/ShellLayout.h"
-#include "app/ShellTestHarness.h"
+#include "support/ShellTestHarness.h"
 #include "controls/CxSkinButton.h"
 #include "history/DataFolder.h"
 #include "history/HistoryTestSupport.h"

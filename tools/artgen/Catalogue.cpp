@@ -1,6 +1,7 @@
 #include "Catalogue.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
 
@@ -34,6 +35,7 @@ std::optional<Catalogue> ReadCatalogue(const QString& path, QString* error)
 
     Catalogue catalogue;
     QSet<int> seen;
+    QSet<QString> names;
     QTextStream in(&file);
     int lineNumber = 0;
     while (!in.atEnd()) {
@@ -44,7 +46,7 @@ std::optional<Catalogue> ReadCatalogue(const QString& path, QString* error)
             continue;
         const QStringList fields = line.split(QLatin1Char('\t'));
         const QString where = QStringLiteral("%1:%2: ").arg(path).arg(lineNumber);
-        if (fields.size() != 6) return fail(where + QStringLiteral("expected 6 tab-separated fields"));
+        if (fields.size() != 7) return fail(where + QStringLiteral("expected 7 tab-separated fields"));
 
         CatalogueEntry entry;
         bool okId = false, okW = false, okH = false;
@@ -61,6 +63,16 @@ std::optional<Catalogue> ReadCatalogue(const QString& path, QString* error)
         entry.kind = *kind;
         entry.recipe = fields[4];
         entry.description = fields[5];
+        entry.name = fields[6];
+        static const QRegularExpression kName(QStringLiteral("^kArt[A-Z0-9][A-Za-z0-9]*$"));
+        if (!kName.match(entry.name).hasMatch()) {
+            return fail(
+                where +
+                QStringLiteral("bad name '%1' (kArt followed by letters and digits)").arg(entry.name));
+        }
+        if (names.contains(entry.name))
+            return fail(where + QStringLiteral("duplicate name %1").arg(entry.name));
+        names.insert(entry.name);
         catalogue.entries.push_back(entry);
     }
     return catalogue;

@@ -19,6 +19,7 @@ struct CatalogueEntry {
     int height = 0;
     QString recipe;  // e.g. "button:normal:coral:back:1061:Back"
     QString description;
+    QString name;  // the constant naming the id in code, e.g. "kArtCaptionMinimiseNormal"
 
     // The recipe split at ':' ("button", "normal", "coral", ...). The last
     // field of a button recipe is its text and may itself hold no ':'.

@@ -121,7 +121,7 @@ QImage Compose(const QString& heading, const std::vector<Item>& items, int width
             w += t.image.width() + (w ? tileGap : 0);
             h = std::max(h, t.image.height());
         }
-        w = std::max<int>(w, QFontMetricsF(titleFont).horizontalAdvance(item.title) + 4);
+        w = std::max(w, static_cast<int>(QFontMetricsF(titleFont).horizontalAdvance(item.title) + 4));
         h += titleH + labelH;
         if (x + w > width - margin && x > margin) {
             x = margin;

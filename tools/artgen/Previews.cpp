@@ -222,14 +222,14 @@ void PaintEliminationPreview(QPainter& p, const QSize& size)
     p.setBrush(QColor(0x2e, 0xa0, 0x4f));
     p.drawEllipse(QPointF(420, 540), 240, 140);
     p.restore();
-    const QString cells[5][7] = {
-        {"3", "+", "5", "", "", "7", "-"},   {"8", "×", "", "", "2", "×", "4"},
-        {"1", "", "", "", "", "(", "6"},     {"4", "÷", "2", "", "9", "+", "1"},
-        {"6", "-", "(", "5", "3", ")", "2"},
+    const char16_t* const cells[5][7] = {
+        {u"3", u"+", u"5", u"", u"", u"7", u"-"},   {u"8", u"×", u"", u"", u"2", u"×", u"4"},
+        {u"1", u"", u"", u"", u"", u"(", u"6"},     {u"4", u"÷", u"2", u"", u"9", u"+", u"1"},
+        {u"6", u"-", u"(", u"5", u"3", u")", u"2"},
     };
     for (int r = 0; r < 5; ++r) {
         for (int c = 0; c < 7; ++c) {
-            const QString t = cells[r][c];
+            const QString t = QString::fromUtf16(cells[r][c]);
             if (t.isEmpty()) continue;
             const QRectF sq(board.left() + 2 + c * 59.5, board.top() + 2 + r * 63.6, 56, 60);
             QColor fill(220, 220, 220);

@@ -132,7 +132,7 @@ QPainterPath TextPath(const QRectF& box, const QString& text, const QFont& font,
     const QFontMetricsF fm(font);
     const QStringList lines = text.split(QLatin1Char('\n'));
     const double lineHeight = fm.height();
-    const double total = lineHeight * lines.size();
+    const double total = lineHeight * static_cast<double>(lines.size());
     double top = box.top() + (box.height() - total) / 2;
     if (flags & Qt::AlignTop) top = box.top();
     if (flags & Qt::AlignBottom) top = box.bottom() - total;

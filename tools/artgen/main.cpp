@@ -167,7 +167,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     auto option = [&args](const QString& name) {
-        const int i = args.indexOf(name);
+        const qsizetype i = args.indexOf(name);
         return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
     };
 

@@ -25,8 +25,8 @@
 #include "controls/CxSkinButton.h"
 #include "games/cards24/CGame1Dlg.h"
 #include "games/cards24/KnownDeck.h"
-#include "platform/MessageBox.h"
-#include "platform/Pace.h"
+#include "support/RecordingPacer.h"
+#include "support/ScriptedMessageBoxes.h"
 
 namespace {
 
@@ -118,8 +118,8 @@ int main(int argc, char** argv)
                      error);
         return 1;
     }
-    RecordingPacer pacer;
-    ScriptedMessageBoxes boxes;
+    quizorb::testing::RecordingPacer pacer;
+    quizorb::testing::ScriptedMessageBoxes boxes;
     SilentPlayer silent;
     SetSoundPlayer(&silent);
     CnumiraApp app;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "Utf8.h"
+#include "platform/Utf8.h"
 #include "history/HistoryCsv.h"
 #include "history/HistorySchema.h"
 #include "history/SqliteDb.h"

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "Utf8.h"
+#include "platform/Utf8.h"
 
 namespace quizorb::engine {
 

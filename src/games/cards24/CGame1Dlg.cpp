@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <ctime>
 
+#include "assets/ArtIds.h"
 #include "assets/CardLibrary.h"
 #include "assets/ProgramResources.h"
 #include "assets/Sound.h"
@@ -15,6 +16,7 @@
 #include "games/cards24/BouncingCard.h"
 #include "games/cards24/CardHistory.h"
 #include "games/cards24/HelpAreas.h"
+#include "games/cards24/RedrawRequests.h"
 #include "games/cards24/TableRenderer.h"
 #include "platform/MessageBox.h"
 #include "platform/Pace.h"
@@ -51,8 +53,7 @@ QString Request(const char16_t* prefix, int slot)
 
 }  // namespace
 
-CGame1Dlg::CGame1Dlg(CnumiraDlg* mainWindow)
-    : CModeScreen(kCards24Index, mainWindow), layout_(LayoutFromCardLibrary())
+CGame1Dlg::CGame1Dlg(ScreenHost* host) : CModeScreen(kCards24Index, host), layout_(LayoutFromCardLibrary())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -68,14 +69,15 @@ void CGame1Dlg::InitScreen()
         int id, x, y, normal, pressed, hover;
     };
     constexpr ButtonPlace kButtons[] = {
-        {kBackButton, 41, 406, 1062, 1063, 1064},
-        {kRestartButton, 290, 406, 1065, 1066, 1067},
-        {kNoSolutionButton, 519, 406, 1068, 1069, 1070},
-        {kAnswerButton, 519, 361, 1233, 1234, 1235},
+        {kBackButton, 41, 406, kArtCardsBackNormal, kArtCardsBackPressed, kArtCardsBackHover},
+        {kRestartButton, 290, 406, kArtCardsRestartNormal, kArtCardsRestartPressed, kArtCardsRestartHover},
+        {kNoSolutionButton, 519, 406, kArtCardsNoSolutionNormal, kArtCardsNoSolutionPressed,
+         kArtCardsNoSolutionHover},
+        {kAnswerButton, 519, 361, kArtHintNormal, kArtHintPressed, kArtHintHover},
     };
     for (const ButtonPlace& b : kButtons) {
         CxSkinButton* button = AddSkinButton(b.id, b.x, b.y, 77, 21);
-        button->ApplySkin(b.normal, b.pressed, b.hover, 0, 1061);
+        button->ApplySkin(b.normal, b.pressed, b.hover, 0, kArtScreenButtonMask);
     }
     connect(Control(kRestartButton), &QAbstractButton::clicked, this, [this] { OnRestart(); });
     connect(Control(kNoSolutionButton), &QAbstractButton::clicked, this, [this] { OnNoSolution(); });
@@ -97,7 +99,7 @@ void CGame1Dlg::InitScreen()
     Apply(table_.Restart());
     ResetHelp();
     SyncClock();
-    Render(u"111110");
+    Render(kRedrawEverything);
 }
 
 // --- Drawing ------------------------------------------------------------------
@@ -125,7 +127,7 @@ void CGame1Dlg::RestartWithDeck(const std::array<int, kDeckSize>& order)
     Apply(table_.RestartWithDeck(order));
     ResetHelp();
     SyncClock();
-    Render(u"111110");
+    Render(kRedrawEverything);
 }
 
 void CGame1Dlg::OnRestart()
@@ -135,7 +137,7 @@ void CGame1Dlg::OnRestart()
             ShowMessageBox(this, QStringLiteral("Do you want to restart?"), QStringLiteral("Question"),
                            MessageIcon::Question, MessageButtons::YesNo, MessageResult::No);
         if (answer != MessageResult::Yes) {
-            Render(u"100000");
+            Render(kRedrawPanel);
             return;
         }
     }
@@ -146,7 +148,7 @@ void CGame1Dlg::OnRestart()
     ResetHelp();
     SyncClock();
     // Everything but the buttons changes: the whole table is repainted.
-    Render(u"111110");
+    Render(kRedrawEverything);
 }
 
 void CGame1Dlg::OnNoSolution()
@@ -156,7 +158,7 @@ void CGame1Dlg::OnNoSolution()
     step_ = Step::Build;
     // A right claim also gathers the cards home, so the expression row is
     // repainted with the list.
-    Render(u"111100");
+    Render(kRedrawTable);
 }
 
 void CGame1Dlg::OnShowAnswer()
@@ -165,7 +167,7 @@ void CGame1Dlg::OnShowAnswer()
     step_ = Step::ShowAnswer;
     const AnswerPlan plan = table_.PlanAnswer();
     Apply(plan.report);
-    Render(u"111100");
+    Render(kRedrawTable);
     if (plan.report.done && !plan.moves.empty()) PlayBack(plan.moves);
     if (self) step_ = Step::Build;
 }
@@ -187,7 +189,7 @@ void CGame1Dlg::PlayBack(const std::vector<AnswerMove>& moves)
             const int x = static_cast<int>(i * dx + from.left() + w / 2.0);
             const int y = static_cast<int>(i * dy + from.top() + h / 2.0);
             SendMouse(QEvent::MouseMove, QPoint(x, y), Qt::NoButton, Qt::LeftButton);
-            Render(u"111000");
+            Render(kRedrawPanelHomeList);
         }
         SendMouse(QEvent::MouseButtonRelease, QPoint(to.left() + w / 2, to.top() + h / 2), Qt::LeftButton,
                   Qt::NoButton);
@@ -284,7 +286,7 @@ void CGame1Dlg::OnTimer(int id)
     switch (id) {
         case kClockTimer:
             table_.Tick();
-            Render(u"100000");
+            Render(kRedrawPanel);
             SyncClock();
             break;
         case kCelebrationTimer:
@@ -341,7 +343,7 @@ void CGame1Dlg::EndCelebration()
     bounces_ = 0;
     const bool wasRunning = StopTimer(kCelebrationTimer);
     if (wasRunning && table_.CardsLeft() > 0) StartTimer(kDealPromptTimer, 500);
-    Render(u"000000");
+    Render(kRedrawNothing);
     ShowButtons(true);
     repaint();
     table_.EndCelebration();
@@ -358,7 +360,7 @@ void CGame1Dlg::DealPromptTick()
         blink = false;
     } else {
         blink = true;
-        Render(u"010000");
+        Render(kRedrawHome);
     }
 }
 
@@ -410,7 +412,7 @@ void CGame1Dlg::LeftDown(QPoint point)
         const int question = layout_.QuestionRowAt(point, table_.LastDealtQuestion());
         if (question >= 0 && question != table_.CurrentQuestion()) {
             Apply(table_.SelectQuestion(question));
-            Render(u"011100");
+            Render(kRedrawCards);
         }
     }
 
@@ -431,7 +433,7 @@ void CGame1Dlg::LeftDown(QPoint point)
     lastPointer_ = point;
     // The image now shows the source without its item, so the table that
     // the drag window uncovers is the table as it is.
-    Render(u"000000");
+    Render(kRedrawNothing);
     if (!playingBack_) SetCursorId(kCursorGrab);
 }
 
@@ -450,7 +452,7 @@ void CGame1Dlg::MoveTo(QPoint point)
     if (target != kNoSlot && target != dropTarget_) {
         const int previous = dropTarget_;
         dropTarget_ = target;
-        Render(Request(u"00000", target));
+        Render(Request(kRedrawNoArea, target));
         // A jump past the neighbours would leave the old highlight on the window.
         if (previous != kNoSlot && !lastRepaint_.contains(layout_.Slot(previous).center()) && isVisible()) {
             const QRegion old = layout_.SlotRegion(previous);
@@ -460,7 +462,7 @@ void CGame1Dlg::MoveTo(QPoint point)
     } else if (target == kNoSlot && dropTarget_ != kNoSlot) {
         const int previous = dropTarget_;
         dropTarget_ = kNoSlot;
-        Render(Request(u"00000", previous));
+        Render(Request(kRedrawNoArea, previous));
     }
 }
 
@@ -471,14 +473,14 @@ void CGame1Dlg::LeftUp(QPoint point)
         dragWindow_->hide();
         dropTarget_ = kNoSlot;
         Apply(report);
-        Render(u"111100");
+        Render(kRedrawTable);
     }
     if (layout_.DeckTopCard(table_.CardsLeft()).contains(point)) {
         const TableReport report = table_.DealNext();
         if (report.done) {
             StopTimer(kDealPromptTimer);
             Apply(report);
-            Render(u"011100");
+            Render(kRedrawCards);
         }
     }
 }
@@ -489,7 +491,7 @@ void CGame1Dlg::RightDown(QPoint point)
     const TableReport report = table_.QuickMove(layout_.SlotAt(point));
     if (!report.done) return;
     Apply(report);
-    Render(u"111100");
+    Render(kRedrawTable);
 }
 
 void CGame1Dlg::RightDoubleClick(QPoint point)
@@ -500,7 +502,7 @@ void CGame1Dlg::RightDoubleClick(QPoint point)
     const TableReport report = table_.ReturnAll();
     if (!report.done) return;
     Apply(report);
-    Render(u"111100");
+    Render(kRedrawTable);
 }
 
 void CGame1Dlg::DropCarriedOutside()
@@ -509,7 +511,7 @@ void CGame1Dlg::DropCarriedOutside()
     dragWindow_->hide();
     dropTarget_ = kNoSlot;
     Apply(report);
-    Render(u"111100");
+    Render(kRedrawTable);
 }
 
 // --- Help texts and cursor ----------------------------------------------------
@@ -545,12 +547,12 @@ void CGame1Dlg::UpdateCursorAndHelp(QPoint point)
         if (area == helpChoice_) continue;
         helpChoice_ = area;
         helpText_ = HelpText(area);
-        Render(u"000010");
+        Render(kRedrawHelp);
     }
     if (areas.empty() && helpChoice_ != kHelpNone) {
         helpChoice_ = kHelpNone;
         helpText_ = HelpText(kHelpNone);
-        Render(u"000010");
+        Render(kRedrawHelp);
     }
     if (helpChoice_ == kHelpQuestionRow || helpChoice_ == kHelpDeck) {
         SetCursorId(kCursorPoint);

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/CModeScreen.h"
 #include "games/cards24/CardTable.h"
 #include "games/cards24/CardTableLayout.h"
+#include "screens/CModeScreen.h"
 
 class QLabel;
 
@@ -40,7 +40,7 @@ public:
     static constexpr int kCelebrationTimer = 2;  // 10 ms
     static constexpr int kDealPromptTimer = 3;   // 500 ms
 
-    explicit CGame1Dlg(CnumiraDlg* mainWindow);
+    explicit CGame1Dlg(ScreenHost* host);
     ~CGame1Dlg() override;
 
     // Leaving stops the game clock first; ignored while an answer is being

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QString>
 
+#include "assets/ArtIds.h"
 #include "games/cards24/CardTableLayout.h"
 
 namespace quizorb {
@@ -12,12 +13,12 @@ namespace quizorb {
 class CardTable;
 
 // Picture ids of the card table screen in the picture library.
-inline constexpr int kTableBackground = 1060;  // bitmap, the whole table
-inline constexpr int kDragSurface = 1056;      // bitmap, card-sized felt under a carried item
-inline constexpr int kBigRightMark = 1175;     // "PNG"
-inline constexpr int kSmallRightMark = 1176;   // "PNG"
-inline constexpr int kBigWrongMark = 1177;     // "PNG"
-inline constexpr int kSmallWrongMark = 1178;   // "PNG"
+inline constexpr int kTableBackground = kArtCardsBackground;  // bitmap, the whole table
+inline constexpr int kDragSurface = kArtDragFelt;             // bitmap, card-sized felt under a carried item
+inline constexpr int kBigRightMark = kArtMarkRightBig;        // "PNG"
+inline constexpr int kSmallRightMark = kArtMarkRightSmall;    // "PNG"
+inline constexpr int kBigWrongMark = kArtMarkWrongBig;        // "PNG"
+inline constexpr int kSmallWrongMark = kArtMarkWrongSmall;    // "PNG"
 
 // Card library numbers and modes the table uses besides the faces 0..51.
 inline constexpr int kCardEmptySlot = 52;  // mode 0
@@ -55,7 +56,7 @@ public:
     void DrawBouncingCard(QImage& image, int card, QPoint topLeft) const;
     // A carried item on a drag surface: a card face or an operator tile.
     void DrawCarriedItem(QImage& surface, int item) const;
-    // A fresh card-sized drag surface (bitmap 1056).
+    // A fresh card-sized drag surface (kArtDragFelt).
     QImage NewDragSurface() const;
 
     // The texts of the score panel.

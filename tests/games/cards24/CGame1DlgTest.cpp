@@ -12,6 +12,8 @@
 namespace quizorb {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using testing::CardScreenTest;
 using testing::Expr;
 using testing::Hand;
@@ -237,7 +239,8 @@ TEST_F(CardScreen, ARightAnswerStartsTheCelebrationAndStopsTheClock)
     ASSERT_GE(screen->BounceCount(), 1);
     EXPECT_FALSE(shell.sounds.played.empty());
     for (const QString& sound : shell.sounds.played) {
-        EXPECT_TRUE(sound == "./wav/rebound1.wav" || sound == "./wav/rebound2.wav") << sound.toStdString();
+        EXPECT_TRUE(sound == u"./wav/rebound1.wav"_s || sound == u"./wav/rebound2.wav"_s)
+            << sound.toStdString();
     }
     if (screen->BounceCount() <= 2) {
         Hover(QPoint(600, 470));

@@ -9,6 +9,8 @@
 namespace quizorb {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 // Edges as the layout is written: left, top, right, bottom (exclusive).
 QRect Edges(int l, int t, int r, int b)
 {
@@ -105,9 +107,9 @@ TEST(PanelTextTest, ClockLineFormats)
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(TableRenderer::ClockLine(seconds), indent + QLatin1String(text)) << seconds;
     }
-    EXPECT_EQ(
-        TableRenderer::PanelValues(-12, 1, 2, 212),
-        QStringLiteral("\n\n") + indent + "-12\n\n" + indent + "1\n\n" + indent + "2\n\n" + indent + "212");
+    EXPECT_EQ(TableRenderer::PanelValues(-12, 1, 2, 212), QStringLiteral("\n\n") + indent + u"-12\n\n"_s +
+                                                              indent + u"1\n\n"_s + indent + u"2\n\n"_s +
+                                                              indent + u"212"_s);
     EXPECT_EQ(TableRenderer::PanelLabels(),
               QStringLiteral("        TIME:\n\n    SCORE:\n\n     RIGHT:\n\n  WRONG:\n\n     MOVE:"));
 }

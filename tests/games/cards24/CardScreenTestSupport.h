@@ -13,10 +13,10 @@
 #include <ostream>
 #include <vector>
 
-#include "../../app/ShellTestHarness.h"
 #include "controls/CxSkinButton.h"
 #include "games/cards24/CGame1Dlg.h"
 #include "games/cards24/KnownDeck.h"
+#include "support/ShellTestHarness.h"
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out)

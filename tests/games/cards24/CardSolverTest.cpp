@@ -11,19 +11,15 @@
 
 #include "expr/ExprEvaluator.h"
 #include "games/cards24/CardSolver.h"
+#include "platform/Utf8.h"
 
 namespace quizorb {
 namespace {
 
-std::string Narrow(const std::u16string& text)
-{
-    return std::string(text.begin(), text.end());
-}
-
 std::vector<std::string> Solve(const std::array<int, 4>& hand)
 {
     std::vector<std::string> answers;
-    for (const std::u16string& answer : SolveCards(hand)) answers.push_back(Narrow(answer));
+    for (const std::u16string& answer : SolveCards(hand)) answers.push_back(Utf16ToUtf8(answer));
     return answers;
 }
 
@@ -74,9 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Every answer of these hands divides or multiplies by a lone 1; the
         // first one found is kept so that the hand still has an answer.
         KnownHand{{1, 1, 1, 12}, {"( 1 + 1 ) * 1 * 12"}}, KnownHand{{2, 1, 1, 8}, {"( 2 + 1 ) * 1 * 8"}}),
-    [](const testing::TestParamInfo<KnownHand>& info) {
+    [](const testing::TestParamInfo<KnownHand>& test) {
         std::string name = "Hand";
-        for (int value : info.param.hand) name += "_" + std::to_string(value);
+        for (int value : test.param.hand) name += "_" + std::to_string(value);
         return name;
     });
 
@@ -84,7 +80,7 @@ TEST(SolverTarget, OtherTargetsAreSearchedToo)
 {
     const std::vector<std::u16string> tens = SolveCards({1, 2, 3, 4}, 10.0);
     ASSERT_FALSE(tens.empty());
-    EXPECT_EQ(Narrow(tens.front()), "1 + 2 + 3 + 4");
+    EXPECT_EQ(Utf16ToUtf8(tens.front()), "1 + 2 + 3 + 4");
 }
 
 // ---------------------------------------------------------------------------
@@ -180,7 +176,7 @@ TEST(SolverAllHands, EveryOrderedHandOf1To13)
                     const std::multiset<int> cards(hand.begin(), hand.end());
                     for (const std::string& answer : answers) {
                         const std::u16string text(answer.begin(), answer.end());
-                        EXPECT_EQ(Narrow(evaluator.EvaluateToText(text)), "24")
+                        EXPECT_EQ(Utf16ToUtf8(evaluator.EvaluateToText(text)), "24")
                             << HandName(hand) << ": " << answer;
                         EXPECT_EQ(NumbersIn(answer), cards) << HandName(hand) << ": " << answer;
                         if (UsesLoneOne(answer)) {

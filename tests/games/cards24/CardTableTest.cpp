@@ -8,31 +8,12 @@
 #include <vector>
 
 #include "games/cards24/CardTable.h"
+#include "games/cards24/KnownDeck.h"
 #include "platform/Random.h"
+#include "platform/Utf8.h"
 
 namespace quizorb {
 namespace {
-
-std::string Narrow(const std::u16string& text)
-{
-    std::string out;
-    for (char16_t c : text) {
-        if (c == u'\u00d7') {
-            out += "×";
-        } else if (c == u'\u00f7') {
-            out += "÷";
-        } else {
-            out.push_back(static_cast<char>(c));
-        }
-    }
-    return out;
-}
-
-// Card code of a value (1..13) in suit 0..3.
-constexpr int Card(int value, int suit = 0)
-{
-    return (value - 1) * 4 + suit;
-}
 
 constexpr int Home(int i)
 {
@@ -47,31 +28,16 @@ constexpr int Tile(int token)
     return kFirstPaletteSlot + (token - kTokenPlus);
 }
 
-// A deck order whose first deals are `hands` (card codes in hand order); the
-// other cards follow in ascending order.
-std::array<int, kDeckSize> DeckDealing(std::initializer_list<std::array<int, 4>> hands)
-{
-    std::vector<int> dealt;
-    for (const auto& hand : hands) dealt.insert(dealt.end(), hand.begin(), hand.end());
-    std::vector<int> distinct = dealt;
-    std::sort(distinct.begin(), distinct.end());
-    EXPECT_EQ(std::unique(distinct.begin(), distinct.end()), distinct.end()) << "a card dealt twice";
-    std::array<int, kDeckSize> order{};
-    int place = kDeckSize - 1;
-    for (int card : dealt) order[place--] = card;
-    for (int card = 0; card < kDeckSize; ++card) {
-        if (std::find(dealt.begin(), dealt.end(), card) == dealt.end()) order[place--] = card;
-    }
-    return order;
-}
-
-constexpr std::array<int, 4> k3388 = {Card(3, 2), Card(3, 3), Card(8, 2), Card(8, 3)};
-constexpr std::array<int, 4> k1111 = {Card(1, 0), Card(1, 1), Card(1, 2), Card(1, 3)};
-constexpr std::array<int, 4> k1238 = {Card(1), Card(2), Card(3), Card(8)};
+constexpr std::array<int, 4> k3388 = {CardCode(3, 2), CardCode(3, 3), CardCode(8, 2), CardCode(8, 3)};
+constexpr std::array<int, 4> k1111 = {CardCode(1, 0), CardCode(1, 1), CardCode(1, 2), CardCode(1, 3)};
+constexpr std::array<int, 4> k1238 = {CardCode(1), CardCode(2), CardCode(3), CardCode(8)};
 
 class CardTableTest : public testing::Test {
 protected:
-    void Deal(std::initializer_list<std::array<int, 4>> hands) { table.RestartWithDeck(DeckDealing(hands)); }
+    void Deal(std::initializer_list<std::array<int, 4>> hands)
+    {
+        table.RestartWithDeck(DeckWithHands(hands));
+    }
 
     // One drag from `from` to `to`; returns its report.
     TableReport Drag(int from, int to)
@@ -97,7 +63,7 @@ protected:
 TEST_F(CardTableTest, NewTableShowsResultZeroAndNoQuestion)
 {
     EXPECT_EQ(table.CurrentQuestion(), -1);
-    EXPECT_EQ(Narrow(table.ResultText()), "0");
+    EXPECT_EQ(Utf16ToUtf8(table.ResultText()), "0");
     EXPECT_FALSE(table.ClockRunning());
     EXPECT_FALSE(table.PickUp(Tile(kTokenPlus)).done);
     EXPECT_FALSE(table.ClaimNoSolution().done);
@@ -107,7 +73,7 @@ TEST_F(CardTableTest, NewTableShowsResultZeroAndNoQuestion)
 
 TEST_F(CardTableTest, DealLeavesAnEmptyExpressionWithResultZero)
 {
-    const TableReport report = table.RestartWithDeck(DeckDealing({k3388}));
+    const TableReport report = table.RestartWithDeck(DeckWithHands({k3388}));
     EXPECT_TRUE(report.done);
     EXPECT_TRUE(report.sounds.empty()) << "the first deal is silent";
     EXPECT_EQ(table.CurrentQuestion(), 0);
@@ -116,27 +82,27 @@ TEST_F(CardTableTest, DealLeavesAnEmptyExpressionWithResultZero)
     EXPECT_EQ(table.Question(0).values, (std::array<int, 4>{3, 3, 8, 8}));
     EXPECT_EQ(table.Question(0).solutionCount, -1);
     for (int j = 0; j < kExpressionCount; ++j) EXPECT_EQ(table.ItemAt(Expr(j)), kEmptyItem);
-    EXPECT_EQ(Narrow(table.ExpressionText()), "");
-    EXPECT_EQ(Narrow(table.ResultText()), "0");
+    EXPECT_EQ(Utf16ToUtf8(table.ExpressionText()), "");
+    EXPECT_EQ(Utf16ToUtf8(table.ResultText()), "0");
     EXPECT_TRUE(table.ClockRunning());
-    EXPECT_EQ(Narrow(table.QuestionRowText(0)), "  3,  3,  8,  8");
+    EXPECT_EQ(Utf16ToUtf8(table.QuestionRowText(0)), "  3,  3,  8,  8");
 }
 
 TEST_F(CardTableTest, LaterDealsSoundForCardsTakenBelow48)
 {
-    Deal({k3388, {Card(10), Card(11), Card(2), Card(13)}});
+    Deal({k3388, {CardCode(10), CardCode(11), CardCode(2), CardCode(13)}});
     const TableReport second = table.DealNext();
     EXPECT_TRUE(second.done);
     EXPECT_EQ(second.sounds, std::vector<TableSound>(3, TableSound::OutCard));
     EXPECT_EQ(table.CurrentQuestion(), 1);
     EXPECT_EQ(table.LastDealtQuestion(), 1);
-    EXPECT_EQ(Narrow(table.QuestionRowText(1)), "10,11,  2,13");
+    EXPECT_EQ(Utf16ToUtf8(table.QuestionRowText(1)), "10,11,  2,13");
     EXPECT_EQ(table.DealNext().sounds, std::vector<TableSound>(4, TableSound::OutCard));
 }
 
 TEST_F(CardTableTest, ThirteenDealsEmptyTheDeck)
 {
-    table.RestartWithDeck(DeckDealing({}));
+    table.RestartWithDeck(DeckWithHands({}));
     for (int q = 1; q < kQuestionCount; ++q) EXPECT_TRUE(table.DealNext().done);
     EXPECT_EQ(table.CardsLeft(), 0);
     EXPECT_EQ(table.LastDealtQuestion(), 12);
@@ -176,7 +142,7 @@ TEST_F(CardTableTest, RestartClearsCountersAndQuestions)
     ASSERT_NE(table.Moves(), 0);
     ASSERT_TRUE(table.RestartNeedsConfirmation());
 
-    table.RestartWithDeck(DeckDealing({k1238}));
+    table.RestartWithDeck(DeckWithHands({k1238}));
     EXPECT_EQ(table.Moves(), 0);
     EXPECT_EQ(table.WrongCount(), 0);
     EXPECT_EQ(table.Seconds(), 0);
@@ -194,13 +160,13 @@ TEST_F(CardTableTest, SwitchingQuestionsKeepsEachHalfBuiltExpression)
     Deal({k3388, k1238});
     Build({Home(0), Tile(kTokenTimes)});
     table.DealNext();
-    EXPECT_EQ(Narrow(table.ExpressionText()), "");
+    EXPECT_EQ(Utf16ToUtf8(table.ExpressionText()), "");
 
     const TableReport report = table.SelectQuestion(0);
     EXPECT_TRUE(report.done);
     EXPECT_EQ(report.sounds, std::vector<TableSound>{TableSound::Down});
-    EXPECT_EQ(Narrow(table.ExpressionText()), "3*");
-    EXPECT_EQ(Narrow(table.ResultText()), "?");
+    EXPECT_EQ(Utf16ToUtf8(table.ExpressionText()), "3*");
+    EXPECT_EQ(Utf16ToUtf8(table.ResultText()), "?");
     EXPECT_FALSE(table.SelectQuestion(0).done) << "already current";
     EXPECT_FALSE(table.SelectQuestion(2).done) << "not dealt";
 }
@@ -226,8 +192,8 @@ TEST_P(ExpressionTextTest, BuildsTextAndResult)
 {
     Deal({k1238});  // 1, 2, 3, 8 on home positions 0..3
     for (const auto& [source, position] : GetParam().drags) Drag(source, Expr(position));
-    EXPECT_EQ(Narrow(table.ExpressionText()), GetParam().text);
-    EXPECT_EQ(Narrow(table.ResultText()), GetParam().result);
+    EXPECT_EQ(Utf16ToUtf8(table.ExpressionText()), GetParam().text);
+    EXPECT_EQ(Utf16ToUtf8(table.ResultText()), GetParam().result);
     EXPECT_EQ(table.RightCount(), 0);
 }
 
@@ -255,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {{Home(3), 0}, {Tile(kTokenTimes), 1}, {Home(2), 2}},
                        "8*3",
                        "24"}),
-    [](const testing::TestParamInfo<ExpressionCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ExpressionCase>& test) { return std::string(test.param.name); });
 
 TEST_F(CardTableTest, AllFourCardsMakingTwentyFourAnswerTheQuestion)
 {
@@ -264,11 +230,11 @@ TEST_F(CardTableTest, AllFourCardsMakingTwentyFourAnswerTheQuestion)
            Tile(kTokenDivide)});
     const TableReport open = Drag(Home(1), Expr(7));
     EXPECT_EQ(open.outcome, TableOutcome::Nothing) << "all four cards, but the bracket is still open";
-    EXPECT_EQ(Narrow(table.ResultText()), "?");
+    EXPECT_EQ(Utf16ToUtf8(table.ResultText()), "?");
 
     const TableReport last = Drag(Tile(kTokenClose), Expr(8));
-    EXPECT_EQ(Narrow(table.ExpressionText()), "8/(3-8/3)");
-    EXPECT_EQ(Narrow(table.ResultText()), "24");
+    EXPECT_EQ(Utf16ToUtf8(table.ExpressionText()), "8/(3-8/3)");
+    EXPECT_EQ(Utf16ToUtf8(table.ResultText()), "24");
     EXPECT_EQ(last.outcome, TableOutcome::RightAnswer);
     EXPECT_EQ(last.sounds, std::vector<TableSound>{TableSound::DropRight}) << "no sound of its own";
     EXPECT_EQ(table.Question(0).status, QuestionStatus::Right);
@@ -277,7 +243,7 @@ TEST_F(CardTableTest, AllFourCardsMakingTwentyFourAnswerTheQuestion)
     EXPECT_EQ(table.Score(), 91);
     EXPECT_FALSE(table.ClockRunning()) << "the celebration stops the clock";
     ASSERT_EQ(table.Question(0).solutions.size(), 1u);
-    EXPECT_EQ(Narrow(table.Question(0).solutions[0]), "8 ÷ ( 3 - 8 ÷ 3 ) = 24");
+    EXPECT_EQ(Utf16ToUtf8(table.Question(0).solutions[0]), "8 ÷ ( 3 - 8 ÷ 3 ) = 24");
     EXPECT_EQ(table.Question(0).solutionCount, 1);
 
     // An answered question accepts no more moves, claims or answer requests.
@@ -298,7 +264,7 @@ TEST_F(CardTableTest, FractionNearTwentyFourIsNotRight)
     // 8 * 3 - 1 / 2 = 47/2
     Deal({k1238});
     Build({Home(3), Tile(kTokenTimes), Home(2), Tile(kTokenMinus), Home(0), Tile(kTokenDivide), Home(1)});
-    EXPECT_EQ(Narrow(table.ResultText()), "47/2");
+    EXPECT_EQ(Utf16ToUtf8(table.ResultText()), "47/2");
     EXPECT_EQ(table.Question(0).status, QuestionStatus::Unanswered);
 }
 
@@ -347,24 +313,33 @@ TEST_P(DropTest, PlacesOrRefuses)
 INSTANTIATE_TEST_SUITE_P(
     Cases, DropTest,
     testing::Values(
-        DropCase{"CardToExpression", {}, Home(0), Expr(4), {TableSound::DropRight}, 1, kEmptyItem, Card(1)},
-        DropCase{"CardBackOnItsSource", {}, Home(0), Home(0), {TableSound::DropRight}, 0, Card(1), Card(1)},
-        DropCase{"CardOnOccupiedHome", {}, Home(0), Home(1), {TableSound::DropWrong}, 0, Card(1), Card(2)},
+        DropCase{
+            "CardToExpression", {}, Home(0), Expr(4), {TableSound::DropRight}, 1, kEmptyItem, CardCode(1)},
+        DropCase{"CardBackOnItsSource",
+                 {},
+                 Home(0),
+                 Home(0),
+                 {TableSound::DropRight},
+                 0,
+                 CardCode(1),
+                 CardCode(1)},
+        DropCase{
+            "CardOnOccupiedHome", {}, Home(0), Home(1), {TableSound::DropWrong}, 0, CardCode(1), CardCode(2)},
         DropCase{"CardOnOccupiedExpression",
                  {{Home(1), Expr(0)}},
                  Home(0),
                  Expr(0),
                  {TableSound::DropWrong},
                  0,
-                 Card(1),
-                 Card(2)},
+                 CardCode(1),
+                 CardCode(2)},
         DropCase{"CardFromExpressionOnNothing",
                  {{Home(1), Expr(3)}},
                  Expr(3),
                  kNoSlot,
                  {TableSound::DropWrong},
                  0,
-                 Card(2),
+                 CardCode(2),
                  kEmptyItem},
         DropCase{"CardFromExpressionToEmptyHome",
                  {{Home(1), Expr(3)}},
@@ -373,14 +348,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {TableSound::DropRight},
                  1,
                  kEmptyItem,
-                 Card(2)},
+                 CardCode(2)},
         DropCase{"CardOnPaletteTile",
                  {},
                  Home(2),
                  Tile(kTokenPlus),
                  {TableSound::DropWrong},
                  0,
-                 Card(3),
+                 CardCode(3),
                  kTokenPlus},
         DropCase{"TokenFromPaletteOnNothing", {}, Tile(kTokenOpen), kNoSlot, {}, 0, kTokenOpen, kEmptyItem},
         DropCase{"TokenFromPaletteOnEmptyHome",
@@ -406,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  1,
                  kEmptyItem,
-                 Card(8)},
+                 CardCode(8)},
         DropCase{"TokenMovedWithinExpression",
                  {{Tile(kTokenMinus), Expr(2)}},
                  Expr(2),
@@ -415,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  kEmptyItem,
                  kTokenMinus}),
-    [](const testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DropCase>& test) { return std::string(test.param.name); });
 
 TEST_F(CardTableTest, PickUpRefusals)
 {
@@ -426,9 +401,9 @@ TEST_F(CardTableTest, PickUpRefusals)
     const TableReport second = table.PickUp(Home(1));
     EXPECT_FALSE(second.done) << "already carrying";
     EXPECT_TRUE(second.sounds.empty());
-    EXPECT_EQ(table.CarriedItem(), Card(1));
+    EXPECT_EQ(table.CarriedItem(), CardCode(1));
     EXPECT_EQ(table.CarrySource(), Home(0));
-    EXPECT_EQ(table.ItemAt(Home(1)), Card(2));
+    EXPECT_EQ(table.ItemAt(Home(1)), CardCode(2));
 }
 
 TEST_F(CardTableTest, DropTargets)
@@ -490,7 +465,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   true,
                                   {TableSound::DropRight},
                                   1,
-                                  {{Home(2), kEmptyItem}, {Expr(1), Card(3)}}},
+                                  {{Home(2), kEmptyItem}, {Expr(1), CardCode(3)}}},
                     QuickMoveCase{"ExpressionTokenRemoved",
                                   {{Tile(kTokenOpen), Expr(4)}},
                                   Expr(4),
@@ -504,7 +479,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   true,
                                   {TableSound::DropRight},
                                   1,
-                                  {{Home(1), Card(8)}, {Home(3), kEmptyItem}, {Expr(1), kEmptyItem}}},
+                                  {{Home(1), CardCode(8)}, {Home(3), kEmptyItem}, {Expr(1), kEmptyItem}}},
                     QuickMoveCase{"PaletteTokenCopied",
                                   {{Home(0), Expr(0)}},
                                   Tile(kTokenDivide),
@@ -514,7 +489,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {{Expr(1), kTokenDivide}, {Tile(kTokenDivide), kTokenDivide}}},
                     QuickMoveCase{"EmptyPositionIsNoHit", {}, Expr(3), false, {}, 0, {}},
                     QuickMoveCase{"NoSlotIsNoHit", {}, kNoSlot, false, {}, 0, {}}),
-    [](const testing::TestParamInfo<QuickMoveCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<QuickMoveCase>& test) { return std::string(test.param.name); });
 
 TEST_F(CardTableTest, QuickMoveWithAFullExpressionMovesNothingButCountsAMove)
 {
@@ -524,7 +499,7 @@ TEST_F(CardTableTest, QuickMoveWithAFullExpressionMovesNothingButCountsAMove)
     const TableReport card = table.QuickMove(Home(0));
     EXPECT_TRUE(card.done);
     EXPECT_TRUE(card.sounds.empty());
-    EXPECT_EQ(table.ItemAt(Home(0)), Card(1));
+    EXPECT_EQ(table.ItemAt(Home(0)), CardCode(1));
     const TableReport tile = table.QuickMove(Tile(kTokenMinus));
     EXPECT_TRUE(tile.done);
     EXPECT_TRUE(tile.sounds.empty());
@@ -546,8 +521,8 @@ TEST_F(CardTableTest, NothingElseMovesWhileAnItemIsCarried)
     EXPECT_FALSE(table.PlanAnswer().report.done);
     EXPECT_EQ(table.ItemAt(Home(0)), kEmptyItem);
     table.Drop(Home(2));  // occupied: back to its source
-    EXPECT_EQ(table.ItemAt(Home(0)), Card(1));
-    EXPECT_EQ(table.ItemAt(Expr(0)), Card(2));
+    EXPECT_EQ(table.ItemAt(Home(0)), CardCode(1));
+    EXPECT_EQ(table.ItemAt(Expr(0)), CardCode(2));
 }
 
 // ---------------------------------------------------------------------------
@@ -565,7 +540,7 @@ TEST_F(CardTableTest, ReturnAllGathersTheDealtCards)
     EXPECT_EQ(table.Moves(), 6) << "one move per expression item removed";
     EXPECT_EQ(table.Question(0).home, k1238);
     for (int j = 0; j < kExpressionCount; ++j) EXPECT_EQ(table.ItemAt(Expr(j)), kEmptyItem);
-    EXPECT_EQ(Narrow(table.ResultText()), "0");
+    EXPECT_EQ(Utf16ToUtf8(table.ResultText()), "0");
 
     // Everything home already: silent and free.
     const TableReport again = table.ReturnAll();
@@ -589,7 +564,7 @@ TEST_F(CardTableTest, ClaimingNoSolutionFor3388IsWrong)
     EXPECT_EQ(table.WrongCount(), 1);
     EXPECT_EQ(table.Score(), -101);
     ASSERT_EQ(table.Question(0).solutionCount, 1);
-    EXPECT_EQ(Narrow(table.Question(0).solutions.at(0)), "8 ÷ ( 3 - 8 ÷ 3 ) = 24");
+    EXPECT_EQ(Utf16ToUtf8(table.Question(0).solutions.at(0)), "8 ÷ ( 3 - 8 ÷ 3 ) = 24");
     EXPECT_EQ(table.ItemAt(Expr(0)), k3388[0]) << "the cards stay where they are";
     EXPECT_TRUE(table.ClockRunning());
     EXPECT_FALSE(table.ClaimNoSolution().done) << "answered";
@@ -663,20 +638,20 @@ TEST_F(CardTableTest, AnswerOf3388PlaysNineMoves)
     EXPECT_EQ(table.RightCount(), 1);
     EXPECT_EQ(table.Moves(), 4 + 9);
     EXPECT_EQ(table.Score(), 100 - 9 - 4);
-    EXPECT_EQ(Narrow(table.Question(0).solutions.at(0)), "8 ÷ ( 3 - 8 ÷ 3 ) = 24");
+    EXPECT_EQ(Utf16ToUtf8(table.Question(0).solutions.at(0)), "8 ÷ ( 3 - 8 ÷ 3 ) = 24");
 }
 
 TEST_F(CardTableTest, AnswerWithTwoDigitCardsUsesOnePositionPerCard)
 {
     // 2, 4, 8, 10: the first answer is 2 + 4 + 8 + 10.
-    Deal({{Card(2), Card(4), Card(8), Card(10)}});
+    Deal({{CardCode(2), CardCode(4), CardCode(8), CardCode(10)}});
     const AnswerPlan plan = table.PlanAnswer();
     ASSERT_EQ(plan.moves.size(), 7u);
     EXPECT_EQ(plan.moves[6].source, Home(3));
     EXPECT_EQ(plan.moves[6].target, Expr(6));
     TableReport last;
     for (const AnswerMove& move : plan.moves) last = Drag(move.source, move.target);
-    EXPECT_EQ(Narrow(table.ExpressionText()), "2+4+8+10");
+    EXPECT_EQ(Utf16ToUtf8(table.ExpressionText()), "2+4+8+10");
     EXPECT_EQ(last.outcome, TableOutcome::RightAnswer);
     EXPECT_EQ(table.Question(0).solutionCount, 11);
 }
@@ -687,20 +662,20 @@ TEST_F(CardTableTest, AnswerWithTwoDigitCardsUsesOnePositionPerCard)
 TEST_F(CardTableTest, ClockStopsAt9959)
 {
     Deal({k1238});
-    EXPECT_EQ(Narrow(table.ClockText()), "00:00");
+    EXPECT_EQ(Utf16ToUtf8(table.ClockText()), "00:00");
     for (int i = 0; i < 609; ++i) table.Tick();
-    EXPECT_EQ(Narrow(table.ClockText()), "10:09");
+    EXPECT_EQ(Utf16ToUtf8(table.ClockText()), "10:09");
     for (int i = 609; i < kClockLimit - 1; ++i) table.Tick();
     EXPECT_TRUE(table.ClockRunning());
     table.Tick();
     EXPECT_EQ(table.Seconds(), 5999);
-    EXPECT_EQ(Narrow(table.ClockText()), "99:59");
+    EXPECT_EQ(Utf16ToUtf8(table.ClockText()), "99:59");
     EXPECT_FALSE(table.ClockRunning());
     table.Tick();
     table.EndCelebration();
     table.Tick();
     EXPECT_EQ(table.Seconds(), 5999);
-    EXPECT_EQ(Narrow(table.ClockText()), "99:59");
+    EXPECT_EQ(Utf16ToUtf8(table.ClockText()), "99:59");
 }
 
 TEST_F(CardTableTest, ClockRunsOnlyWhileQuestionsAreLeftToAnswer)
@@ -713,7 +688,7 @@ TEST_F(CardTableTest, ClockRunsOnlyWhileQuestionsAreLeftToAnswer)
     EXPECT_FALSE(table.ClockRunning());
 
     // Thirteen answered questions: the celebration's end leaves it stopped.
-    table.RestartWithDeck(DeckDealing({}));
+    table.RestartWithDeck(DeckWithHands({}));
     for (int q = 0; q < kQuestionCount; ++q) {
         if (q > 0) table.DealNext();
         table.ClaimNoSolution();
@@ -732,14 +707,14 @@ TEST_F(CardTableTest, ClockRunsOnlyWhileQuestionsAreLeftToAnswer)
 
 TEST(CardTexts, ItemLabelsAndSolutionDisplay)
 {
-    EXPECT_EQ(Narrow(ItemLabel(Card(1, 3))), "1");
-    EXPECT_EQ(Narrow(ItemLabel(Card(13, 2))), "13");
-    EXPECT_EQ(Narrow(ItemLabel(kTokenTimes)), "×");
-    EXPECT_EQ(Narrow(ItemLabel(kTokenDivide)), "÷");
-    EXPECT_EQ(Narrow(ItemLabel(kTokenClose)), ")");
-    EXPECT_EQ(Narrow(ItemLabel(kEmptyItem)), "");
-    EXPECT_EQ(Narrow(SolutionDisplayText(u"( 10 - 8 / 2 ) * 4", 24)), "( 10 - 8 ÷ 2 ) × 4 = 24");
-    EXPECT_EQ(Narrow(TableSoundPath(TableSound::DropWrong)), ".\\wav\\dropwrong.wav");
+    EXPECT_EQ(Utf16ToUtf8(ItemLabel(CardCode(1, 3))), "1");
+    EXPECT_EQ(Utf16ToUtf8(ItemLabel(CardCode(13, 2))), "13");
+    EXPECT_EQ(Utf16ToUtf8(ItemLabel(kTokenTimes)), "×");
+    EXPECT_EQ(Utf16ToUtf8(ItemLabel(kTokenDivide)), "÷");
+    EXPECT_EQ(Utf16ToUtf8(ItemLabel(kTokenClose)), ")");
+    EXPECT_EQ(Utf16ToUtf8(ItemLabel(kEmptyItem)), "");
+    EXPECT_EQ(Utf16ToUtf8(SolutionDisplayText(u"( 10 - 8 / 2 ) * 4", 24)), "( 10 - 8 ÷ 2 ) × 4 = 24");
+    EXPECT_EQ(Utf16ToUtf8(TableSoundPath(TableSound::DropWrong)), ".\\wav\\dropwrong.wav");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "Utf8.h"
+#include "platform/Utf8.h"
 
-namespace quizorb::engine {
+namespace quizorb {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -96,4 +96,4 @@ std::string Utf16ToUtf8(std::u16string_view text)
     return out;
 }
 
-}  // namespace quizorb::engine
+}  // namespace quizorb

@@ -1,11 +1,11 @@
-// UTF-8 <-> UTF-16 conversion at the command line's boundary; the core works
-// on std::u16string.
+// UTF-8 <-> UTF-16 conversion at the boundaries of the core (the engine
+// command line, test tables): the core works on std::u16string.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace quizorb::engine {
+namespace quizorb {
 
 // Malformed UTF-8 (stray continuation bytes, overlong forms, surrogates,
 // truncated sequences) becomes U+FFFD; characters beyond U+FFFF become
@@ -14,4 +14,4 @@ std::u16string Utf8ToUtf16(std::string_view text);
 // Unpaired surrogates become U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
 
-}  // namespace quizorb::engine
+}  // namespace quizorb

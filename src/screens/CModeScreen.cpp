@@ -1,16 +1,15 @@
-#include "app/CModeScreen.h"
+#include "screens/CModeScreen.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <cassert>
 
-#include "app/CMainDlg.h"
-#include "app/CnumiraDlg.h"
 #include "assets/Sound.h"
 #include "controls/CxSkinButton.h"
 #include "platform/DialogUnits.h"
 #include "platform/Pace.h"
+#include "screens/ScreenHost.h"
 
 namespace quizorb {
 
@@ -37,11 +36,11 @@ constexpr int kSlideWaitMs = 10;
 
 }  // namespace
 
-CModeScreen::CModeScreen(int index, CnumiraDlg* mainWindow)
-    : QWidget(mainWindow),
+CModeScreen::CModeScreen(int index, ScreenHost* host)
+    : QWidget(host->HostWindow()),
       index_(index),
       transition_(TransitionOf(index)),
-      mainWindow_(mainWindow),
+      host_(host),
       // A screen that is sliding out hears no more timers: its animations
       // would otherwise go on drawing and cut off the slide's sound.
       timers_(
@@ -52,7 +51,7 @@ CModeScreen::CModeScreen(int index, CnumiraDlg* mainWindow)
 {
     hide();
     // Geometry of the screen during its initialisation: the menu's rectangle.
-    if (CMainDlg* menu = Menu()) setGeometry(menu->geometry());
+    if (QWidget* menu = Menu()) setGeometry(menu->geometry());
 }
 
 CModeScreen::~CModeScreen()
@@ -60,9 +59,9 @@ CModeScreen::~CModeScreen()
     timers_.StopAll();
 }
 
-CMainDlg* CModeScreen::Menu() const
+QWidget* CModeScreen::Menu() const
 {
-    return mainWindow_->mainMenu;
+    return host_->MenuWindow();
 }
 
 CxSkinButton* CModeScreen::Control(int controlId) const
@@ -94,16 +93,15 @@ void CModeScreen::Create()
 
 void CModeScreen::SlideIn()
 {
-    CMainDlg* menu = Menu();
+    QWidget* menu = Menu();
+    const QWidget* hostWindow = host_->HostWindow();
     const SlideRect from = ToSlideRect(menu->geometry());
-    const SlidePlan plan = PlanSlideIn(transition_.entry, from, mainWindow_->width(), mainWindow_->height());
+    const SlidePlan plan = PlanSlideIn(transition_.entry, from, hostWindow->width(), hostWindow->height());
     setGeometry(ToQRect(plan.start));
     show();
     raise();
     // The caption buttons stay above whatever slides past them.
-    for (int id : {CnumiraDlg::kMinimiseButton, CnumiraDlg::kToggleButton, CnumiraDlg::kCloseButton}) {
-        if (CxSkinButton* button = mainWindow_->CaptionButton(id)) button->raise();
-    }
+    host_->RaiseCaptionButtons();
     setFocus();
     RunSlide(this, menu, transition_.entry, transition_.entryProfile, plan.distance);
 }
@@ -111,19 +109,19 @@ void CModeScreen::SlideIn()
 void CModeScreen::RunSlide(QWidget* first, QWidget* second, SlideDirection travel, SlideProfile profile,
                            int distance)
 {
-    mainWindow_->SetSliding(true);
+    host_->SetSliding(true);
     SlideStepper stepper(profile, distance);
     for (int moved = 0; moved < distance;) {
         const int step = stepper.NextStep(moved);
         first->move(ToQRect(MoveBy(ToSlideRect(first->geometry()), travel, step)).topLeft());
         second->move(ToQRect(MoveBy(ToSlideRect(second->geometry()), travel, step)).topLeft());
-        mainWindow_->repaint();
+        host_->HostWindow()->repaint();
         Menu()->repaint();
         repaint();
         Pace::Wait(kSlideWaitMs);
         moved += step;
     }
-    mainWindow_->SetSliding(false);
+    host_->SetSliding(false);
 }
 
 void CModeScreen::AfterSlideIn()
@@ -166,17 +164,15 @@ void CModeScreen::SlideOut()
     if (transition_.timerStoppedOnLeaving >= 0) StopTimer(transition_.timerStoppedOnLeaving);
     PlayWav(QStringLiteral(".\\wav\\slipgo.wav"));
 
-    CMainDlg* menu = Menu();
+    QWidget* menu = Menu();
     menu->show();
+    const QWidget* hostWindow = host_->HostWindow();
     const SlidePlan plan =
-        PlanSlideOut(transition_.exit, ToSlideRect(geometry()), mainWindow_->width(), mainWindow_->height());
+        PlanSlideOut(transition_.exit, ToSlideRect(geometry()), hostWindow->width(), hostWindow->height());
     menu->setGeometry(ToQRect(plan.start));
     RunSlide(this, menu, transition_.exit, transition_.exitProfile, plan.distance);
 
-    menu->setEnabled(true);
-    menu->EnableLaunchButton(index_);
-    mainWindow_->SetScreenSlot(index_, nullptr);
-    mainWindow_->currentScreen = -1;
+    host_->ScreenLeft(index_);
 
     // The window goes now; the object follows once control is back in the
     // event loop, so that the handler that called us can finish.

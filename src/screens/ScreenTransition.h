@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SlideProfile.h"
+#include "screens/SlideProfile.h"
 
 namespace quizorb {
 

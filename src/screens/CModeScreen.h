@@ -3,14 +3,13 @@
 #include <QWidget>
 #include <map>
 
-#include "app/ScreenTransition.h"
 #include "platform/WindowTimers.h"
+#include "screens/ScreenTransition.h"
 
 namespace quizorb {
 
-class CnumiraDlg;
-class CMainDlg;
 class CxSkinButton;
+class ScreenHost;
 
 // The base of every mode screen. A screen lives for one visit: the menu
 // creates it, Create() builds it (InitScreen) and slides it in over the menu;
@@ -23,12 +22,12 @@ class CModeScreen : public QWidget {
 public:
     // `index` is the mode's menu index (0 exercise, 1 24-point,
     // 2 elimination, 5 drill, 6 mission).
-    CModeScreen(int index, CnumiraDlg* mainWindow);
+    CModeScreen(int index, ScreenHost* host);
     ~CModeScreen() override;
 
     int Index() const { return index_; }
     const ScreenTransition& Transition() const { return transition_; }
-    CnumiraDlg* MainWindow() const { return mainWindow_; }
+    ScreenHost* Host() const { return host_; }
 
     // Builds the screen (InitScreen), slides it in and runs the step that
     // follows the slide-in. Called once, by the menu.
@@ -71,7 +70,8 @@ protected:
     // Slides the screen out, gives the menu back and destroys the screen.
     void SlideOut();
 
-    CMainDlg* Menu() const;
+    // The menu this screen slides over.
+    QWidget* Menu() const;
 
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -85,7 +85,7 @@ private:
 
     int index_;
     const ScreenTransition& transition_;
-    CnumiraDlg* mainWindow_;
+    ScreenHost* host_;
     WindowTimers timers_;
     std::map<int, CxSkinButton*> controls_;
     bool created_ = false;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "app/SlideProfile.h"
+#include "screens/SlideProfile.h"
 
 namespace quizorb {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/SlideProfile.h"
+#include "screens/SlideProfile.h"
 
 namespace quizorb {
 

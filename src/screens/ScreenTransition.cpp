@@ -1,4 +1,4 @@
-#include "app/ScreenTransition.h"
+#include "screens/ScreenTransition.h"
 
 #include <array>
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/Pace.h"
+
+namespace quizorb::testing {
+
+// Returns at once and records every wait. Installs itself while it lives and
+// gives the pacer it replaced back afterwards, so recorders may nest.
+class RecordingPacer : public Pacer {
+public:
+    RecordingPacer();
+    ~RecordingPacer() override;
+    RecordingPacer(const RecordingPacer&) = delete;
+    RecordingPacer& operator=(const RecordingPacer&) = delete;
+
+    void Wait(int ms) override;
+
+    std::vector<int> waits;
+    // Called on every wait, after recording it; lets a test look at the
+    // screen in the middle of an animation.
+    std::function<void(int ms)> onWait;
+
+private:
+    Pacer* previous_;
+};
+
+}  // namespace quizorb::testing
