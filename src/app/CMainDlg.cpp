@@ -14,9 +14,9 @@
 #include "assets/Sound.h"
 #include "controls/CxSkinButton.h"
 #include "platform/DialogUnits.h"
+#include "profiles/ProfileChip.h"
 #include "screens/CModeScreen.h"
 #include "screens/ModeScreens.h"
-#include "profiles/ProfileChip.h"
 
 namespace quizorb {
 

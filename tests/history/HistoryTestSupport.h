@@ -55,8 +55,9 @@ inline ItemRecord Item(std::u16string question, ItemResult result = ItemResult::
                        std::u16string answer = u"1")
 {
     const int scoreChange = result == ItemResult::Right ? 10 : 0;
-    return ItemRecord{1'700'000'000, std::move(question), std::move(answer), std::u16string(u"1"), ItemKind::Answer,
-                      result, 2.5, scoreChange};
+    return ItemRecord{
+        1'700'000'000, std::move(question), std::move(answer), std::u16string(u"1"), ItemKind::Answer, result,
+        2.5,           scoreChange};
 }
 
 inline SessionStart Start(std::u16string_view mode, ProfileId profile = kGuestProfileId,

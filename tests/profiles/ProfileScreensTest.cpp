@@ -12,7 +12,6 @@
 
 #include "app/CMainDlg.h"
 #include "app/ShellLayout.h"
-#include "support/ShellTestHarness.h"
 #include "controls/CxSkinButton.h"
 #include "history/DataFolder.h"
 #include "history/HistoryTestSupport.h"
@@ -20,6 +19,7 @@
 #include "profiles/ProfileDialog.h"
 #include "profiles/ProfileService.h"
 #include "progress/ProgressView.h"
+#include "support/ShellTestHarness.h"
 
 namespace quizorb {
 namespace {

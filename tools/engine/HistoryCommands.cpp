@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "platform/Utf8.h"
 #include "history/HistoryCsv.h"
 #include "history/HistorySchema.h"
 #include "history/SqliteDb.h"
+#include "platform/Utf8.h"
 
 namespace quizorb::engine {
 
