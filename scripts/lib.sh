@@ -11,6 +11,8 @@ QUIZORB_BUILD_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev
   clang-format
+  # Exact rational arithmetic in the exercise generator's tests.
+  libgmp-dev
 )
 # Packages the program needs at run time and the asset tools at build time.
 QUIZORB_RUNTIME_PACKAGES=(

@@ -1,6 +1,10 @@
 #include "app/BuiltInScreens.h"
 
 #include "games/cards24/CGame1Dlg.h"
+#include "games/elimination/CGame2Dlg.h"
+#include "games/mission/CGame3Dlg.h"
+#include "practice/drill/CPrac2Dlg.h"
+#include "practice/exercise/CPrac4Dlg.h"
 #include "screens/ModeScreens.h"
 
 namespace quizorb {
@@ -9,7 +13,11 @@ namespace quizorb {
 // test checks that each named mode opens and returns).
 void RegisterBuiltInScreens()
 {
+    RegisterModeScreen<CPrac4Dlg>(kExerciseIndex, "exercise");
     RegisterModeScreen<CGame1Dlg>(kCards24Index, "24-point");
+    RegisterModeScreen<CGame2Dlg>(kEliminationIndex, "elimination");
+    RegisterModeScreen<CGame3Dlg>(kMissionIndex, "mission");
+    RegisterModeScreen<CPrac2Dlg>(kDrillIndex, "drill");
 }
 
 }  // namespace quizorb

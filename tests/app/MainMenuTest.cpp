@@ -97,7 +97,8 @@ struct RegisteredMode {
     int index;
 };
 constexpr RegisteredMode kRegisteredModes[] = {
-    {"24-point", kCards24Index},
+    {"exercise", kExerciseIndex}, {"24-point", kCards24Index}, {"elimination", kEliminationIndex},
+    {"mission", kMissionIndex},   {"drill", kDrillIndex},
 };
 
 TEST(MainMenu, EveryRegisteredModeOpensAndReturns)

@@ -3,7 +3,7 @@
 // Headless test support for the shell and the mode screens, on the
 // application that the Qt test main sets up: the application object with its
 // main window on a screen of a chosen size, instant slides (the waits are recorded), scripted
-// message boxes and recorded sounds.
+// message boxes and modal dialogs, and recorded sounds.
 //
 //   ShellTestHarness shell;                      // 1024 x 768, main window created
 //   auto* screen = shell.Launch<CGame1Dlg>(1);   // as if its menu button was clicked
@@ -21,6 +21,7 @@
 #include "support/ArtLibraryScope.h"
 #include "support/RecordingPacer.h"
 #include "support/RecordingSoundPlayer.h"
+#include "support/ScriptedDialogs.h"
 #include "support/ScriptedMessageBoxes.h"
 
 namespace quizorb::testing {
@@ -65,6 +66,7 @@ public:
     ArtLibraryScope art;
     RecordingPacer pacer;
     ScriptedMessageBoxes messageBoxes;
+    ScriptedDialogs dialogs;  // modal dialogs: cancelled unless a test answers them
     RecordingSoundPlayer sounds;
     CnumiraApp app;
     std::unique_ptr<CnumiraDlg> window;

@@ -1,13 +1,11 @@
 #include "CardCommands.h"
 
 #include <array>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "LineIo.h"
+#include "SeedArgument.h"
 #include "games/cards24/CardSolver.h"
 #include "games/cards24/CardTable.h"
 #include "platform/Random.h"
@@ -65,20 +63,9 @@ int RunSolve(int, char**)
 
 int RunCards(int argc, char** argv)
 {
-    // argv[0] is the command name.
-    if (argc != 3 || std::strcmp(argv[1], "--seed") != 0) {
-        std::fputs("quizorb-engine cards: usage: quizorb-engine cards --seed S\n", stderr);
-        return 2;
-    }
-    errno = 0;
-    char* end = nullptr;
-    const unsigned long long seed = std::strtoull(argv[2], &end, 10);
-    if (argv[2][0] < '0' || argv[2][0] > '9' || *end != '\0' || errno != 0 || seed > 0xFFFFFFFFull) {
-        std::fprintf(stderr, "quizorb-engine cards: the seed must be a whole number from 0 to 4294967295\n");
-        return 2;
-    }
-
-    SeedRandom(static_cast<std::uint32_t>(seed));
+    std::uint32_t seed = 0;
+    if (!ReadSeedArgument(argc, argv, "cards", seed)) return 2;
+    SeedRandom(seed);
     CardTable table;
     table.Restart();
     while (table.DealNext().done) {

@@ -8,8 +8,12 @@
 #include <cstring>
 
 #include "CardCommands.h"
+#include "DrillCommands.h"
+#include "EqualCommands.h"
+#include "ExerciseCommands.h"
 #include "ExprCommands.h"
 #include "HistoryCommands.h"
+#include "MissionCommands.h"
 
 namespace {
 
@@ -45,6 +49,45 @@ const Command kCommands[] = {
      "            NAME kept in FILE as comma-separated values, one line per\n"
      "            question, claim or equation (reads no input)",
      quizorb::engine::RunHistory},
+    {"equal",
+     "--seed S: seeds the random generator with S, restarts an elimination\n"
+     "            board and asks a hint on it; prints three lines: the 100\n"
+     "            squares column by column, the picture number, and the hint's\n"
+     "            two expressions separated by a tab, or its message with line\n"
+     "            breaks written as \\n and \\r (reads no input)",
+     quizorb::engine::RunEqual},
+    {"mission",
+     "recognize: each line is a selection of digits in click order, such\n"
+     "            as 339; prints the multiplication equation it spells (3×3 = 9)\n"
+     "            or an empty line\n"
+     "            newgame --seed S: seeds the random generator with S, starts a\n"
+     "            mission game and prints its board: ten lines of ten tokens,\n"
+     "            rows 10 to 19, columns 0 to 9, each a digit with \"g\" when\n"
+     "            green, then an empty line (reads no input)\n"
+     "            hint: reads boards in that form, separated by empty lines;\n"
+     "            prints for each the hint search's best score, the number of\n"
+     "            squares and the squares as column,row, separated by tabs",
+     quizorb::engine::RunMission},
+    {"worksheet",
+     "each line is a drill question as generated, such as 482 + 3917 = ?;\n"
+     "            prints the current cell of its fresh worksheet, then a tab and\n"
+     "            every cell as ch:kind:left,top,right,bottom, tab-separated\n"
+     "            (kind 0 printed, 1 answer cell or rule line L), or\n"
+     "            \"Not a drill question.\"",
+     quizorb::engine::RunWorksheet},
+    {"drill",
+     "--seed S --count N [--settings FILE]: seeds the random generator with\n"
+     "            S and prints N drill questions made with the settings in FILE\n"
+     "            (a prac2.cfg; the defaults without it), one per line (reads\n"
+     "            no input)",
+     quizorb::engine::RunDrill},
+    {"exercise",
+     "--seed S --count N [--steps K] [--integer-digits I]\n"
+     "            [--decimal-digits D] [--brackets B] [--ops OPS] [--equation]:\n"
+     "            seeds the random generator with S and prints N generated\n"
+     "            exercise questions, one per line: the question text, a tab,\n"
+     "            and the answer; OPS is a set of + - * / (reads no input)",
+     quizorb::engine::RunExercise},
 };
 
 void PrintHelp()

@@ -1,0 +1,65 @@
+#include "games/elimination/BoardHelp.h"
+
+#include "games/elimination/BoardLayout.h"
+#include "games/elimination/EqualBoard.h"
+
+namespace quizorb {
+
+QString BoardHelpText(int area)
+{
+    switch (area) {
+        case kBoardHelpSquare:
+            return QStringLiteral(
+                "Left-click on squares to select / deselect\r\nthem to form an expression.\r\nRight-click to "
+                "form "
+                "another expression.");
+        case kBoardHelpEmptySquare:
+            return QStringLiteral(
+                "Double-click the left / right mouse button\r\non the blank area\uFF0C\r\nyou can deselect "
+                "all the "
+                "squares.");
+        case kBoardHelpDigits:
+            return QStringLiteral("\r\nThe Statistics of the remaining digital squares.");
+        case kBoardHelpSymbols:
+            return QStringLiteral("\r\nThe Statistics of the remaining symbol squares.");
+        case kBoardHelpEquation:
+            return QStringLiteral("\r\nThe equation.");
+        case kBoardHelpLeft:
+            return QStringLiteral("\r\nLeft-click expresstion");
+        case kBoardHelpRight:
+            return QStringLiteral("\r\nRight-click expresstion");
+        case kBoardHelpRules:
+            return QStringLiteral(
+                "Eliminating Rules:\r\nTo make the two expressions have the same results.\r\nDon't make the "
+                "two "
+                "expressions completely the same.\r\nTheir results cannot be 0.");
+        default:
+            return QString();
+    }
+}
+
+int BoardHelpAreaAt(QPoint point, const EqualBoard& board)
+{
+    const int square = board_layout::SquareIndexAt(point);
+    if (square >= 0)
+        return board.At(square).character != kEmptySquare ? kBoardHelpSquare : kBoardHelpEmptySquare;
+    struct Area {
+        int id;
+        QRect rect;
+    };
+    const Area areas[] = {
+        {kBoardHelpPanel, board_layout::Panel()},
+        {kBoardHelpDigits, board_layout::DigitStatistics()},
+        {kBoardHelpSymbols, board_layout::SymbolStatistics()},
+        {kBoardHelpEquation, board_layout::Equation()},
+        {kBoardHelpLeft, board_layout::LeftExpression()},
+        {kBoardHelpRight, board_layout::RightExpression()},
+        {kBoardHelpRules, board_layout::HelpArea()},
+    };
+    for (const Area& area : areas) {
+        if (area.rect.contains(point)) return area.id;
+    }
+    return kBoardHelpNone;
+}
+
+}  // namespace quizorb

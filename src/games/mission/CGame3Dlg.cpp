@@ -1,0 +1,350 @@
+#include "games/mission/CGame3Dlg.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+#include <ctime>
+
+#include "assets/ArtIds.h"
+#include "assets/Sound.h"
+#include "controls/CxSkinButton.h"
+#include "games/mission/MissionRedraw.h"
+#include "games/mission/MissionRenderer.h"
+#include "platform/MessageBox.h"
+#include "platform/Pace.h"
+#include "platform/Random.h"
+
+namespace quizorb {
+namespace {
+
+constexpr int kRiseTimerMs = 5;
+constexpr int kRiseTicks = 60;      // the failure's change disappears after this many ticks
+constexpr int kFadeFrameMs = 3;     // each of the six frames of a square's fade
+constexpr int kRefillPauseMs = 25;  // between the fade and the fall
+constexpr int kFallFrameMs = 1;
+constexpr int kLineScrollSteps = 16;  // frames of the equation list's scroll by one line
+constexpr int kShakeFrames = 200;
+constexpr int kGameOverFrames = 30;
+constexpr int kHintRiseFrames = 20;  // frames of "-100" rising per hint square
+// Frames that the game lays out without a wait of their own get this one,
+// so that the shake, the drop of "GAME OVER" and the hint's rise can be seen
+// on a fast machine.
+constexpr int kPlainFrameMs = 10;
+constexpr int kBoardLeft = 8;  // the board's top-left corner on the screen
+constexpr int kBoardTop = 8;
+
+// The screen's sounds, as the program's relative paths.
+constexpr char16_t kSelectSound[] = u".\\wav\\select.wav";
+constexpr char16_t kReadySound[] = u".\\wav\\exp_ready.wav";
+constexpr char16_t kErrorSound[] = u".\\wav\\error.wav";
+constexpr char16_t kFailureSound[] = u".\\wav\\hover.wav";
+constexpr char16_t kGameOverSound[] = u".\\wav\\wrong.wav";
+constexpr char16_t kFadeSound[] = u".\\wav\\clear2.wav";
+constexpr char16_t kLandSound[] = u".\\wav\\hit1.wav";
+constexpr char16_t kLandSound2[] = u".\\wav\\hit2.wav";
+constexpr char16_t kMissionSound[] = u".\\wav\\win.wav";
+
+void Play(const char16_t* path)
+{
+    PlayWav(QString::fromUtf16(path));
+}
+
+}  // namespace
+
+CGame3Dlg::CGame3Dlg(ScreenHost* host) : CModeScreen(kMissionIndex, host)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+CGame3Dlg::~CGame3Dlg() = default;
+
+void CGame3Dlg::InitScreen()
+{
+    SeedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
+
+    struct ButtonPlace {
+        int id, x, y, w, h, normal, pressed, hover, mask;
+    };
+    constexpr ButtonPlace kButtons[] = {
+        {kBackButton, 10, 399, 77, 21, kArtBoardBackNormal, kArtBoardBackPressed, kArtBoardBackHover,
+         kArtScreenButtonMask},
+        {kRestartButton, 321, 399, 77, 21, kArtBoardRestartNormal, kArtBoardRestartPressed,
+         kArtBoardRestartHover, kArtScreenButtonMask},
+        {kHintButton, 496, 399, 77, 21, kArtHintNormal, kArtHintPressed, kArtHintHover, kArtScreenButtonMask},
+        {kSubmitButton, 149, 396, 113, 24, kArtSubmitNormal, kArtSubmitPressed, kArtSubmitHover,
+         kArtSubmitButtonMask},
+    };
+    for (const ButtonPlace& b : kButtons) {
+        AddSkinButton(b.id, b.x, b.y, b.w, b.h)->ApplySkin(b.normal, b.pressed, b.hover, 0, b.mask);
+    }
+    connect(Control(kRestartButton), &QAbstractButton::clicked, this, [this] { OnRestart(); });
+    connect(Control(kHintButton), &QAbstractButton::clicked, this, [this] { OnHint(); });
+    connect(Control(kSubmitButton), &QAbstractButton::clicked, this, [this] { OnSubmit(); });
+
+    renderer_ = std::make_unique<MissionRenderer>();
+    image_ = renderer_->NewImage();
+    // A game that is not being played: the restart below asks nothing.
+    game_.SetHealthPoints(-1);
+    OnRestart();
+}
+
+// --- Drawing ------------------------------------------------------------------
+
+void CGame3Dlg::Redraw(QStringView request)
+{
+    renderer_->Render(image_, game_);
+    lastRepaint_ = MissionRedrawRegion(request);
+    if (!lastRepaint_.isEmpty() && isVisible()) repaint(lastRepaint_);
+}
+
+void CGame3Dlg::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    for (const QRect& r : event->region()) p.drawImage(r.topLeft(), image_, r);
+}
+
+bool CGame3Dlg::Wait(int ms)
+{
+    const QPointer<CGame3Dlg> self(this);
+    Pace::Wait(ms);
+    return self && !IsLeaving();
+}
+
+// --- Input --------------------------------------------------------------------
+
+void CGame3Dlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    CModeScreen::mouseReleaseEvent(event);
+    if (animating_) return;
+    if (event->button() == Qt::LeftButton) {
+        Select(event->position().toPoint());
+    } else if (event->button() == Qt::RightButton) {
+        OnSubmit();
+    }
+}
+
+void CGame3Dlg::Select(QPoint point)
+{
+    if (game_.IsOver()) return;
+    const int col = point.x() < kBoardLeft ? -1 : (point.x() - kBoardLeft) / kSquarePixels;
+    const int row = point.y() < kBoardTop ? -1 : (point.y() - kBoardTop) / kSquarePixels + kTopRow;
+    if (col >= 0 && col < kMissionColumns && row >= kTopRow && row <= kBottomRow) {
+        switch (game_.SelectSquare(col, row)) {
+            case SelectOutcome::Refused:
+                Play(kErrorSound);
+                break;
+            case SelectOutcome::Selected:
+                Play(kSelectSound);
+                break;
+            case SelectOutcome::EquationReady:
+                Play(kSelectSound);
+                Play(kReadySound);
+                break;
+            case SelectOutcome::Ignored:
+                break;
+        }
+    }
+    Redraw(kMissionRedrawPlay);
+}
+
+void CGame3Dlg::OnRestart()
+{
+    if (animating_) return;
+    if (game_.RestartNeedsConfirmation()) {
+        const MessageResult answer =
+            ShowMessageBox(this, QStringLiteral("Do you want to restart?"), QStringLiteral("Question"),
+                           MessageIcon::Question, MessageButtons::YesNo, MessageResult::No);
+        if (answer != MessageResult::Yes) return;
+    }
+    StopTimer(kRiseTimer);
+    game_.NewGame();
+    Redraw(kMissionRedrawAll);
+}
+
+void CGame3Dlg::OnTimer(int id)
+{
+    if (id != kRiseTimer) {
+        CModeScreen::OnTimer(id);
+        return;
+    }
+    MissionAnimation& animation = game_.Animation();
+    if (animation.hpTextRise >= kRiseTicks) {
+        game_.ClearHpChangeText();
+        animation.hpTextRise = 0;
+        StopTimer(kRiseTimer);
+    } else {
+        ++animation.hpTextRise;
+    }
+    Redraw(kMissionRedrawRise);
+}
+
+// --- Submitting ---------------------------------------------------------------
+
+void CGame3Dlg::OnSubmit()
+{
+    if (animating_) return;
+    const SubmitOutcome outcome = game_.Submit();
+    switch (outcome) {
+        case SubmitOutcome::Failure:
+        case SubmitOutcome::GameOver:
+            Play(kFailureSound);
+            game_.Animation().hpTextRise = 0;
+            StartTimer(kRiseTimer, kRiseTimerMs);
+            if (outcome == SubmitOutcome::Failure) {
+                Redraw(kMissionRedrawPlay);
+            } else {
+                animating_ = true;
+                if (!DropGameOver()) return;
+                animating_ = false;
+            }
+            break;
+        case SubmitOutcome::Elimination:
+            animating_ = true;
+            if (!Eliminate()) return;
+            animating_ = false;
+            break;
+        case SubmitOutcome::Ignored:
+        case SubmitOutcome::Nothing:
+            break;
+    }
+}
+
+bool CGame3Dlg::DropGameOver()
+{
+    Play(kGameOverSound);
+    for (int frame = 0; frame < kGameOverFrames; ++frame) {
+        ++game_.Animation().gameOverDrop;
+        Redraw(kMissionRedrawAll);
+        if (!Wait(kPlainFrameMs)) return false;
+    }
+    return true;
+}
+
+bool CGame3Dlg::Eliminate()
+{
+    // The failure's rising text gives way to the elimination's.
+    StopTimer(kRiseTimer);
+    MissionAnimation& animation = game_.Animation();
+    animation.hpTextRise = 0;
+    const int count = static_cast<int>(game_.EliminatedSquares().size());
+    for (int k = 0; k < count; ++k) {
+        Play(kFadeSound);
+        for (int frame = kFirstFadeStep; frame <= kLastFadeStep + 1; ++frame) {
+            game_.FadeStep(k);
+            game_.CreditOnePoint();
+            ++animation.hpTextRise;
+            Redraw(kMissionRedrawAll);
+            if (!Wait(kFadeFrameMs)) return false;
+        }
+    }
+
+    // The squares whose landing is heard: those that sat above an
+    // eliminated square, and the lowest new square of a column whose top
+    // square went.
+    std::vector<int> watched = game_.LandingWatchList();
+    const std::array<bool, kMissionColumns> topColumns = game_.TopRowColumns();
+    game_.Refill();
+    if (!Wait(kRefillPauseMs)) return false;
+    for (int c = 0; c < kMissionColumns; ++c) {
+        if (topColumns[static_cast<std::size_t>(c)] && game_.ParkedLowest(c) != kNoSquare) {
+            watched.push_back(game_.ParkedLowest(c));
+        }
+    }
+
+    animation.lineScroll = 1;
+    while (game_.FallFrame()) {
+        for (int s : watched) {
+            const MissionSquare& square = game_.Square(s);
+            if (square.yOffset == (square.row - kTopRow) * kSquarePixels - 1) {
+                Play(Rand() % 2 == 0 ? kLandSound2 : kLandSound);
+                break;
+            }
+        }
+        game_.CreditOnePoint();
+        ++animation.hpTextRise;
+        Redraw(kMissionRedrawFall);
+        if (!Wait(kFallFrameMs)) return false;
+        if (animation.lineScroll >= 1 && animation.lineScroll < kLineScrollSteps) {
+            if (++animation.lineScroll == kLineScrollSteps) {
+                animation.lineScroll = 0;
+                game_.ScrollEquationLines();
+                Redraw(kMissionRedrawScroll);
+            }
+        }
+    }
+    // A fall always lasts long enough to scroll the list; should it ever
+    // not, the list still moves on by one line.
+    if (animation.lineScroll != 0) {
+        animation.lineScroll = 0;
+        game_.ScrollEquationLines();
+    }
+    const bool complete = game_.FinishElimination();
+    animation.hpTextRise = 0;
+    Redraw(kMissionRedrawStatus);
+    return !complete || CompleteMission();
+}
+
+bool CGame3Dlg::CompleteMission()
+{
+    Play(kMissionSound);
+    game_.StartShake();
+    for (int frame = 0; frame < kShakeFrames; ++frame) {
+        game_.ShakeFrame();
+        Redraw(kMissionRedrawBoard);
+        if (!Wait(kPlainFrameMs)) return false;
+    }
+    while (!game_.ReturnHomeStep()) {
+        if (Rand() % 2 == 1) {
+            Redraw(kMissionRedrawBoard);
+            if (!Wait(kPlainFrameMs)) return false;
+        }
+    }
+    game_.CompleteMission();
+    Redraw(kMissionRedrawNextMission);
+    return true;
+}
+
+// --- Hint ---------------------------------------------------------------------
+
+void CGame3Dlg::OnHint()
+{
+    if (animating_) return;
+    switch (game_.UseHint()) {
+        case HintOutcome::Refused:
+            Play(kErrorSound);
+            Redraw(kMissionRedrawMessage);
+            break;
+        case HintOutcome::Granted:
+            animating_ = true;
+            if (!ShowHint()) return;
+            animating_ = false;
+            break;
+        case HintOutcome::Ignored:
+            break;
+    }
+}
+
+bool CGame3Dlg::ShowHint()
+{
+    StopTimer(kRiseTimer);
+    MissionAnimation& animation = game_.Animation();
+    animation.hpTextRise = 0;
+    for (int square : game_.HintSquares()) {
+        game_.SelectHintSquare(square);
+        Redraw(kMissionRedrawFall);
+        Play(kSelectSound);
+        for (int frame = 0; frame < kHintRiseFrames; ++frame) {
+            ++animation.hpTextRise;
+            Redraw(kMissionRedrawRise);
+            if (!Wait(kPlainFrameMs)) return false;
+        }
+    }
+    animation.hpTextRise = 0;
+    Play(kReadySound);
+    game_.FinishHint();
+    Redraw(kMissionRedrawAll);
+    return true;
+}
+
+}  // namespace quizorb

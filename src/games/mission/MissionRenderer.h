@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+#include <QStringView>
+
+namespace quizorb {
+
+class MissionGame;
+
+// The four areas of the screen that a redraw request names, in its order.
+inline constexpr QRect kMissionBoardArea{QPoint(8, 8), QPoint(607, 607)};
+inline constexpr QRect kMissionStatusArea{QPoint(760, 98), QPoint(964, 220)};
+inline constexpr QRect kMissionEquationArea{QPoint(618, 213), QPoint(972, 492)};
+inline constexpr QRect kMissionMessageArea{QPoint(618, 500), QPoint(972, 607)};
+
+// The region that a four-character request of "0" and "1" names, board,
+// status panel, equation panel and message area in that order ("1011").
+QRegion MissionRedrawRegion(QStringView request);
+
+// Draws the mission game into the screen's off-screen image: background,
+// squares, the mission-complete and game-over captions, the status panel,
+// the selected digits and equation lines, the rising health-point change
+// and the message. Holds the screen's background picture and fonts.
+class MissionRenderer {
+public:
+    MissionRenderer();
+
+    // A new off-screen image showing the bare background (982 x 700 when the
+    // picture is missing).
+    QImage NewImage() const;
+    // Draws the whole scene, starting from a fresh copy of the background.
+    void Render(QImage& image, const MissionGame& game) const;
+
+private:
+    void DrawSquares(QPainter& p, const MissionGame& game) const;
+    void DrawCaptions(QPainter& p, const MissionGame& game) const;
+    void DrawStatus(QPainter& p, const MissionGame& game) const;
+    void DrawEquations(QPainter& p, const MissionGame& game) const;
+    void DrawMessage(QPainter& p, const MissionGame& game) const;
+
+    QImage background_;
+    QFont digitFont_;    // "Lucida Handwriting" 40: digits, "CONGRATULATIONS"
+    QFont panelFont_;    // "Lucida Handwriting" 18: status, digits, equations, change
+    QFont captionFont_;  // "Lucida Handwriting" 66: "MISSION n COMPLETE", "GAME OVER"
+    QFont messageFont_;  // "Arial" 16: the message
+};
+
+}  // namespace quizorb

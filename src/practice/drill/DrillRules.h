@@ -1,0 +1,29 @@
+// What a check or a show-answer does to a drill question, decided from the
+// question's status and its entered and expected cells.
+#pragma once
+
+#include <string_view>
+
+namespace quizorb {
+
+enum class CheckOutcome {
+    Ignored,      // already right, nothing typed, or the same wrong entry again
+    AnswerShown,  // the answer was shown: "Can't see answer."
+    Wrong,
+    Right,
+};
+
+// `lastChecked` is the entered cells of the last check that compared.
+CheckOutcome DecideCheck(std::u16string_view status, std::u16string_view entered,
+                         std::u16string_view expected, std::u16string_view lastChecked);
+
+enum class ShowAnswerOutcome {
+    Ignored,  // the question is no longer open
+    Wrong,    // the entry differs: counted wrong, the answer is shown
+    Right,    // the entry was right after all
+};
+
+ShowAnswerOutcome DecideShowAnswer(std::u16string_view status, std::u16string_view entered,
+                                   std::u16string_view expected);
+
+}  // namespace quizorb

@@ -1,0 +1,50 @@
+// Draws the exercise's screen picture: the background, the current question
+// in large type with the answer in its blank, the large tick or cross, the
+// header and the score.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <string_view>
+
+#include "practice/exercise/ExerciseBoard.h"
+
+namespace quizorb {
+
+// Everything the picture shows of the current question and the run.
+struct ExerciseBoardView {
+    const ExerciseBoardLayout* layout = nullptr;  // nullptr: no question
+    std::u16string_view status;                   // of the current question
+    std::u16string_view blankText;                // drawn in the blank
+    int elapsedSeconds = 0;
+    int rightCount = 0;
+    int questionCount = 0;
+    int wrongCount = 0;
+    int scorePercent = -1;  // -1: no score shown
+};
+
+// The rectangles the screen repaints after drawing (right and bottom edges
+// exclusive in the arithmetic, as QRect(QPoint, QPoint) is inclusive).
+inline const QRect kExerciseBoardArea(QPoint(30, 275), QPoint(779, 599));
+inline const QRect kExerciseHeaderArea(QPoint(30, 120), QPoint(249, 239));
+
+class ExerciseBoardPainter {
+public:
+    ExerciseBoardPainter();
+
+    // Draws the whole picture into `surface` (which takes the background's
+    // size, or `fallbackSize` without a background).
+    void Paint(QImage& surface, QSize fallbackSize, const ExerciseBoardView& view) const;
+
+    // Colour of the answer in the blank.
+    static QColor AnswerColour() { return QColor(0, 0, 255); }
+
+private:
+    void PaintQuestion(QPainter& painter, const ExerciseBoardView& view) const;
+    void PaintMarks(QPainter& painter, std::u16string_view status) const;
+
+    QImage background_;
+    QImage scorePicture_;
+};
+
+}  // namespace quizorb
