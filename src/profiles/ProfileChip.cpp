@@ -9,6 +9,7 @@
 #include "assets/Art.h"
 #include "assets/ProgramResources.h"
 #include "platform/MessageBox.h"
+#include "platform/ModalDialogs.h"
 #include "profiles/ProfileDialog.h"
 #include "profiles/ProfilePictures.h"
 #include "profiles/ProfileService.h"
@@ -114,14 +115,15 @@ void ProfileChip::showEvent(QShowEvent*)
     });
 }
 
-void AttachProfileChip(QWidget* menu)
+void AttachProfileChip(QWidget* menu, std::function<void()> showProgress)
 {
     ProfileService* service = ProfileService::Instance();
     if (service == nullptr) return;
     auto* chip = new ProfileChip(menu, *service);
-    chip->onClick = [chip, service] {
+    chip->onClick = [chip, service, showProgress = std::move(showProgress)] {
         ProfileDialog dialog(chip->window(), *service);
-        dialog.exec();
+        ShowModalDialog(dialog);
+        if (dialog.ProgressRequested() && showProgress) showProgress();
     };
     chip->show();
 }

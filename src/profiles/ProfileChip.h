@@ -41,6 +41,8 @@ private:
 };
 
 // Puts the profile chip on the menu when the program runs with profiles.
-void AttachProfileChip(QWidget* menu);
+// `showProgress` opens the progress screen; the profile dialog's
+// "Progress…" calls it once the dialog has closed.
+void AttachProfileChip(QWidget* menu, std::function<void()> showProgress);
 
 }  // namespace quizorb

@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/ShellLayout.h"
 #include "history/HistoryCsv.h"
 #include "history/ProfileRules.h"
 #include "history/SqliteDb.h"
@@ -24,7 +23,6 @@
 #include "profiles/ProfilePictures.h"
 #include "profiles/ProfileService.h"
 #include "progress/ProgressReport.h"
-#include "progress/ProgressView.h"
 
 namespace quizorb {
 
@@ -124,6 +122,7 @@ ProfileDialog::ProfileDialog(QWidget* parent, ProfileService& service)
     remove_ = new QPushButton(QStringLiteral("Remove\u2026"), this);
     remove_->setObjectName(QStringLiteral("remove"));
     auto* progress = new QPushButton(QStringLiteral("Progress\u2026"), this);
+    progress->setObjectName(QStringLiteral("progress"));
     auto* pdf = new QPushButton(QStringLiteral("Report as PDF\u2026"), this);
     auto* csv = new QPushButton(QStringLiteral("History as CSV\u2026"), this);
     auto* close = new QPushButton(QStringLiteral("Close"), this);
@@ -325,11 +324,7 @@ bool ProfileDialog::ExportCsvTo(const QString& path)
 
 std::optional<history::ProgressData> ProfileDialog::SelectedProgress()
 {
-    service_.Store().Flush();
-    history::SqliteDb db;
-    if (db.Open(service_.Store().File().string(), history::SqliteDb::Mode::ReadOnly) != 0)
-        return std::nullopt;
-    return history::LoadProgress(db, selected_);
+    return service_.LoadProgress(selected_);
 }
 
 bool ProfileDialog::ExportPdfTo(const QString& path)
@@ -360,19 +355,11 @@ void ProfileDialog::SavePdf()
 
 void ProfileDialog::ShowProgress()
 {
-    const history::Profile* profile = service_.Store().FindProfile(selected_);
-    const auto progress = SelectedProgress();
-    if (profile == nullptr || !progress) {
-        Say(QStringLiteral("The progress history cannot be read now."), true);
-        return;
-    }
-    QDialog window(this);
-    window.setWindowTitle(QStringLiteral("Progress of %1").arg(ToQString(profile->name)));
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new ProgressView(&window, ToQString(profile->name), *progress));
-    window.resize(kContentWidth, kContentHeight);
-    window.exec();
+    if (service_.Store().FindProfile(selected_) == nullptr) return;
+    // The dialog closes and the progress screen slides in for this child.
+    service_.SetProgressProfile(selected_);
+    progressRequested_ = true;
+    accept();
 }
 
 void ProfileDialog::SaveCsv()

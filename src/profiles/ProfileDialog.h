@@ -40,6 +40,9 @@ public:
     std::optional<history::ProgressData> SelectedProgress();
 
     history::ProfileId Selected() const { return selected_; }
+    // Whether the dialog was closed with "Progress…": the progress screen
+    // shows the selected child next.
+    bool ProgressRequested() const { return progressRequested_; }
     QString Message() const;
     QLineEdit* NameField() const { return name_; }
     void SetPicture(int index);
@@ -51,7 +54,7 @@ private:
     void ShowSelected();
     void SaveCsv();
     void SavePdf();
-    void ShowProgress();
+    void ShowProgress();  // "Progress…"
     void Say(const QString& text, bool refusal);
 
     ProfileService& service_;
@@ -63,6 +66,7 @@ private:
     QPushButton* choose_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* remove_ = nullptr;
+    bool progressRequested_ = false;
 };
 
 }  // namespace quizorb

@@ -1,8 +1,10 @@
 #include "profiles/ProfileService.h"
 
 #include <QDir>
+#include <QFile>
 
 #include "history/DataFolder.h"
+#include "profiles/PracticeSettingsFile.h"
 
 namespace quizorb {
 
@@ -54,6 +56,20 @@ const history::Profile& ProfileService::CurrentProfile() const
     return store_->Profiles().front();  // Guest
 }
 
+const history::Profile& ProfileService::ProgressProfile() const
+{
+    if (const history::Profile* profile = store_->FindProfile(progressProfile_)) return *profile;
+    return CurrentProfile();
+}
+
+std::optional<history::ProgressData> ProfileService::LoadProgress(history::ProfileId id)
+{
+    store_->Flush();
+    history::SqliteDb db;
+    if (db.Open(store_->File().string(), history::SqliteDb::Mode::ReadOnly) != 0) return std::nullopt;
+    return history::LoadProgress(db, id);
+}
+
 void ProfileService::SetCurrent(history::ProfileId id)
 {
     if (store_->FindProfile(id) == nullptr) id = history::kGuestProfileId;
@@ -70,6 +86,13 @@ QString ProfileService::SettingsPath(const QString& fileName) const
     const QString path = QString::fromStdString(folder.string());
     QDir().mkpath(path);
     return QDir(path).filePath(fileName);
+}
+
+std::string PracticeSettingsFile(const char* fileName)
+{
+    const QString name = QString::fromLatin1(fileName);
+    const ProfileService* service = ProfileService::Instance();
+    return QFile::encodeName(service != nullptr ? service->SettingsPath(name) : name).toStdString();
 }
 
 QString ProfileService::TakeNotice()

@@ -9,8 +9,10 @@
 #include <QTimer>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "history/HistoryStore.h"
+#include "history/ProgressData.h"
 #include "history/ProgressLog.h"
 
 namespace quizorb {
@@ -34,6 +36,14 @@ public:
     const history::Profile& CurrentProfile() const;
     void SetCurrent(history::ProfileId id);
 
+    // The child whose progress the progress screen shows next: the one
+    // chosen in the profile dialog, else the child playing.
+    void SetProgressProfile(history::ProfileId id) { progressProfile_ = id; }
+    const history::Profile& ProgressProfile() const;
+    // A child's progress as the file holds it (records waiting in memory are
+    // written first); nullopt when the file cannot be read now.
+    std::optional<history::ProgressData> LoadProgress(history::ProfileId id);
+
     // Where the current child's practice settings file `fileName`
     // ("prac2.cfg", "prac4.cfg") lives: the working directory for Guest, the
     // child's own folder (made when missing) for the others.
@@ -54,6 +64,7 @@ private:
     std::unique_ptr<history::HistoryStore> store_;
     std::unique_ptr<history::StoreReporter> reporter_;
     QTimer* retry_ = nullptr;
+    history::ProfileId progressProfile_ = 0;  // 0: none chosen
 };
 
 QString ToQString(std::u16string_view text);

@@ -1,17 +1,81 @@
 #include "progress/ProgressView.h"
 
 #include <QChartView>
-#include <QGridLayout>
+#include <QDateTime>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QVBoxLayout>
+#include <QtCharts/QChart>
 #include <algorithm>
 
+#include "assets/Art.h"
+#include "assets/ArtIds.h"
+#include "profiles/ProfilePictures.h"
+#include "progress/ProgressLayout.h"
 #include "progress/ProgressPainting.h"
 #include "progress/ProgressReport.h"
 
 namespace quizorb {
+
+namespace {
+
+namespace layout = progress_layout;
+
+const QColor kInk(0x26, 0x2f, 0x5a);
+const QColor kSoftInk(0x5a, 0x63, 0x8c);
+// Shown when the background picture is missing.
+const QColor kPlainBackground(0xd6, 0xf5, 0xe4);
+
+constexpr int kPlatePicture = 48;
+
+QFont UiFont(int pixelSize, bool bold = false)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QString SummaryOf(const history::ProgressData& data)
+{
+    int sessions = 0;
+    for (const history::ModeTotals& t : data.totals) sessions += t.sessions;
+    if (sessions == 0 || data.sessions.empty()) return QStringLiteral("Nothing played yet");
+    const QDate first = QDateTime::fromSecsSinceEpoch(data.sessions.front().started).date();
+    return QStringLiteral("%1 %2 since %3")
+        .arg(sessions)
+        .arg(sessions == 1 ? QStringLiteral("game or run") : QStringLiteral("games and runs"))
+        .arg(QLocale(QLocale::English).toString(first, QStringLiteral("d MMMM yyyy")));
+}
+
+QString TotalsText(const history::ProgressData& data)
+{
+    QString text = QStringLiteral("<p style='font-size:15px'><b>Totals</b></p>");
+    for (const ModeInfo& mode : ProgressModes()) {
+        const auto found = std::ranges::find(data.totals, mode.mode, &history::ModeTotals::mode);
+        if (found == data.totals.end()) continue;
+        text += QStringLiteral("<p style='margin-top:4px'><b>%1</b><br>%2 played, %3 of %4 right, %5</p>")
+                    .arg(QString::fromUtf16(mode.title))
+                    .arg(found->sessions)
+                    .arg(found->right)
+                    .arg(found->items)
+                    .arg(DurationText(found->seconds));
+    }
+    if (data.totals.empty()) text += QStringLiteral("<p>Nothing played yet.</p>");
+    return text;
+}
+
+QString MistakeText(const history::Mistake& mistake)
+{
+    const QString given = mistake.result == history::ItemResult::AnswerShown
+                              ? QStringLiteral("answer shown")
+                              : QString::fromStdU16String(mistake.answer);
+    return QStringLiteral("%1  \u2192  %2   (right: %3)")
+        .arg(QString::fromStdU16String(mistake.question), given,
+             QString::fromStdU16String(mistake.rightAnswer));
+}
+
+}  // namespace
 
 MasteryGridWidget::MasteryGridWidget(QWidget* parent, const history::MasteryGrid& grid)
     : QWidget(parent), grid_(grid)
@@ -26,83 +90,136 @@ void MasteryGridWidget::paintEvent(QPaintEvent*)
     PaintMasteryGrid(p, QRectF((width() - side) / 2, (height() - side) / 2, side, side), grid_);
 }
 
-ProgressView::ProgressView(QWidget* parent, const QString& child, const history::ProgressData& progress)
-    : QWidget(parent), data_(progress)
+ProgressView::ProgressView(QWidget* parent, const QString& child, int picture,
+                           const history::ProgressData& progress)
+    : QWidget(parent),
+      data_(progress),
+      child_(child),
+      summary_(SummaryOf(progress)),
+      picture_(ProfilePicture(picture)),
+      background_(LoadArtBitmap(kArtProgressBackground))
 {
     setObjectName(QStringLiteral("progressView"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(background_.isNull() ? QSize(982, 700) : background_.size());
     setStyleSheet(QStringLiteral(
-        "QWidget#progressView { background: #fff8e6; }"
-        "QLabel { color: #262f5a; font-family: 'DejaVu Sans'; }"
-        "QLabel#title { font-size: 24px; font-weight: bold; }"
-        "QLabel#heading { font-size: 15px; font-weight: bold; }"
-        "QLabel#totals { font-size: 13px; background: white; border: 2px solid #262f5a; border-radius: 8px; }"
-        "QListWidget { background: white; color: #262f5a; border: 2px solid #262f5a; border-radius: 8px; "
-        "font-family: 'DejaVu Sans'; font-size: 13px; }"));
-    auto* title = new QLabel(QStringLiteral("Progress of %1").arg(child), this);
-    title->setObjectName(QStringLiteral("title"));
+        "QLabel#totals { color: #262f5a; font-family: 'DejaVu Sans'; font-size: 13px; background: white;"
+        " border: 2px solid #262f5a; border-radius: 10px; }"
+        "QListWidget#mistakes { background: white; color: #262f5a; border: 2px solid #262f5a;"
+        " border-radius: 8px; font-family: 'DejaVu Sans'; font-size: 14px; padding: 2px; }"
+        "QChartView { background: transparent; border: none; }"));
 
-    auto* charts = new QGridLayout;
     const std::vector<ModeInfo>& modes = ProgressModes();
     for (std::size_t i = 0; i < modes.size(); ++i) {
-        auto* view = new QChartView(NewModeChart(modes[i], data_), this);
+        QChart* chart = NewModeChart(modes[i], data_);
+        chart->setDropShadowEnabled(false);
+        chart->setBackgroundBrush(Qt::white);
+        chart->setBackgroundPen(QPen(kInk, 2));
+        auto* view = new QChartView(chart, this);
         view->setRenderHint(QPainter::Antialiasing);
-        view->setMinimumSize(280, 190);
-        charts->addWidget(view, static_cast<int>(i / 2), static_cast<int>(i % 2));
+        view->setBackgroundBrush(Qt::NoBrush);
+        view->setGeometry(layout::ChartCell(static_cast<int>(i)));
     }
+    // The sixth cell: what the child has done in each mode.
+    auto* totals = new QLabel(TotalsText(data_), this);
+    totals->setObjectName(QStringLiteral("totals"));
+    totals->setWordWrap(true);
+    totals->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    totals->setContentsMargins(10, 4, 8, 4);
+    totals->setGeometry(layout::ChartCell(static_cast<int>(modes.size())).adjusted(4, 3, -4, -3));
 
-    // The sixth place: what the child has done in each mode.
-    QString totals = QStringLiteral("<b>Totals</b><br>");
-    for (const ModeInfo& mode : modes) {
-        const auto found = std::ranges::find(data_.totals, mode.mode, &history::ModeTotals::mode);
-        if (found == data_.totals.end()) continue;
-        totals += QStringLiteral("%1: %2 played, %3 of %4 right, %5<br>")
-                      .arg(QString::fromUtf16(mode.title))
-                      .arg(found->sessions)
-                      .arg(found->right)
-                      .arg(found->items)
-                      .arg(DurationText(found->seconds));
-    }
-    if (data_.totals.empty()) totals += QStringLiteral("Nothing played yet.");
-    auto* totalsLabel = new QLabel(totals, this);
-    totalsLabel->setObjectName(QStringLiteral("totals"));
-    totalsLabel->setWordWrap(true);
-    totalsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    totalsLabel->setContentsMargins(10, 10, 10, 10);
-    charts->addWidget(totalsLabel, 2, 1);
-
-    auto* gridHeading = new QLabel(QStringLiteral("Times tables: right / asked"), this);
-    gridHeading->setObjectName(QStringLiteral("heading"));
     auto* grid = new MasteryGridWidget(this, data_.mastery);
-    auto* mistakesHeading = new QLabel(QStringLiteral("Recent mistakes"), this);
-    mistakesHeading->setObjectName(QStringLiteral("heading"));
+    grid->setGeometry(layout::kGrid);
+
     auto* mistakes = new QListWidget(this);
     mistakes->setObjectName(QStringLiteral("mistakes"));
     mistakes->setWordWrap(true);
     mistakes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (const history::Mistake& mistake : data_.recentMistakes) {
-        const QString given = mistake.result == history::ItemResult::AnswerShown
-                                  ? QStringLiteral("answer shown")
-                                  : QString::fromStdU16String(mistake.answer);
-        mistakes->addItem(QStringLiteral("%1  \u2192  %2   (right: %3)")
-                              .arg(QString::fromStdU16String(mistake.question), given,
-                                   QString::fromStdU16String(mistake.rightAnswer)));
-    }
+    mistakes->setFocusPolicy(Qt::NoFocus);
+    mistakes->setSelectionMode(QAbstractItemView::NoSelection);
+    for (const history::Mistake& mistake : data_.recentMistakes) mistakes->addItem(MistakeText(mistake));
     if (data_.recentMistakes.empty()) mistakes->addItem(QStringLiteral("No mistakes yet."));
+    mistakes->setGeometry(layout::kMistakes);
+}
 
-    auto* side = new QVBoxLayout;
-    side->addWidget(gridHeading);
-    side->addWidget(grid, 3);
-    side->addWidget(mistakesHeading);
-    side->addWidget(mistakes, 2);
+void ProgressView::SetSummary(const QString& text)
+{
+    summary_ = text;
+    update(layout::kNamePlate);
+}
 
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(charts, 3);
-    columns->addLayout(side, 2);
+void ProgressView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (background_.isNull()) {
+        p.fillRect(rect(), kPlainBackground);
+    } else {
+        p.drawPixmap(0, 0, background_);
+        // A window a pixel larger than the picture shows no stray pixels.
+        p.fillRect(QRect(background_.width(), 0, width() - background_.width(), height()), kPlainBackground);
+        p.fillRect(QRect(0, background_.height(), width(), height() - background_.height()),
+                   kPlainBackground);
+    }
+    PaintNamePlate(p);
+    PaintGridKey(p);
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 10, 14, 12);
-    layout->addWidget(title);
-    layout->addLayout(columns, 1);
+void ProgressView::PaintNamePlate(QPainter& p) const
+{
+    const QRect plate = layout::kNamePlate;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect picture(plate.left() + 8, plate.top() + (plate.height() - kPlatePicture) / 2, kPlatePicture,
+                        kPlatePicture);
+    if (!picture_.isNull()) p.drawImage(picture, picture_);
+    const QRect text(picture.right() + 10, plate.top() + 6, plate.right() - picture.right() - 24,
+                     plate.height() - 12);
+    const QFont nameFont = UiFont(22, true);
+    p.setFont(nameFont);
+    p.setPen(kInk);
+    p.drawText(text.adjusted(0, 0, 0, -18), Qt::AlignLeft | Qt::AlignVCenter,
+               QFontMetrics(nameFont).elidedText(child_, Qt::ElideRight, text.width()));
+    const QFont summaryFont = UiFont(12);
+    p.setFont(summaryFont);
+    p.setPen(kSoftInk);
+    p.drawText(text.adjusted(0, 28, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+               QFontMetrics(summaryFont).elidedText(summary_, Qt::ElideRight, text.width()));
+    p.restore();
+}
+
+void ProgressView::PaintGridKey(QPainter& p) const
+{
+    // One sample square per colour band, then what a square's numbers mean.
+    struct Sample {
+        history::MasteryCell cell;
+        const char16_t* text;
+    };
+    const Sample samples[] = {{{0, 0}, u"not met yet"},
+                              {{0, 1}, u"mostly wrong"},
+                              {{3, 4}, u"often right"},
+                              {{1, 1}, u"always right"}};
+    const QRect key = layout::kGridKey;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QFont font = UiFont(11);
+    p.setFont(font);
+    const int columnWidth = key.width() / static_cast<int>(std::size(samples));
+    constexpr int kSquare = 14;
+    for (std::size_t i = 0; i < std::size(samples); ++i) {
+        const int left = key.left() + static_cast<int>(i) * columnWidth;
+        const QRect square(left + 4, key.top() + 3, kSquare, kSquare);
+        p.setPen(QPen(kInk, 1));
+        p.setBrush(MasteryColour(samples[i].cell));
+        p.drawRoundedRect(square, 3, 3);
+        p.setPen(kInk);
+        p.drawText(QRect(square.right() + 5, key.top(), columnWidth - kSquare - 10, kSquare + 6),
+                   Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf16(samples[i].text));
+    }
+    p.setPen(kSoftInk);
+    p.drawText(QRect(key.left(), key.top() + 24, key.width(), 20), Qt::AlignCenter,
+               QStringLiteral("In each square: right answers / questions asked"));
+    p.restore();
 }
 
 }  // namespace quizorb

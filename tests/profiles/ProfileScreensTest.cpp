@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 #include <fstream>
 
 #include "app/CMainDlg.h"
@@ -18,6 +20,7 @@
 #include "profiles/ProfileChip.h"
 #include "profiles/ProfileDialog.h"
 #include "profiles/ProfileService.h"
+#include "progress/ProgressScreen.h"
 #include "progress/ProgressView.h"
 #include "support/ShellTestHarness.h"
 
@@ -168,7 +171,7 @@ TEST_F(Profiles, ProgressViewAndReportShowTheChildsHistory)
     const auto progress = dialog->SelectedProgress();
     ASSERT_TRUE(progress);
     EXPECT_EQ(progress->mastery[6][7], (history::MasteryCell{0, 1}));
-    ProgressView view(nullptr, QStringLiteral("Dara"), *progress);
+    ProgressView view(nullptr, QStringLiteral("Dara"), 6, *progress);
     EXPECT_EQ(view.findChildren<QChartView*>().size(), 5);
     const auto* mistakes = view.findChild<QListWidget*>(QStringLiteral("mistakes"));
     ASSERT_NE(mistakes, nullptr);
@@ -184,6 +187,60 @@ TEST_F(Profiles, ProgressViewAndReportShowTheChildsHistory)
     EXPECT_FALSE(
         dialog->ExportPdfTo(QString::fromStdString((folder.Path() / "no" / "such" / "x.pdf").string())));
     EXPECT_TRUE(dialog->Message().startsWith(QStringLiteral("The report could not be saved")));
+}
+
+TEST_F(Profiles, ProgressFromTheDialogSlidesInTheChosenChildsScreenAndBackToTheMenu)
+{
+    auto dialog = Dialog();
+    Add(*dialog, QStringLiteral("Dara"), 6);
+    const history::ProfileId dara = service->Current();
+    history::ProgressLog::Start(history::kModeDrill);
+    history::ProgressLog::Item(history::ItemReport{u"7 × 8", u"54", u"56", history::ItemKind::Answer,
+                                                   history::ItemResult::Wrong, 4, 0});
+    history::ProgressLog::End();
+    Add(*dialog, QStringLiteral("Eli"), 2);
+    const history::ProfileId eli = service->Current();
+
+    // Closing the dialog any other way opens nothing.
+    shell->dialogs.Answer(DialogResult::Cancel);
+    QTest::mouseClick(Chip(), Qt::LeftButton);
+    EXPECT_EQ(shell->dialogs.shown, std::vector<QString>{QStringLiteral("Who is playing?")});
+    EXPECT_FALSE(shell->Menu()->Timers().IsRunning(kProgressIndex));
+
+    // A parent looks at Dara's progress while Eli plays.
+    shell->dialogs.Answer([dara](QDialog& shown) {
+        auto& profiles = dynamic_cast<ProfileDialog&>(shown);
+        profiles.Select(dara);
+        profiles.findChild<QPushButton*>(QStringLiteral("progress"))->click();
+    });
+    QTest::mouseClick(Chip(), Qt::LeftButton);
+    ASSERT_TRUE(shell->Menu()->Timers().IsRunning(kProgressIndex));
+    shell->Menu()->Timers().Fire(kProgressIndex);
+    auto* screen = dynamic_cast<ProgressScreen*>(shell->window->ScreenSlot(kProgressIndex));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(shell->window->currentScreen, kProgressIndex);
+    EXPECT_FALSE(shell->Menu()->isVisible());
+    EXPECT_EQ(shell->sounds.played.back(), QStringLiteral("./wav/slipcome.wav"));
+    EXPECT_EQ(screen->View()->Child(), QStringLiteral("Dara"));
+    EXPECT_TRUE(screen->View()->Summary().startsWith(QStringLiteral("1 game or run since ")))
+        << screen->View()->Summary().toStdString();
+    const auto* mistakes = screen->View()->findChild<QListWidget*>(QStringLiteral("mistakes"));
+    ASSERT_NE(mistakes, nullptr);
+    EXPECT_EQ(mistakes->item(0)->text(), QStringLiteral("7 × 8  \u2192  54   (right: 56)"));
+    EXPECT_EQ(service->Current(), eli);  // looking changes nobody's turn
+    EXPECT_EQ(screen->View()->geometry(), screen->rect());
+
+    // Its back button slides it out and gives the menu back.
+    CxSkinButton* back = screen->Control(screen->Transition().backButton);
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->isHidden());
+    back->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shell->window->ScreenSlot(kProgressIndex), nullptr);
+    EXPECT_EQ(shell->window->currentScreen, -1);
+    EXPECT_TRUE(shell->Menu()->isVisible());
+    EXPECT_TRUE(shell->Menu()->isEnabled());
+    EXPECT_EQ(shell->sounds.played.back(), QStringLiteral("./wav/slipgo.wav"));
 }
 
 TEST(ProfileNotice, ADamagedHistoryIsToldOnceWhenTheMenuShows)
