@@ -10,13 +10,18 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "app/CMainDlg.h"
 #include "app/ShellLayout.h"
 #include "controls/CxSkinButton.h"
 #include "history/DataFolder.h"
 #include "history/HistoryTestSupport.h"
+#include "practice/drill/CPrac2Dlg.h"
+#include "practice/exercise/CPrac4Dlg.h"
+#include "profiles/PracticeSettingsFile.h"
 #include "profiles/ProfileChip.h"
 #include "profiles/ProfileDialog.h"
 #include "profiles/ProfileService.h"
@@ -187,6 +192,41 @@ TEST_F(Profiles, ProgressViewAndReportShowTheChildsHistory)
     EXPECT_FALSE(
         dialog->ExportPdfTo(QString::fromStdString((folder.Path() / "no" / "such" / "x.pdf").string())));
     EXPECT_TRUE(dialog->Message().startsWith(QStringLiteral("The report could not be saved")));
+}
+
+TEST_F(Profiles, PracticeScreensKeepTheirSettingsInTheChildsFolderAndGuestsInTheWorkingDirectory)
+{
+    EXPECT_EQ(PracticeSettingsFile(kPrac2FileName), "prac2.cfg");
+    EXPECT_EQ(PracticeSettingsFile(kPrac4SettingsFileName), "prac4.cfg");
+
+    auto dialog = Dialog();
+    Add(*dialog, QStringLiteral("Fay"), 7);
+    const std::filesystem::path own = folder.Path() / "profiles" / std::to_string(service->Current());
+    std::filesystem::create_directories(own);
+    Prac2Settings drill;
+    drill.questionCount = 37;
+    ASSERT_TRUE(SavePrac2Settings(drill, (own / kPrac2FileName).string()));
+    Prac4Settings exercise;
+    exercise.questionCount = 23;
+    ASSERT_TRUE(SavePrac4Settings(exercise, (own / kPrac4SettingsFileName).string()));
+
+    // Fay's screens read her files and write them back there when they close.
+    auto* drillScreen = shell->Launch<CPrac2Dlg>(kDrillIndex);
+    ASSERT_NE(drillScreen, nullptr);
+    EXPECT_EQ(drillScreen->Settings().questionCount, 37);
+    shell->Back();
+    auto* exerciseScreen = shell->Launch<CPrac4Dlg>(kExerciseIndex);
+    ASSERT_NE(exerciseScreen, nullptr);
+    EXPECT_EQ(exerciseScreen->Settings().questionCount, 23);
+    std::filesystem::remove(own / kPrac4SettingsFileName);
+    shell->Back();
+    EXPECT_EQ(LoadPrac4Settings((own / kPrac4SettingsFileName).string()).questionCount, 23);
+
+    // Guest's come from the working directory, not from Fay's folder.
+    service->SetCurrent(history::kGuestProfileId);
+    EXPECT_EQ(shell->Launch<CPrac2Dlg>(kDrillIndex)->Settings(), LoadPrac2Settings(kPrac2FileName));
+    shell->Back();
+    EXPECT_EQ(LoadPrac2Settings((own / kPrac2FileName).string()).questionCount, 37);
 }
 
 TEST_F(Profiles, ProgressFromTheDialogSlidesInTheChosenChildsScreenAndBackToTheMenu)

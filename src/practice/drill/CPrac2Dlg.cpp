@@ -24,6 +24,7 @@
 #include "practice/drill/CPrac2SetDlg.h"
 #include "practice/drill/DrillGenerator.h"
 #include "practice/drill/DrillRules.h"
+#include "profiles/PracticeSettingsFile.h"
 #include "screens/ScreenTransition.h"
 
 namespace quizorb {
@@ -120,7 +121,7 @@ CPrac2Dlg::CPrac2Dlg(ScreenHost* host) : CModeScreen(kDrillIndex, host) {}
 
 CPrac2Dlg::~CPrac2Dlg()
 {
-    SavePrac2Settings(settings_);
+    SavePrac2Settings(settings_, PracticeSettingsFile(kPrac2FileName));
 }
 
 std::u16string CPrac2Dlg::Cell(int row, int column) const
@@ -149,7 +150,7 @@ void CPrac2Dlg::InitScreen()
     SetUpControls();
     SetRunState(RunState::Start);
     SetUpList();
-    settings_ = LoadPrac2Settings();
+    settings_ = LoadPrac2Settings(PracticeSettingsFile(kPrac2FileName));
     worksheet_ = Worksheet{};
     currentCell_ = 0;
     rightCount_ = wrongCount_ = 0;

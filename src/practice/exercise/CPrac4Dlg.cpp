@@ -23,6 +23,7 @@
 #include "practice/exercise/CPrac4SetDlg.h"
 #include "practice/exercise/ExerciseRules.h"
 #include "practice/exercise/ExpressionGenerator.h"
+#include "profiles/PracticeSettingsFile.h"
 #include "screens/ScreenTransition.h"
 
 namespace quizorb {
@@ -104,7 +105,7 @@ CPrac4Dlg::CPrac4Dlg(ScreenHost* host) : CModeScreen(kExerciseIndex, host) {}
 
 CPrac4Dlg::~CPrac4Dlg()
 {
-    SavePrac4Settings(settings_);
+    SavePrac4Settings(settings_, PracticeSettingsFile(kPrac4SettingsFileName));
 }
 
 std::u16string CPrac4Dlg::Cell(int row, int column) const
@@ -133,7 +134,7 @@ void CPrac4Dlg::InitScreen()
     SetUpControls();
     SetRunState(RunState::Start);
     SetUpList();
-    settings_ = LoadPrac4Settings();
+    settings_ = LoadPrac4Settings(PracticeSettingsFile(kPrac4SettingsFileName));
     rightCount_ = wrongCount_ = 0;
     scorePercent_ = -1;
     // The first picture, so the screen slides in complete.
