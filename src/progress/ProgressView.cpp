@@ -42,25 +42,33 @@ QString SummaryOf(const history::ProgressData& data)
     for (const history::ModeTotals& t : data.totals) sessions += t.sessions;
     if (sessions == 0 || data.sessions.empty()) return QStringLiteral("Nothing played yet");
     const QDate first = QDateTime::fromSecsSinceEpoch(data.sessions.front().started).date();
-    return QStringLiteral("%1 %2 since %3")
+    return QStringLiteral("%1 played since %2")
         .arg(sessions)
-        .arg(sessions == 1 ? QStringLiteral("game or run") : QStringLiteral("games and runs"))
-        .arg(QLocale(QLocale::English).toString(first, QStringLiteral("d MMMM yyyy")));
+        .arg(QLocale(QLocale::English).toString(first, QStringLiteral("d MMM yyyy")));
 }
 
+// A small table: one line per mode played, with its sessions, right answers
+// and time.
 QString TotalsText(const history::ProgressData& data)
 {
-    QString text = QStringLiteral("<p style='font-size:15px'><b>Totals</b></p>");
+    QString text = QStringLiteral(
+        "<p style='font-size:15px; margin:0'><b>Totals</b></p>"
+        "<table cellspacing='0' cellpadding='1' style='margin-top:4px; font-size:12px'>"
+        "<tr style='color:#5a638c'><td></td><td nowrap align='right'>&nbsp;played</td>"
+        "<td nowrap align='right'>&nbsp;right</td><td nowrap align='right'>&nbsp;time</td></tr>");
     for (const ModeInfo& mode : ProgressModes()) {
         const auto found = std::ranges::find(data.totals, mode.mode, &history::ModeTotals::mode);
         if (found == data.totals.end()) continue;
-        text += QStringLiteral("<p style='margin-top:4px'><b>%1</b><br>%2 played, %3 of %4 right, %5</p>")
+        text += QStringLiteral(
+                    "<tr><td nowrap><b>%1</b></td><td nowrap align='right'>%2</td>"
+                    "<td nowrap align='right'>&nbsp;%3/%4</td><td nowrap align='right'>&nbsp;%5</td></tr>")
                     .arg(QString::fromUtf16(mode.title))
                     .arg(found->sessions)
                     .arg(found->right)
                     .arg(found->items)
                     .arg(DurationText(found->seconds));
     }
+    text += QStringLiteral("</table>");
     if (data.totals.empty()) text += QStringLiteral("<p>Nothing played yet.</p>");
     return text;
 }
@@ -137,6 +145,7 @@ ProgressView::ProgressView(QWidget* parent, const QString& child, int picture,
     mistakes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mistakes->setFocusPolicy(Qt::NoFocus);
     mistakes->setSelectionMode(QAbstractItemView::NoSelection);
+    mistakes->setSpacing(1);
     for (const history::Mistake& mistake : data_.recentMistakes) mistakes->addItem(MistakeText(mistake));
     if (data_.recentMistakes.empty()) mistakes->addItem(QStringLiteral("No mistakes yet."));
     mistakes->setGeometry(layout::kMistakes);
@@ -190,32 +199,48 @@ void ProgressView::PaintNamePlate(QPainter& p) const
 
 void ProgressView::PaintGridKey(QPainter& p) const
 {
-    // One sample square per colour band, then what a square's numbers mean.
+    // One sample square per colour band, in a centred row, then what a
+    // square's numbers mean.
     struct Sample {
         history::MasteryCell cell;
         const char16_t* text;
     };
-    const Sample samples[] = {{{0, 0}, u"not met yet"},
-                              {{0, 1}, u"mostly wrong"},
-                              {{3, 4}, u"often right"},
-                              {{1, 1}, u"always right"}};
+    const Sample samples[] = {
+        {{0, 0}, u"not yet"}, {{0, 1}, u"mostly wrong"}, {{3, 4}, u"often right"}, {{1, 1}, u"always right"}};
+    constexpr int kSquare = 13;
+    constexpr int kSquareGap = 4;
+    constexpr int kSampleGap = 10;
     const QRect key = layout::kGridKey;
+    QFont font = UiFont(11);
+    auto rowWidth = [&](const QFontMetrics& metrics) {
+        int width = 0;
+        for (const Sample& s : samples) {
+            width +=
+                kSquare + kSquareGap + metrics.horizontalAdvance(QString::fromUtf16(s.text)) + kSampleGap;
+        }
+        return width - kSampleGap;
+    };
+    while (font.pixelSize() > 8 && rowWidth(QFontMetrics(font)) > key.width())
+        font.setPixelSize(font.pixelSize() - 1);
+    const QFontMetrics metrics(font);
+
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QFont font = UiFont(11);
     p.setFont(font);
-    const int columnWidth = key.width() / static_cast<int>(std::size(samples));
-    constexpr int kSquare = 14;
-    for (std::size_t i = 0; i < std::size(samples); ++i) {
-        const int left = key.left() + static_cast<int>(i) * columnWidth;
-        const QRect square(left + 4, key.top() + 3, kSquare, kSquare);
+    int x = key.left() + (key.width() - rowWidth(metrics)) / 2;
+    for (const Sample& s : samples) {
+        const QString text = QString::fromUtf16(s.text);
+        const QRect square(x, key.top() + 3, kSquare, kSquare);
         p.setPen(QPen(kInk, 1));
-        p.setBrush(MasteryColour(samples[i].cell));
+        p.setBrush(MasteryColour(s.cell));
         p.drawRoundedRect(square, 3, 3);
+        x = square.right() + 1 + kSquareGap;
         p.setPen(kInk);
-        p.drawText(QRect(square.right() + 5, key.top(), columnWidth - kSquare - 10, kSquare + 6),
-                   Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf16(samples[i].text));
+        const int width = metrics.horizontalAdvance(text);
+        p.drawText(QRect(x, key.top(), width + 2, kSquare + 6), Qt::AlignLeft | Qt::AlignVCenter, text);
+        x += width + kSampleGap;
     }
+    p.setFont(UiFont(11));
     p.setPen(kSoftInk);
     p.drawText(QRect(key.left(), key.top() + 24, key.width(), 20), Qt::AlignCenter,
                QStringLiteral("In each square: right answers / questions asked"));

@@ -262,7 +262,7 @@ TEST_F(Profiles, ProgressFromTheDialogSlidesInTheChosenChildsScreenAndBackToTheM
     EXPECT_FALSE(shell->Menu()->isVisible());
     EXPECT_EQ(shell->sounds.played.back(), QStringLiteral("./wav/slipcome.wav"));
     EXPECT_EQ(screen->View()->Child(), QStringLiteral("Dara"));
-    EXPECT_TRUE(screen->View()->Summary().startsWith(QStringLiteral("1 game or run since ")))
+    EXPECT_TRUE(screen->View()->Summary().startsWith(QStringLiteral("1 played since ")))
         << screen->View()->Summary().toStdString();
     const auto* mistakes = screen->View()->findChild<QListWidget*>(QStringLiteral("mistakes"));
     ASSERT_NE(mistakes, nullptr);
