@@ -215,6 +215,11 @@ TEST_P(KilledWriter, LeavesASoundFileWithEveryCommittedRecord)
     ASSERT_EQ(kill(writer, SIGKILL), 0);
     int status = 0;
     waitpid(writer, &status, 0);
+    // The writer went on recording until the kill arrived: what it reported
+    // after the parent stopped reading is still in the pipe.
+    for (std::int32_t value = 0; read(pipeEnds[0], &value, sizeof value) == sizeof value;) {
+        if (value > 0) lastCommitted = value;
+    }
     close(pipeEnds[0]);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "writer ended by itself: " << status;
     ASSERT_GE(lastCommitted, kCommitted);
