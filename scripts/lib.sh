@@ -9,7 +9,9 @@ QUIZORB_BUILD_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
   # Print dialog and printing; qt6-base-dev carries the PrintSupport headers.
   libqt6printsupport6
+  qt6-charts-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libsqlite3-dev
   clang-format
   # Exact rational arithmetic in the exercise generator's tests.
   libgmp-dev
