@@ -28,12 +28,12 @@ namespace {
 // Keys a child may press anywhere: digits, arrows, page keys, the keys that
 // confirm and cancel, editing keys and some letters and signs.
 constexpr Qt::Key kKeys[] = {
-    Qt::Key_0,        Qt::Key_1,     Qt::Key_2,      Qt::Key_3,        Qt::Key_4,      Qt::Key_5,
-    Qt::Key_6,        Qt::Key_7,     Qt::Key_8,      Qt::Key_9,        Qt::Key_Left,   Qt::Key_Right,
-    Qt::Key_Up,       Qt::Key_Down,  Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Space,  Qt::Key_Return,
-    Qt::Key_Enter,    Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Tab,  Qt::Key_Home,
-    Qt::Key_End,      Qt::Key_Period, Qt::Key_Minus, Qt::Key_Plus,     Qt::Key_A,      Qt::Key_Q,
-    Qt::Key_X,        Qt::Key_Z,     Qt::Key_F1,
+    Qt::Key_0,     Qt::Key_1,      Qt::Key_2,         Qt::Key_3,        Qt::Key_4,     Qt::Key_5,
+    Qt::Key_6,     Qt::Key_7,      Qt::Key_8,         Qt::Key_9,        Qt::Key_Left,  Qt::Key_Right,
+    Qt::Key_Up,    Qt::Key_Down,   Qt::Key_PageUp,    Qt::Key_PageDown, Qt::Key_Space, Qt::Key_Return,
+    Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete,   Qt::Key_Tab,   Qt::Key_Home,
+    Qt::Key_End,   Qt::Key_Period, Qt::Key_Minus,     Qt::Key_Plus,     Qt::Key_A,     Qt::Key_Q,
+    Qt::Key_X,     Qt::Key_Z,      Qt::Key_F1,
 };
 
 constexpr Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::RightButton};
@@ -219,14 +219,21 @@ public:
         WhileModal();
         std::vector<MessageResult> choices;
         switch (request.buttons) {
-            case MessageButtons::Ok: choices = {MessageResult::Ok}; break;
-            case MessageButtons::OkCancel: choices = {MessageResult::Ok, MessageResult::Cancel}; break;
-            case MessageButtons::YesNo: choices = {MessageResult::Yes, MessageResult::No}; break;
+            case MessageButtons::Ok:
+                choices = {MessageResult::Ok};
+                break;
+            case MessageButtons::OkCancel:
+                choices = {MessageResult::Ok, MessageResult::Cancel};
+                break;
+            case MessageButtons::YesNo:
+                choices = {MessageResult::Yes, MessageResult::No};
+                break;
             case MessageButtons::YesNoCancel:
                 choices = {MessageResult::Yes, MessageResult::No, MessageResult::Cancel};
                 break;
         }
-        const MessageResult answer = choices[static_cast<std::size_t>(Below(static_cast<int>(choices.size())))];
+        const MessageResult answer =
+            choices[static_cast<std::size_t>(Below(static_cast<int>(choices.size())))];
         Note("message box \"" + request.text.toStdString() + "\" answered " +
              std::to_string(static_cast<int>(answer)));
         return answer;
@@ -246,7 +253,8 @@ public:
                 QTest::keyClick(target, kKeys[Below(static_cast<int>(std::size(kKeys)))]);
             } else {
                 const QList<QWidget*> children = VisibleChildren(dialog);
-                QWidget* target = children.isEmpty() ? &dialog : children[Below(static_cast<int>(children.size()))];
+                QWidget* target =
+                    children.isEmpty() ? &dialog : children[Below(static_cast<int>(children.size()))];
                 const QPoint at(Below(std::max(1, target->width())), Below(std::max(1, target->height())));
                 QTest::mouseClick(target, kButtons[Below(2)], Qt::NoModifier, at);
             }
@@ -290,7 +298,8 @@ private:
     {
         // The menu can only be clicked on a window that is shown.
         if (App().windowMode < 0) shell_.window->OnSizeNotification();
-        if (std::getenv("QUIZORB_SOAK_TRACE") && !history_.empty()) std::fprintf(stderr, "%s\n", History().c_str());
+        if (std::getenv("QUIZORB_SOAK_TRACE") && !history_.empty())
+            std::fprintf(stderr, "%s\n", History().c_str());
         Note("open from the menu");
         opening_ = true;
         closedWhileOpening_ = false;
@@ -353,7 +362,8 @@ private:
             local = QPoint(Below(screen->width() + 40) - 20, Below(screen->height() + 40) - 20);
         }
         const QPoint point = screen->mapTo(shell_.window.get(), local);
-        return QPoint(std::clamp(point.x(), 0, window.width() - 1), std::clamp(point.y(), 0, window.height() - 1));
+        return QPoint(std::clamp(point.x(), 0, window.width() - 1),
+                      std::clamp(point.y(), 0, window.height() - 1));
     }
 
     // One mouse event through the platform's path, so that it reaches the
@@ -397,15 +407,16 @@ private:
         CModeScreen* screen = Screen();
         if (!screen) return;
         const QList<QWidget*> children = VisibleChildren(*screen);
-        QWidget* target = children.isEmpty() || Below(2) == 0 ? screen : children[Below(static_cast<int>(children.size()))];
+        QWidget* target =
+            children.isEmpty() || Below(2) == 0 ? screen : children[Below(static_cast<int>(children.size()))];
         const QPointF local(Below(std::max(1, target->width())), Below(std::max(1, target->height())));
         const QPointF global = target->mapToGlobal(local);
         const Qt::MouseButton button = kButtons[Below(2)];
         switch (Below(4)) {
             case 0:
                 Note("queued press");
-                QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, local, global, button,
-                                                                    button, Qt::NoModifier));
+                QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, local, global,
+                                                                    button, button, Qt::NoModifier));
                 break;
             case 1:
                 Note("queued release");
@@ -414,8 +425,9 @@ private:
                 break;
             case 2:
                 Note("queued move");
-                QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseMove, local, global, Qt::NoButton,
-                                                                    Qt::NoButton, Qt::NoModifier));
+                QCoreApplication::postEvent(
+                    target, new QMouseEvent(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton,
+                                            Qt::NoModifier));
                 break;
             default: {
                 const Qt::Key key = kKeys[Below(static_cast<int>(std::size(kKeys)))];
@@ -453,7 +465,9 @@ private:
         ClosePopups();
         const Qt::MouseButton button = kButtons[Below(2)];
         switch (PickAction()) {
-            case Action::Move: Mouse(QEvent::MouseMove, RandomPoint(), Qt::NoButton); break;
+            case Action::Move:
+                Mouse(QEvent::MouseMove, RandomPoint(), Qt::NoButton);
+                break;
             case Action::Click: {
                 const QPoint point = RandomPoint();
                 Mouse(QEvent::MouseMove, point, Qt::NoButton);
@@ -461,8 +475,12 @@ private:
                 Mouse(QEvent::MouseButtonRelease, point, button);
                 break;
             }
-            case Action::PressOnly: Mouse(QEvent::MouseButtonPress, RandomPoint(), button); break;
-            case Action::ReleaseOnly: Mouse(QEvent::MouseButtonRelease, RandomPoint(), button); break;
+            case Action::PressOnly:
+                Mouse(QEvent::MouseButtonPress, RandomPoint(), button);
+                break;
+            case Action::ReleaseOnly:
+                Mouse(QEvent::MouseButtonRelease, RandomPoint(), button);
+                break;
             case Action::DoubleClick: {
                 const QPoint point = RandomPoint();
                 for (int n = 0; n < 2; ++n) {
@@ -477,22 +495,31 @@ private:
                 Mouse(QEvent::MouseButtonRelease, RandomPoint(), button);
                 break;
             }
-            case Action::Key: Key(kKeys[Below(static_cast<int>(std::size(kKeys)))]); break;
+            case Action::Key:
+                Key(kKeys[Below(static_cast<int>(std::size(kKeys)))]);
+                break;
             case Action::ClickControl: {
                 CModeScreen* screen = Screen();
                 if (!screen) break;
                 // The back button has an action of its own.
                 QList<CxSkinButton*> buttons = screen->findChildren<CxSkinButton*>();
-                buttons.removeIf([&](const CxSkinButton* b) { return b->ControlId() == screen->Transition().backButton; });
+                buttons.removeIf(
+                    [&](const CxSkinButton* b) { return b->ControlId() == screen->Transition().backButton; });
                 if (buttons.isEmpty()) break;
                 CxSkinButton* control = buttons[Below(static_cast<int>(buttons.size()))];
                 Note("  control " + std::to_string(control->ControlId()));
                 control->click();
                 break;
             }
-            case Action::FireTimer: FireRandomTimer(); break;
-            case Action::MinimiseAndRestore: MinimiseAndRestore(); break;
-            case Action::ToggleFullScreen: shell_.window->Toggle(); break;
+            case Action::FireTimer:
+                FireRandomTimer();
+                break;
+            case Action::MinimiseAndRestore:
+                MinimiseAndRestore();
+                break;
+            case Action::ToggleFullScreen:
+                shell_.window->Toggle();
+                break;
             case Action::CloseRequest:
                 // Alt+F4: the key reaches the program, the window manager asks to close.
                 Key(Qt::Key_F4, Qt::AltModifier);

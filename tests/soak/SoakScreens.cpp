@@ -54,7 +54,8 @@ std::string BrokenCardRule(CModeScreen& screen)
         wrong += question.status == QuestionStatus::Wrong ? 1 : 0;
     }
     if (table.IsCarrying() != (table.CarriedItem() != kEmptyItem)) return "carrying without an item";
-    if (right != table.RightCount() || wrong != table.WrongCount()) return "the counters differ from the marks";
+    if (right != table.RightCount() || wrong != table.WrongCount())
+        return "the counters differ from the marks";
     return {};
 }
 
@@ -84,7 +85,7 @@ std::string BrokenPracticeRule(const Practice& practice, int statusColumn)
     for (int row = 0; row < rows; ++row) {
         const std::u16string status = practice.Cell(row, statusColumn);
         const std::u16string mark = practice.Cell(row, Practice::kMarkColumn);
-        const std::u16string_view expected = status == kStatusRight     ? kMarkRight
+        const std::u16string_view expected = status == kStatusRight        ? kMarkRight
                                              : status == kStatusUnanswered ? kMarkNone
                                                                            : kMarkWrong;
         if (mark != expected) return "question " + std::to_string(row) + " has a mark that is not its status";
@@ -106,8 +107,8 @@ std::string BrokenDrillRule(CModeScreen& screen)
     const auto& cells = drill.CurrentWorksheet().cells;
     const bool hasAnswerCell = std::any_of(cells.begin(), cells.end(), IsAnswerCell);
     const int cell = drill.CurrentCell();
-    if (hasAnswerCell &&
-        (cell < 0 || cell >= static_cast<int>(cells.size()) || !IsAnswerCell(cells[static_cast<std::size_t>(cell)])))
+    if (hasAnswerCell && (cell < 0 || cell >= static_cast<int>(cells.size()) ||
+                          !IsAnswerCell(cells[static_cast<std::size_t>(cell)])))
         return "the current cell " + std::to_string(cell) + " is not an answer cell";
     return {};
 }

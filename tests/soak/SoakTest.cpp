@@ -37,7 +37,8 @@ void Soak(const char* name, const char* testName, std::uint32_t fixedSeed)
     const SoakOutcome outcome = RunSoak(*screen, seed, events);
     std::printf("soak %s: seed %u, %d events, %d visits\n", name, seed, outcome.events, outcome.visits);
     EXPECT_EQ(outcome.failure, "") << "seed " << seed << "; replay with QUIZORB_SOAK_SEED=" << seed
-                                   << " QUIZORB_SOAK_EVENTS=" << events << " --gtest_filter=Soak." << testName;
+                                   << " QUIZORB_SOAK_EVENTS=" << events << " --gtest_filter=Soak."
+                                   << testName;
 }
 
 TEST(Soak, Exercise)

@@ -46,7 +46,8 @@ inline std::string BrokenMissionRule(const MissionGame& game)
     if (game.MissionIndex() < kWonMissionIndex) {
         if (game.GreensEliminated() > game.Mission().goal) return "more greens eliminated than the goal";
         if (game.GreensCreated() > game.Mission().goal) return "more greens created than the goal";
-        if (greens > game.GreensCreated() - game.GreensEliminated()) return "more greens on the board than left";
+        if (greens > game.GreensCreated() - game.GreensEliminated())
+            return "more greens on the board than left";
     }
     if (!game.EquationLine(0).empty() && game.EquationLine(0) != game.RecognizeEquation())
         return "the equation line is not the selection's equation";
