@@ -283,6 +283,9 @@ int main(int argc, char** argv)
     QTemporaryDir scratch;
     QDir::setCurrent(scratch.path());
     quizorb::g_shell = shell.get();
+    // The window is on the screen (exposed) once the platform's news is in;
+    // only then do repaints paint.
+    QCoreApplication::processEvents();
     quizorb::RegisterCards();
     quizorb::RegisterElimination();
     quizorb::RegisterMission();

@@ -53,6 +53,7 @@ enum class Action {
     ToggleFullScreen,
     CloseRequest,
     Back,
+    Look,
 };
 struct WeightedAction {
     Action action;
@@ -73,6 +74,7 @@ constexpr WeightedAction kActions[] = {
     {Action::ToggleFullScreen, 1, "toggle full screen"},
     {Action::CloseRequest, 1, "close request"},
     {Action::Back, 1, "back"},
+    {Action::Look, 3, "look"},
 };
 
 class SoakRun;
@@ -524,6 +526,10 @@ private:
                 // Alt+F4: the key reaches the program, the window manager asks to close.
                 Key(Qt::Key_F4, Qt::AltModifier);
                 if (Screen()) shell_.window->RequestClose();
+                break;
+            case Action::Look:
+                // The window as it is shown now: every widget paints itself.
+                shell_.window->grab();
                 break;
             case Action::Back:
                 if (CModeScreen* screen = Screen()) {

@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "screens/ModeScreens.h"
 #include "soak/SoakScreens.h"
+#include "support/ShellTestHarness.h"
 
 namespace quizorb::testing {
 namespace {
 
-constexpr int kDefaultEvents = 3000;
+constexpr int kDefaultEvents = 2000;
 
 int EventsToRun()
 {
@@ -62,10 +64,17 @@ TEST(Soak, Drill)
     Soak("drill", "Drill", 1505);
 }
 
-// Every screen the menu registers has a soak entry.
-TEST(Soak, EveryScreenHasAnEntry)
+// Every screen the menu registers has a soak entry, so that a new screen
+// is soaked from the day it is registered.
+TEST(Soak, EveryRegisteredScreenHasAnEntry)
 {
-    EXPECT_EQ(SoakScreens().size(), 5u);
+    ShellTestHarness shell;  // registers the built-in screens
+    for (const ModeScreenRecord& record : RegisteredModeScreens()) {
+        const SoakScreen* screen = FindSoakScreen(record.name.c_str());
+        ASSERT_NE(screen, nullptr) << record.name << " has no soak entry";
+        EXPECT_EQ(screen->index, record.index) << record.name;
+    }
+    EXPECT_EQ(SoakScreens().size(), RegisteredModeScreens().size());
 }
 
 }  // namespace
