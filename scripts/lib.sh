@@ -7,7 +7,9 @@ QUIZORB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QUIZORB_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
+  qt6-charts-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libsqlite3-dev
   clang-format
   # Exact rational arithmetic in the exercise generator's tests.
   libgmp-dev

@@ -14,6 +14,7 @@
 #include "assets/Sound.h"
 #include "controls/CxSkinButton.h"
 #include "platform/DialogUnits.h"
+#include "profiles/ProfileChip.h"
 #include "screens/CModeScreen.h"
 #include "screens/ModeScreens.h"
 
@@ -96,6 +97,9 @@ CMainDlg::CMainDlg(CnumiraDlg* mainWindow)
 
     hoverIndex_ = 0;
     RefreshPreview();
+    // The current child's chip in the top-right corner (when the program
+    // keeps profiles).
+    AttachProfileChip(this, [this] { timers_.Start(kProgressIndex, 10); });
 }
 
 CMainDlg::~CMainDlg() = default;
@@ -162,6 +166,7 @@ void CMainDlg::OnTimer(int id)
         case kEliminationIndex:
         case kDrillIndex:
         case kMissionIndex:
+        case kProgressIndex:
             timers_.Stop(id);
             Launch(id);
             break;
@@ -173,11 +178,14 @@ void CMainDlg::OnTimer(int id)
 void CMainDlg::Launch(int index)
 {
     CxSkinButton* button = Button(index);
-    // A mode whose screen is not part of this build launches nothing.
-    if (!button || !HasModeScreen(index) || mainWindow_->FirstOpenScreen() != nullptr) return;
+    // A mode whose screen is not part of this build launches nothing; the
+    // progress screen is the one screen without a menu button.
+    if ((!button && index != kProgressIndex) || !HasModeScreen(index) ||
+        mainWindow_->FirstOpenScreen() != nullptr)
+        return;
 
     PlayWav(QStringLiteral(".\\wav\\slipcome.wav"));
-    button->setEnabled(false);
+    if (button) button->setEnabled(false);
     CModeScreen* screen = CreateModeScreen(index, mainWindow_);
     mainWindow_->SetScreenSlot(index, screen);
     // Builds the screen and slides it in over the menu.
@@ -192,6 +200,8 @@ void CMainDlg::EnableLaunchButton(int index)
     if (CxSkinButton* button = Button(index)) {
         button->setEnabled(true);
         button->setFocus();
+    } else {
+        FocusFirstButton();
     }
 }
 

@@ -471,6 +471,8 @@ QPointer<CModeScreen>* CnumiraDlg::SlotPointer(int index)
             return &game2Screen;
         case kMissionIndex:
             return &game3Screen;
+        case kProgressIndex:
+            return &progressScreen;
         default:
             return nullptr;
     }
@@ -510,7 +512,7 @@ void CnumiraDlg::ScreenLeft(int index)
 CModeScreen* CnumiraDlg::FirstOpenScreen() const
 {
     for (const QPointer<CModeScreen>* slot :
-         {&prac2Screen, &prac4Screen, &game1Screen, &game2Screen, &game3Screen}) {
+         {&prac2Screen, &prac4Screen, &game1Screen, &game2Screen, &game3Screen, &progressScreen}) {
         if (*slot) return slot->data();
     }
     return nullptr;

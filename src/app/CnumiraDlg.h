@@ -86,6 +86,7 @@ public:
     QPointer<CModeScreen> game1Screen;
     QPointer<CModeScreen> game2Screen;
     QPointer<CModeScreen> game3Screen;
+    QPointer<CModeScreen> progressScreen;
     // -1 while the menu is shown, else the menu index of the open mode.
     int currentScreen = -1;
     bool dragArmed = false;

@@ -3,6 +3,8 @@
 #include <QScreen>
 
 #include "app/CnumiraApp.h"
+#include "history/DataFolder.h"
+#include "profiles/ProfileService.h"
 
 int main(int argc, char* argv[])
 {
@@ -18,6 +20,10 @@ int main(int argc, char* argv[])
 
     quizorb::StartupOptions options;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) options.screenSize = screen->size();
+
+    // Children's profiles and their progress history, in the user's data
+    // folder; reports of every mode go there from now on.
+    quizorb::ProfileService profiles(quizorb::history::DataFolder());
 
     quizorb::CnumiraApp app;
     return app.Run(options);

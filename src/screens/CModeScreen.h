@@ -21,7 +21,7 @@ class CModeScreen : public QWidget {
     Q_OBJECT
 public:
     // `index` is the mode's menu index (0 exercise, 1 24-point,
-    // 2 elimination, 5 drill, 6 mission).
+    // 2 elimination, 5 drill, 6 mission; 7 the progress screen).
     CModeScreen(int index, ScreenHost* host);
     ~CModeScreen() override;
 

@@ -6,7 +6,11 @@ namespace quizorb {
 
 namespace {
 
-constexpr std::array<ScreenTransition, 5> kTransitions{{
+// The progress screen's back button; it is built in code, from no template.
+constexpr int kProgressBackButton = 1300;
+constexpr int kNoTemplate = 0;
+
+constexpr std::array<ScreenTransition, 6> kTransitions{{
     {kExerciseIndex, 1023, 161, SlideDirection::Down, SlideProfile::Linear(15, 231),
      AfterSlideIn::StartTimer0AndRedraw, SlideDirection::Up, SlideProfile::Linear(10, 210), 2},
     {kCards24Index, 1060, 164, SlideDirection::Left, SlideProfile::Accelerating(),
@@ -17,6 +21,9 @@ constexpr std::array<ScreenTransition, 5> kTransitions{{
      AfterSlideIn::StartTimer0AndRedraw, SlideDirection::Left, SlideProfile::Accelerating(), 2},
     {kMissionIndex, 1140, 278, SlideDirection::Up, SlideProfile::Linear(10, 210), AfterSlideIn::Nothing,
      SlideDirection::Down, SlideProfile::Linear(10, 210), -1},
+    // From the right, below the profile chip that leads to it.
+    {kProgressIndex, kProgressBackButton, kNoTemplate, SlideDirection::Left, SlideProfile::Accelerating(),
+     AfterSlideIn::Nothing, SlideDirection::Right, SlideProfile::Accelerating(), -1},
 }};
 
 }  // namespace

@@ -22,6 +22,8 @@ inline constexpr int kEliminationIndex = 2;  // CGame2Dlg
 inline constexpr int kWebPageIndex = 3;      // no screen: opens the help page
 inline constexpr int kDrillIndex = 5;        // CPrac2Dlg
 inline constexpr int kMissionIndex = 6;      // CGame3Dlg
+// The progress screen has no menu button: the profile dialog opens it.
+inline constexpr int kProgressIndex = 7;  // ProgressScreen
 
 // How one mode screen enters and leaves the main window.
 struct ScreenTransition {

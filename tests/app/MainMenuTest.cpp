@@ -90,15 +90,15 @@ TEST(MainMenu, ALaunchButtonOnlyStartsItsTenMillisecondTimer)
     EXPECT_TRUE(shell.sounds.played.empty());
 }
 
-// The modes this program registers, by name. A new mode adds its line here
-// when it registers its screen.
+// The screens this program registers, by name: the modes and the progress
+// screen. A new screen adds its line here when it registers.
 struct RegisteredMode {
     const char* name;
     int index;
 };
 constexpr RegisteredMode kRegisteredModes[] = {
     {"exercise", kExerciseIndex}, {"24-point", kCards24Index}, {"elimination", kEliminationIndex},
-    {"mission", kMissionIndex},   {"drill", kDrillIndex},
+    {"mission", kMissionIndex},   {"drill", kDrillIndex},      {"progress", kProgressIndex},
 };
 
 TEST(MainMenu, EveryRegisteredModeOpensAndReturns)
@@ -124,7 +124,13 @@ TEST(MainMenu, EveryRegisteredModeOpensAndReturns)
         EXPECT_EQ(shell.window->ScreenSlot(mode.index), nullptr) << mode.name << " did not return";
         EXPECT_EQ(shell.window->currentScreen, -1);
         EXPECT_TRUE(shell.Menu()->isVisible());
-        EXPECT_TRUE(shell.Menu()->Button(mode.index)->isEnabled());
+        if (mode.index == kProgressIndex) {
+            // No menu button of its own: the focus goes back to the first one.
+            EXPECT_EQ(shell.Menu()->Button(mode.index), nullptr);
+            EXPECT_EQ(shell.Menu()->focusWidget(), shell.Menu()->Button(kExerciseIndex));
+        } else {
+            EXPECT_TRUE(shell.Menu()->Button(mode.index)->isEnabled());
+        }
     }
 }
 

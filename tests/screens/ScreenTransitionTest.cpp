@@ -49,7 +49,7 @@ TEST(ScreenTransition, SlideOutBringsTheMenuOntoTheScreensPlace)
     }
 }
 
-TEST(ScreenTransition, TableOfTheFiveScreens)
+TEST(ScreenTransition, TableOfTheScreens)
 {
     struct Case {
         int index, back;
@@ -63,6 +63,7 @@ TEST(ScreenTransition, TableOfTheFiveScreens)
         {2, 1068, SlideDirection::Right, SlideDirection::Left, AfterSlideIn::Nothing, 1},
         {5, 1095, SlideDirection::Right, SlideDirection::Left, AfterSlideIn::StartTimer0AndRedraw, 2},
         {6, 1140, SlideDirection::Up, SlideDirection::Down, AfterSlideIn::Nothing, -1},
+        {7, 1300, SlideDirection::Left, SlideDirection::Right, AfterSlideIn::Nothing, -1},  // progress
     };
     for (const Case& c : cases) {
         const ScreenTransition* t = FindScreenTransition(c.index);
@@ -78,6 +79,7 @@ TEST(ScreenTransition, TableOfTheFiveScreens)
     EXPECT_EQ(FindScreenTransition(6)->entryProfile, SlideProfile::Linear(10, 210));
     EXPECT_EQ(FindScreenTransition(3), nullptr);
     EXPECT_EQ(FindScreenTransition(4), nullptr);
+    EXPECT_EQ(FindScreenTransition(8), nullptr);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ const std::vector<PlacedButton> kDrillButtons = {
     {593, 414, 1205}, {632, 414, 1208}, {671, 414, 1211}, {593, 453, 1196}, {632, 453, 1199},
     {671, 453, 1202}, {593, 492, 1187}, {632, 492, 1190}, {671, 492, 1193}, {593, 531, 1184},
     {632, 531, 1224}, {593, 570, 1218}, {632, 570, 1215}, {671, 570, 1221}};
+const std::vector<PlacedButton> kProgressButtons = {{27, 661, 1151}};
 const std::vector<PlacedButton> kExerciseButtons = {
     {27, 661, 1151},  {246, 661, 1160}, {369, 661, 1154}, {593, 661, 1157}, {786, 611, 1169},
     {812, 424, 1125}, {851, 424, 1128}, {890, 424, 1131}, {812, 463, 1116}, {851, 463, 1119},
@@ -428,6 +429,34 @@ bool PaintExercise(QImage& image, const Catalogue& catalogue, QString* error)
     return DrawSockets(p, kExerciseButtons, catalogue, error);
 }
 
+// ------------------------------------------------------------ progress --
+
+// The progress screen: its title, a panel behind the six chart cells, a
+// panel for the times-table grid with its colour key and one for the recent
+// mistakes. The screen draws the child's picture and name, the charts, the
+// grid and the list into these places (src/progress/ProgressLayout.h).
+bool PaintProgress(QImage& image, const Catalogue& catalogue, QString* error)
+{
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    VerticalGradient(p, image.rect(), QColor(0xd6, 0xf5, 0xe4), QColor(0xb8, 0xe6, 0xd0));
+    Confetti(p, QRectF(0, 0, 982, 84), 152, 20, 80);
+    Confetti(p, QRectF(150, 648, 450, 52), 153, 10, 80);
+
+    Badge(p, QPointF(44, 42), 27, QStringLiteral("green"), QStringLiteral("star"));
+    Heading(p, QRectF(78, 8, 216, 70), QStringLiteral("Progress"), 38, QColor(0xff, 0xc8, 0x1e),
+            Qt::AlignLeft | Qt::AlignVCenter);
+    // The child's name plate.
+    Panel(p, QRectF(304, 14, 290, 60), 30);
+
+    Panel(p, QRectF(12, 84, 584, 560), 16, QColor(0xe8, 0xf7, 0xee));
+    Panel(p, QRectF(608, 14, 362, 424), 16);
+    Label(p, QRectF(622, 20, 334, 30), QStringLiteral("Times tables"), 20, Qt::AlignCenter);
+    Panel(p, QRectF(608, 448, 362, 240), 16);
+    Label(p, QRectF(622, 454, 334, 30), QStringLiteral("Recent mistakes"), 20, Qt::AlignCenter);
+    return DrawSockets(p, kProgressButtons, catalogue, error);
+}
+
 // ------------------------------------------------------ small pictures --
 
 void PaintStrip(QImage& image)
@@ -495,6 +524,7 @@ const std::vector<PlacedButton>& ScreenButtons(const QString& screen)
     if (screen == QLatin1String("mission")) return kMissionButtons;
     if (screen == QLatin1String("drill")) return kDrillButtons;
     if (screen == QLatin1String("exercise")) return kExerciseButtons;
+    if (screen == QLatin1String("progress")) return kProgressButtons;
     return none;
 }
 
@@ -524,6 +554,8 @@ QImage DrawBackground(const CatalogueEntry& entry, const Catalogue& catalogue, Q
         ok = PaintDrill(image, catalogue, error);
     } else if (which == QLatin1String("exercise")) {
         ok = PaintExercise(image, catalogue, error);
+    } else if (which == QLatin1String("progress")) {
+        ok = PaintProgress(image, catalogue, error);
     } else {
         *error = QStringLiteral("%1: unknown recipe '%2'").arg(entry.id).arg(entry.recipe);
         return {};

@@ -22,6 +22,8 @@ QImage DrawPicture(const CatalogueEntry& entry, const Catalogue& catalogue, QStr
         image = DrawBackground(entry, catalogue, error);
     } else if (family == QLatin1String("preview")) {
         image = DrawPreview(entry, error);
+    } else if (family == QLatin1String("avatar")) {
+        image = DrawAvatar(parts.value(1).toInt(), QSize(entry.width, entry.height), error);
     } else if (family == QLatin1String("scene")) {
         image = DrawScene(parts.value(1).toInt(), QSize(entry.width, entry.height), error);
     } else {

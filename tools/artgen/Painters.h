@@ -28,6 +28,9 @@ QImage DrawMarkPicture(const CatalogueEntry& entry, QString* error);  // mark:*,
 QImage DrawBackground(const CatalogueEntry& entry, const Catalogue& catalogue, QString* error);
 QImage DrawPreview(const CatalogueEntry& entry, QString* error);
 QImage DrawScene(int number, const QSize& size, QString* error);
+// avatar:<n>: profile picture n, 0 (Guest, the mascot) to AvatarCount() - 1.
+QImage DrawAvatar(int number, const QSize& size, QString* error);
+int AvatarCount();
 
 // The program's own resources: the application icon at `size` pixels and
 // the cursors 154, 167 and 168 (32 x 32, hot spot at (6, 0)).

@@ -12,6 +12,7 @@
 #include "EqualCommands.h"
 #include "ExerciseCommands.h"
 #include "ExprCommands.h"
+#include "HistoryCommands.h"
 #include "MissionCommands.h"
 
 namespace {
@@ -43,6 +44,11 @@ const Command kCommands[] = {
      "            deals of a new card table, one line per question: four card\n"
      "            codes, a tab, and their values (reads no input)",
      quizorb::engine::RunCards},
+    {"history",
+     "--db FILE --profile NAME: prints the progress history of the profile\n"
+     "            NAME kept in FILE as comma-separated values, one line per\n"
+     "            question, claim or equation (reads no input)",
+     quizorb::engine::RunHistory},
     {"equal",
      "--seed S: seeds the random generator with S, restarts an elimination\n"
      "            board and asks a hint on it; prints three lines: the 100\n"

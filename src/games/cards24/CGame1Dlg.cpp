@@ -14,6 +14,7 @@
 #include "assets/Sound.h"
 #include "controls/CxSkinButton.h"
 #include "games/cards24/BouncingCard.h"
+#include "games/cards24/CardHistory.h"
 #include "games/cards24/HelpAreas.h"
 #include "games/cards24/RedrawRequests.h"
 #include "games/cards24/TableRenderer.h"
@@ -94,6 +95,7 @@ void CGame1Dlg::InitScreen()
         QRect(layout_.Slot(kFirstHomeSlot).topLeft(), QSize(layout_.CardWidth(), layout_.CardHeight())));
     dragWindow_->hide();
 
+    StartHistorySession();
     Apply(table_.Restart());
     ResetHelp();
     SyncClock();
@@ -121,6 +123,7 @@ void CGame1Dlg::RestartWithDeck(const std::array<int, kDeckSize>& order)
 {
     if (table_.IsCarrying()) DropCarriedOutside();
     StopTimer(kDealPromptTimer);
+    StartHistorySession();
     Apply(table_.RestartWithDeck(order));
     ResetHelp();
     SyncClock();
@@ -140,6 +143,7 @@ void CGame1Dlg::OnRestart()
     }
     // The first deal of a new game stops the deal prompt like any deal.
     StopTimer(kDealPromptTimer);
+    StartHistorySession();
     Apply(table_.Restart());
     ResetHelp();
     SyncClock();
@@ -149,7 +153,9 @@ void CGame1Dlg::OnRestart()
 
 void CGame1Dlg::OnNoSolution()
 {
+    step_ = Step::Claim;
     Apply(table_.ClaimNoSolution());
+    step_ = Step::Build;
     // A right claim also gathers the cards home, so the expression row is
     // repainted with the list.
     Render(kRedrawTable);
@@ -157,11 +163,13 @@ void CGame1Dlg::OnNoSolution()
 
 void CGame1Dlg::OnShowAnswer()
 {
+    const QPointer<CGame1Dlg> self(this);
+    step_ = Step::ShowAnswer;
     const AnswerPlan plan = table_.PlanAnswer();
     Apply(plan.report);
     Render(kRedrawTable);
-    if (!plan.report.done || plan.moves.empty()) return;
-    PlayBack(plan.moves);
+    if (plan.report.done && !plan.moves.empty()) PlayBack(plan.moves);
+    if (self) step_ = Step::Build;
 }
 
 void CGame1Dlg::PlayBack(const std::vector<AnswerMove>& moves)
@@ -200,6 +208,8 @@ void CGame1Dlg::SendMouse(QEvent::Type type, QPoint point, Qt::MouseButton butto
 
 void CGame1Dlg::Apply(const TableReport& report)
 {
+    if (report.outcome != TableOutcome::Nothing) ReportAnswered();
+    TrackCurrentQuestion();
     for (TableSound sound : report.sounds) PlayWav(QString::fromUtf16(TableSoundPath(sound)));
     switch (report.outcome) {
         case TableOutcome::RightAnswer:
@@ -228,7 +238,45 @@ void CGame1Dlg::OnCancel()
 {
     if (playingBack_) return;
     table_.StopClock();
+    EndHistorySession();
     CModeScreen::OnCancel();
+}
+
+// --- Progress history -----------------------------------------------------------
+
+void CGame1Dlg::StartHistorySession()
+{
+    EndHistorySession();
+    history::ProgressLog::Start(history::kModeCards24, CardGameSettings(table_));
+    sessionOpen_ = true;
+    trackedQuestion_ = -1;
+}
+
+void CGame1Dlg::EndHistorySession()
+{
+    if (!sessionOpen_) return;
+    history::ProgressLog::End(table_.Score());
+    sessionOpen_ = false;
+}
+
+void CGame1Dlg::ReportAnswered()
+{
+    TrackCurrentQuestion();
+    const history::ItemKind kind =
+        step_ == Step::Claim ? history::ItemKind::Claim : history::ItemKind::Answer;
+    history::ProgressLog::Item(CardItemReport(table_, kind, step_ == Step::ShowAnswer,
+                                              table_.Seconds() - questionStartSeconds_,
+                                              table_.Score() - questionStartScore_));
+}
+
+// Notes the clock and the score when a question becomes current, so that an
+// item reports the time and the score change of its own question.
+void CGame1Dlg::TrackCurrentQuestion()
+{
+    if (table_.CurrentQuestion() == trackedQuestion_) return;
+    trackedQuestion_ = table_.CurrentQuestion();
+    questionStartSeconds_ = table_.Seconds();
+    questionStartScore_ = table_.Score();
 }
 
 // --- Timers -------------------------------------------------------------------

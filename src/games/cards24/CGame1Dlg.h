@@ -107,6 +107,13 @@ private:
     void SendMouse(QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons buttons);
     void ShowButtons(bool visible);
 
+    // The progress history: a game is one session, each answered question
+    // or claim one item.
+    void StartHistorySession();
+    void EndHistorySession();
+    void ReportAnswered();
+    void TrackCurrentQuestion();
+
     CardTableLayout layout_;
     CardTable table_;
     std::unique_ptr<TableRenderer> renderer_;
@@ -122,6 +129,13 @@ private:
     int cursorId_ = 0;
     int bounces_ = 0;
     bool playingBack_ = false;
+    // What the step being applied is, for the history.
+    enum class Step { Build, Claim, ShowAnswer };
+    Step step_ = Step::Build;
+    bool sessionOpen_ = false;
+    int trackedQuestion_ = -1;      // the question the two values below belong to
+    int questionStartSeconds_ = 0;  // the game clock when it became current
+    int questionStartScore_ = 0;    // the score then
 };
 
 }  // namespace quizorb

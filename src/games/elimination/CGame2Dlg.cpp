@@ -13,6 +13,8 @@
 #include "controls/CxSkinButton.h"
 #include "games/elimination/BoardHelp.h"
 #include "games/elimination/BoardLayout.h"
+#include "games/elimination/EliminationHistory.h"
+#include "history/ProgressLog.h"
 #include "platform/MessageBox.h"
 #include "platform/Pace.h"
 #include "platform/Random.h"
@@ -82,6 +84,7 @@ void CGame2Dlg::InitScreen()
     ResetHelp();
     // No click has been made yet: the first game starts without the question.
     Apply(board_.Restart());
+    StartHistorySession();
 }
 
 // --- Drawing ------------------------------------------------------------------
@@ -113,13 +116,16 @@ void CGame2Dlg::Apply(const BoardReport& report)
             const QPointer<CGame2Dlg> self(this);
             Pace::Wait(kEliminationPauseMs);
             if (!self) return;
-            Apply(board_.Eliminate());
+            const BoardReport eliminated = board_.Eliminate();
+            if (eliminated.done) ReportElimination();
+            Apply(eliminated);
             break;
         }
         case BoardOutcome::WinPending:
             StartTimer(kWinTimer, kWinDelayMs);
             break;
         case BoardOutcome::Won:
+            EndHistorySession();
             ShowMessage(this, kWinMessage);
             break;
         case BoardOutcome::Nothing:
@@ -142,7 +148,9 @@ void CGame2Dlg::RestartWith(std::u16string_view squares, int picture)
 {
     StopTimer(kWinTimer);
     StopTimer(kClockTimer);
+    EndHistorySession();
     Apply(board_.RestartWith(squares, picture));
+    StartHistorySession();
 }
 
 void CGame2Dlg::OnRestart()
@@ -156,7 +164,9 @@ void CGame2Dlg::OnRestart()
     // A win still to come belongs to the old board; the clock starts afresh.
     StopTimer(kWinTimer);
     StopTimer(kClockTimer);
+    EndHistorySession();
     Apply(board_.Restart());
+    StartHistorySession();
 }
 
 void CGame2Dlg::OnAddSquares()
@@ -218,7 +228,39 @@ void CGame2Dlg::OnCancel()
     if (playingHint_) return;
     board_.StopClock();
     StopTimer(kWinTimer);
+    EndHistorySession();
     CModeScreen::OnCancel();
+}
+
+// --- Progress history -----------------------------------------------------------
+
+// Called once the board of a new game is in place; the game before was
+// ended with its score before its board went.
+void CGame2Dlg::StartHistorySession()
+{
+    history::ProgressLog::Start(history::kModeElimination);
+    sessionOpen_ = true;
+    itemStartSeconds_ = board_.Seconds();
+    itemStartScore_ = board_.Score();
+}
+
+void CGame2Dlg::EndHistorySession()
+{
+    if (!sessionOpen_) return;
+    history::ProgressLog::End(board_.Score());
+    sessionOpen_ = false;
+}
+
+// The elimination just made, with the time and the points since the one
+// before it: clicks, added squares and hints count towards the equation
+// they led to.
+void CGame2Dlg::ReportElimination()
+{
+    history::ProgressLog::Item(EliminationItemReport(board_.EquationText(), board_.HintShowing(),
+                                                     board_.Seconds() - itemStartSeconds_,
+                                                     board_.Score() - itemStartScore_));
+    itemStartSeconds_ = board_.Seconds();
+    itemStartScore_ = board_.Score();
 }
 
 void CGame2Dlg::OnTimer(int id)

@@ -76,6 +76,10 @@ private:
     void SyncClock();
     void PlayHintClicks(const std::u16string& characters, Qt::MouseButton button);
     void UpdateCursorAndHelp(QPoint point);
+    // The progress history: a game is one session, each elimination one item.
+    void StartHistorySession();
+    void EndHistorySession();
+    void ReportElimination();
     void SetCursorId(int id);
     void ResetHelp();
 
@@ -87,6 +91,11 @@ private:
     QString helpText_;
     int cursorId_ = 0;
     bool playingHint_ = false;
+    bool sessionOpen_ = false;
+    // The clock and the score when the last elimination (or the game) began,
+    // so that an item reports its own time and score change.
+    int itemStartSeconds_ = 0;
+    int itemStartScore_ = 0;
 };
 
 }  // namespace quizorb

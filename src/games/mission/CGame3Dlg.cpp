@@ -4,11 +4,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <chrono>
 #include <ctime>
 
 #include "assets/ArtIds.h"
 #include "assets/Sound.h"
 #include "controls/CxSkinButton.h"
+#include "games/mission/MissionHistory.h"
 #include "games/mission/MissionRedraw.h"
 #include "games/mission/MissionRenderer.h"
 #include "platform/MessageBox.h"
@@ -159,6 +161,8 @@ void CGame3Dlg::OnRestart()
     }
     StopTimer(kRiseTimer);
     game_.NewGame();
+    hintSelection_.clear();
+    StartHistorySession();
     Redraw(kMissionRedrawAll);
 }
 
@@ -184,10 +188,16 @@ void CGame3Dlg::OnTimer(int id)
 void CGame3Dlg::OnSubmit()
 {
     if (animating_) return;
+    // What is submitted, as the game reads it before the submission clears it.
+    const std::u16string equation = game_.EquationLine(0);
+    const std::u16string digits = game_.SelectedDigits();
+    const bool selectedByHint = !hintSelection_.empty() && game_.Selection() == hintSelection_;
     const SubmitOutcome outcome = game_.Submit();
     switch (outcome) {
         case SubmitOutcome::Failure:
         case SubmitOutcome::GameOver:
+            ReportSubmission({}, digits, false);
+            if (outcome == SubmitOutcome::GameOver) EndHistorySession();
             Play(kFailureSound);
             game_.Animation().hpTextRise = 0;
             StartTimer(kRiseTimer, kRiseTimerMs);
@@ -200,6 +210,7 @@ void CGame3Dlg::OnSubmit()
             }
             break;
         case SubmitOutcome::Elimination:
+            ReportSubmission(equation, digits, selectedByHint);
             animating_ = true;
             if (!Eliminate()) return;
             animating_ = false;
@@ -280,6 +291,7 @@ bool CGame3Dlg::Eliminate()
         game_.ScrollEquationLines();
     }
     const bool complete = game_.FinishElimination();
+    if (complete) ReportMissionComplete();
     animation.hpTextRise = 0;
     Redraw(kMissionRedrawStatus);
     return !complete || CompleteMission();
@@ -343,8 +355,69 @@ bool CGame3Dlg::ShowHint()
     animation.hpTextRise = 0;
     Play(kReadySound);
     game_.FinishHint();
+    hintSelection_ = game_.Selection();
     Redraw(kMissionRedrawAll);
     return true;
+}
+
+void CGame3Dlg::OnCancel()
+{
+    EndHistorySession();
+    CModeScreen::OnCancel();
+}
+
+// --- Progress history -----------------------------------------------------------
+
+double CGame3Dlg::HistoryNow() const
+{
+    if (historyClock_) return historyClock_();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Called with the new game in place; a game still open ends first.
+void CGame3Dlg::StartHistorySession()
+{
+    EndHistorySession();
+    history::ProgressLog::Start(history::kModeMission);
+    sessionOpen_ = true;
+    itemStartTime_ = missionStartTime_ = HistoryNow();
+    itemStartHealth_ = game_.HealthPoints();
+    missionsCompleted_ = 0;
+}
+
+void CGame3Dlg::EndHistorySession()
+{
+    if (!sessionOpen_) return;
+    history::ProgressLog::End(missionsCompleted_);
+    sessionOpen_ = false;
+}
+
+// The health points an item reports are those it won or lost since the
+// item before, a hint's price included; an elimination's points count in
+// full at once, though the screen credits them over its animation.
+void CGame3Dlg::ReportSubmission(std::u16string_view equation, std::u16string_view digits,
+                                 bool selectedByHint)
+{
+    hintSelection_.clear();
+    if (!sessionOpen_) return;
+    const double now = HistoryNow();
+    const int health = game_.HealthPoints() + game_.ScoreToCredit();
+    history::ProgressLog::Item(MissionSubmissionReport(equation, digits, selectedByHint, now - itemStartTime_,
+                                                       health - itemStartHealth_));
+    itemStartTime_ = now;
+    itemStartHealth_ = health;
+}
+
+// The mission just completed; the twentieth ends the game, won.
+void CGame3Dlg::ReportMissionComplete()
+{
+    if (!sessionOpen_) return;
+    const double now = HistoryNow();
+    history::ProgressLog::Item(MissionCompleteReport(game_.MissionIndex(), game_.GreensEliminated(),
+                                                     game_.Mission().goal, now - missionStartTime_));
+    missionStartTime_ = now;
+    ++missionsCompleted_;
+    if (game_.MissionIndex() == kMissionCount - 1) EndHistorySession();
 }
 
 }  // namespace quizorb

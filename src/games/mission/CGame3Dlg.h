@@ -3,7 +3,10 @@
 #include <QImage>
 #include <QRegion>
 #include <QStringView>
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "games/mission/MissionGame.h"
 #include "screens/CModeScreen.h"
@@ -35,6 +38,9 @@ public:
     explicit CGame3Dlg(ScreenHost* host);
     ~CGame3Dlg() override;
 
+    // Leaving ends the game for the progress history.
+    void OnCancel() override;
+
     // The button commands.
     void OnRestart();  // asks first while a game is being played
     void OnHint();
@@ -50,6 +56,10 @@ public:
     const QImage& OffscreenImage() const { return image_; }
     // The region the last redraw repainted.
     const QRegion& LastRepaint() const { return lastRepaint_; }
+    // The clock, in seconds, that the times of the history's items are read
+    // from (a steady clock unless a test sets its own).
+    using HistoryClock = std::function<double()>;
+    void SetHistoryClock(HistoryClock clock) { historyClock_ = std::move(clock); }
 
 protected:
     void InitScreen() override;
@@ -65,12 +75,27 @@ private:
     bool DropGameOver();
     bool ShowHint();
     bool Wait(int ms);
+    // The progress history: a game is one session; each submission and each
+    // completed mission is an item; the missions completed are its score.
+    void StartHistorySession();
+    void EndHistorySession();
+    void ReportSubmission(std::u16string_view equation, std::u16string_view digits, bool selectedByHint);
+    void ReportMissionComplete();
+    double HistoryNow() const;
 
     MissionGame game_;
     std::unique_ptr<MissionRenderer> renderer_;
     QImage image_;
     QRegion lastRepaint_;
     bool animating_ = false;
+    bool sessionOpen_ = false;
+    HistoryClock historyClock_;
+    double itemStartTime_ = 0;     // when the last submission (or the game) was made
+    double missionStartTime_ = 0;  // when the mission being played began
+    int itemStartHealth_ = 0;      // the health points then, with any still to be credited
+    int missionsCompleted_ = 0;
+    // The selection the last hint made, while it is still the selection.
+    std::vector<int> hintSelection_;
 };
 
 }  // namespace quizorb

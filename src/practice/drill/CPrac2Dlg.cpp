@@ -23,7 +23,9 @@
 #include "practice/board/RunTexts.h"
 #include "practice/drill/CPrac2SetDlg.h"
 #include "practice/drill/DrillGenerator.h"
+#include "practice/drill/DrillHistory.h"
 #include "practice/drill/DrillRules.h"
+#include "profiles/PracticeSettingsFile.h"
 #include "screens/ScreenTransition.h"
 
 namespace quizorb {
@@ -120,7 +122,7 @@ CPrac2Dlg::CPrac2Dlg(ScreenHost* host) : CModeScreen(kDrillIndex, host) {}
 
 CPrac2Dlg::~CPrac2Dlg()
 {
-    SavePrac2Settings(settings_);
+    SavePrac2Settings(settings_, PracticeSettingsFile(kPrac2FileName));
 }
 
 std::u16string CPrac2Dlg::Cell(int row, int column) const
@@ -149,7 +151,7 @@ void CPrac2Dlg::InitScreen()
     SetUpControls();
     SetRunState(RunState::Start);
     SetUpList();
-    settings_ = LoadPrac2Settings();
+    settings_ = LoadPrac2Settings(PracticeSettingsFile(kPrac2FileName));
     worksheet_ = Worksheet{};
     currentCell_ = 0;
     rightCount_ = wrongCount_ = 0;
@@ -290,6 +292,7 @@ void CPrac2Dlg::StartRun(bool newSet)
     }
     elapsedSeconds_ = rightCount_ = wrongCount_ = 0;
     scorePercent_ = -1;
+    StartHistorySession();
     SetRunState(RunState::Finish);
     // The first question is shown afresh even when it was already selected.
     if (list_->SelectedRow() == 0) {
@@ -311,7 +314,9 @@ void CPrac2Dlg::EndRun()
         ++wrongCount_;
         SetCell(row, kStatusColumn, kStatusShown);
         SetCell(row, kMarkColumn, kMarkWrong);
+        ReportQuestion(row, history::ItemResult::AnswerShown);
     }
+    EndHistorySession();
     list_->MarkFirstColumnRed();
     scorePercent_ = quizorb::ScorePercent(rightCount_, settings_.questionCount);
     Redraw(kRedrawAll);
@@ -322,6 +327,10 @@ void CPrac2Dlg::OnRowSelected(int row)
 {
     if (row < 0 || row >= list_->RowCount()) return;
     currentItem_ = row;
+    if (row != trackedItem_) {
+        trackedItem_ = row;
+        itemStartSeconds_ = elapsedSeconds_;
+    }
     std::u16string expected = Cell(row, kExpectedColumn);
     const std::u16string entered = Cell(row, kEnteredColumn);
     worksheet_ = BuildWorksheet(Cell(row, kQuestionColumn), expected, entered, currentCell_, settings_);
@@ -528,6 +537,8 @@ void CPrac2Dlg::OnCheck()
     }
     lastChecked_ = entered;
     list_->MarkFirstColumnRed();
+    ReportQuestion(currentItem_,
+                   outcome == CheckOutcome::Wrong ? history::ItemResult::Wrong : history::ItemResult::Right);
     if (outcome == CheckOutcome::Wrong) {
         PlayEncouragement();
         ++wrongCount_;
@@ -552,6 +563,8 @@ void CPrac2Dlg::OnShowAnswer()
     const ShowAnswerOutcome outcome = DecideShowAnswer(CurrentStatus(), Cell(currentItem_, kEnteredColumn),
                                                        Cell(currentItem_, kExpectedColumn));
     if (outcome == ShowAnswerOutcome::Ignored) return;
+    ReportQuestion(currentItem_, outcome == ShowAnswerOutcome::Wrong ? history::ItemResult::AnswerShown
+                                                                     : history::ItemResult::Right);
     list_->MarkFirstColumnRed();
     if (outcome == ShowAnswerOutcome::Wrong) {
         ++wrongCount_;
@@ -581,11 +594,48 @@ void CPrac2Dlg::MoveOn()
         return;
     }
     // Every question is resolved: the run is over.
+    EndHistorySession();
     StopTimer(kClockTimer);
     SetRunState(RunState::Again);
     HideInputBox();
     scorePercent_ = quizorb::ScorePercent(rightCount_, settings_.questionCount);
     Redraw(kRedrawAll);
+}
+
+void CPrac2Dlg::OnCancel()
+{
+    EndHistorySession();
+    CModeScreen::OnCancel();
+}
+
+// --- Progress history -----------------------------------------------------------
+
+// Called as a run starts, before its first question is selected; a run
+// still going ends first.
+void CPrac2Dlg::StartHistorySession()
+{
+    EndHistorySession();
+    history::ProgressLog::Start(history::kModeDrill, DrillRunSettings(settings_));
+    sessionOpen_ = true;
+    trackedItem_ = -1;
+}
+
+void CPrac2Dlg::EndHistorySession()
+{
+    if (!sessionOpen_) return;
+    history::ProgressLog::End();
+    sessionOpen_ = false;
+}
+
+// The question in `row` with what the child entered there. Only the current
+// question has a clock running; the others given up at the end of the run
+// report no time.
+void CPrac2Dlg::ReportQuestion(int row, history::ItemResult result)
+{
+    const bool current = row == currentItem_;
+    history::ProgressLog::Item(DrillItemReport(Cell(row, kQuestionColumn), Cell(row, kEnteredColumn), result,
+                                               current ? elapsedSeconds_ - itemStartSeconds_ : 0));
+    if (current) itemStartSeconds_ = elapsedSeconds_;
 }
 
 void CPrac2Dlg::OnClock()

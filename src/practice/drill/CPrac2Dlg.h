@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "history/ProgressLog.h"
 #include "practice/board/QuestionStatus.h"
 #include "practice/drill/DrillBoardPainter.h"
 #include "practice/drill/Prac2Settings.h"
@@ -30,6 +31,9 @@ class CPrac2Dlg : public CModeScreen {
 public:
     explicit CPrac2Dlg(ScreenHost* host);
     ~CPrac2Dlg() override;
+
+    // Leaving ends a run still going for the progress history.
+    void OnCancel() override;
 
     // Control ids.
     static constexpr int kBackButton = 1095;
@@ -100,6 +104,11 @@ private:
     void SetCell(int row, int column, std::u16string_view text);
     std::u16string CurrentStatus() const;
     bool HasCurrentQuestion() const;
+    // The progress history: a run is one session, each check, shown answer
+    // or question given up at the run's end one item.
+    void StartHistorySession();
+    void EndHistorySession();
+    void ReportQuestion(int row, history::ItemResult result);
 
     Prac2Settings settings_;
     DrillBoardPainter painter_;
@@ -117,6 +126,11 @@ private:
     int wrongCount_ = 0;
     int scorePercent_ = -1;
     std::u16string lastChecked_ = u"N";
+    bool sessionOpen_ = false;
+    // The question the clock of an item runs for, and when it began: when
+    // the question became current or was last checked.
+    int trackedItem_ = -1;
+    int itemStartSeconds_ = 0;
 };
 
 }  // namespace quizorb

@@ -21,8 +21,10 @@
 #include "practice/board/RunStateButton.h"
 #include "practice/board/RunTexts.h"
 #include "practice/exercise/CPrac4SetDlg.h"
+#include "practice/exercise/ExerciseHistory.h"
 #include "practice/exercise/ExerciseRules.h"
 #include "practice/exercise/ExpressionGenerator.h"
+#include "profiles/PracticeSettingsFile.h"
 #include "screens/ScreenTransition.h"
 
 namespace quizorb {
@@ -104,7 +106,7 @@ CPrac4Dlg::CPrac4Dlg(ScreenHost* host) : CModeScreen(kExerciseIndex, host) {}
 
 CPrac4Dlg::~CPrac4Dlg()
 {
-    SavePrac4Settings(settings_);
+    SavePrac4Settings(settings_, PracticeSettingsFile(kPrac4SettingsFileName));
 }
 
 std::u16string CPrac4Dlg::Cell(int row, int column) const
@@ -133,7 +135,7 @@ void CPrac4Dlg::InitScreen()
     SetUpControls();
     SetRunState(RunState::Start);
     SetUpList();
-    settings_ = LoadPrac4Settings();
+    settings_ = LoadPrac4Settings(PracticeSettingsFile(kPrac4SettingsFileName));
     rightCount_ = wrongCount_ = 0;
     scorePercent_ = -1;
     // The first picture, so the screen slides in complete.
@@ -274,6 +276,7 @@ void CPrac4Dlg::StartRun(bool newSet)
     }
     elapsedSeconds_ = rightCount_ = wrongCount_ = 0;
     scorePercent_ = -1;
+    StartHistorySession();
     SetRunState(RunState::Finish);
     answerBox_->setReadOnly(false);
     // The first question is shown afresh even when it was already selected.
@@ -296,7 +299,9 @@ void CPrac4Dlg::EndRun()
         ++wrongCount_;
         SetCell(row, kStatusColumn, kStatusShown);
         SetCell(row, kMarkColumn, kMarkWrong);
+        ReportQuestion(row, {}, history::ItemResult::AnswerShown);
     }
+    EndHistorySession();
     list_->MarkFirstColumnRed();
     ShowAnswerText(true);
     scorePercent_ = quizorb::ScorePercent(rightCount_, settings_.questionCount);
@@ -314,6 +319,10 @@ void CPrac4Dlg::OnRowSelected(int row)
 {
     if (row < 0 || row >= list_->RowCount()) return;
     currentItem_ = row;
+    if (row != trackedItem_) {
+        trackedItem_ = row;
+        itemStartSeconds_ = elapsedSeconds_;
+    }
     layout_ = LayOutExerciseBoard(Cell(row, kQuestionColumn), settings_.integerDigits);
     // Showing the entry last checked changes the box, which redraws.
     answerBox_->setText(ToQString(Cell(row, kCheckedColumn)));
@@ -409,6 +418,9 @@ void CPrac4Dlg::OnCheck()
         case ExerciseCheckOutcome::Right:
             break;
     }
+    ReportQuestion(
+        currentItem_, entry,
+        outcome == ExerciseCheckOutcome::Wrong ? history::ItemResult::Wrong : history::ItemResult::Right);
     SetCell(currentItem_, kCheckedColumn, entry);
     list_->MarkFirstColumnRed();
     if (outcome == ExerciseCheckOutcome::Wrong) {
@@ -434,6 +446,8 @@ void CPrac4Dlg::OnShowAnswer()
 {
     if (runState_ != RunState::Finish || !HasCurrentQuestion() || !CanShowExerciseAnswer(CurrentStatus()))
         return;
+    // The history has the question once, as the answer is first shown.
+    if (CurrentStatus() != kStatusShown) ReportQuestion(currentItem_, {}, history::ItemResult::AnswerShown);
     // Counted every time, also when the answer is already shown.
     ++wrongCount_;
     SetCell(currentItem_, kStatusColumn, kStatusShown);
@@ -455,11 +469,47 @@ void CPrac4Dlg::MoveOn()
         return;
     }
     // Every question is resolved: the run is over.
+    EndHistorySession();
     StopTimer(kClockTimer);
     SetRunState(RunState::Again);
     answerBox_->setReadOnly(true);
     scorePercent_ = quizorb::ScorePercent(rightCount_, settings_.questionCount);
     Redraw(kRedrawAll);
+}
+
+void CPrac4Dlg::OnCancel()
+{
+    EndHistorySession();
+    CModeScreen::OnCancel();
+}
+
+// --- Progress history -----------------------------------------------------------
+
+// Called as a run starts, before its first question is selected; a run
+// still going ends first.
+void CPrac4Dlg::StartHistorySession()
+{
+    EndHistorySession();
+    history::ProgressLog::Start(history::kModeExercise, ExerciseRunSettings(settings_));
+    sessionOpen_ = true;
+    trackedItem_ = -1;
+}
+
+void CPrac4Dlg::EndHistorySession()
+{
+    if (!sessionOpen_) return;
+    history::ProgressLog::End();
+    sessionOpen_ = false;
+}
+
+// The question in `row`. Only the current question has a clock running; the
+// others given up at the end of the run report no time.
+void CPrac4Dlg::ReportQuestion(int row, std::u16string_view entry, history::ItemResult result)
+{
+    const bool current = row == currentItem_;
+    history::ProgressLog::Item(ExerciseItemReport(Cell(row, kQuestionColumn), entry, Cell(row, kAnswerColumn),
+                                                  result, current ? elapsedSeconds_ - itemStartSeconds_ : 0));
+    if (current) itemStartSeconds_ = elapsedSeconds_;
 }
 
 void CPrac4Dlg::OnClock()

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <string>
 
+#include "history/ProgressLog.h"
 #include "practice/board/QuestionStatus.h"
 #include "practice/exercise/ExerciseBoard.h"
 #include "practice/exercise/ExerciseBoardPainter.h"
@@ -30,6 +31,9 @@ class CPrac4Dlg : public CModeScreen {
 public:
     explicit CPrac4Dlg(ScreenHost* host);
     ~CPrac4Dlg() override;
+
+    // Leaving ends a run still going for the progress history.
+    void OnCancel() override;
 
     // Control ids.
     static constexpr int kBackButton = 1023;
@@ -97,6 +101,11 @@ private:
     void SetCell(int row, int column, std::u16string_view text);
     std::u16string CurrentStatus() const;
     bool HasCurrentQuestion() const;
+    // The progress history: a run is one session, each check, shown answer
+    // or question given up at the run's end one item.
+    void StartHistorySession();
+    void EndHistorySession();
+    void ReportQuestion(int row, std::u16string_view entry, history::ItemResult result);
 
     Prac4Settings settings_;
     ExerciseBoardPainter painter_;
@@ -113,6 +122,11 @@ private:
     int rightCount_ = 0;
     int wrongCount_ = 0;
     int scorePercent_ = -1;
+    bool sessionOpen_ = false;
+    // The question the clock of an item runs for, and when it began: when
+    // the question became current or was last checked.
+    int trackedItem_ = -1;
+    int itemStartSeconds_ = 0;
 };
 
 }  // namespace quizorb

@@ -1,0 +1,47 @@
+// Speed of the progress history: writing one record while a child plays
+// (each in its own transaction; the median must stay under a millisecond)
+// and loading everything the progress screen shows from a history of
+// 100,000 items (under 100 ms).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "HistoryFixture.h"
+#include "history/HistoryStore.h"
+#include "history/ProgressData.h"
+
+namespace {
+
+using namespace quizorb::history;
+using namespace quizorb::history::bench;
+
+void BM_WriteOneItem(benchmark::State& state)
+{
+    ScratchFolder folder;
+    HistoryStore store(folder.Path() / "history.sqlite3");
+    const SessionHandle session =
+        store.BeginSession(SessionStart{kGuestProfileId, u"drill", 1, u"questions=20"});
+    int n = 0;
+    for (auto _ : state) store.AddItem(session, SampleItem(n++));
+    if (store.PendingCount() != 0) state.SkipWithError("records left waiting");
+}
+BENCHMARK(BM_WriteOneItem)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void BM_LoadProgress100k(benchmark::State& state)
+{
+    const std::filesystem::path& file = LargeHistory();
+    for (auto _ : state) {
+        SqliteDb db;
+        db.Open(file.string(), SqliteDb::Mode::ReadOnly);
+        const auto progress = LoadProgress(db, kGuestProfileId);
+        if (!progress || progress->sessions.size() != 5000 || progress->mastery[0][0].total == 0) {
+            state.SkipWithError("history not loaded");
+        }
+        benchmark::DoNotOptimize(progress);
+    }
+}
+BENCHMARK(BM_LoadProgress100k)->Unit(benchmark::kMillisecond);
+
+}  // namespace

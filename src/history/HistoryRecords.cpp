@@ -1,0 +1,39 @@
+#include "history/HistoryRecords.h"
+
+namespace quizorb::history {
+
+std::u16string_view ResultName(ItemResult result)
+{
+    switch (result) {
+        case ItemResult::Right:
+            return u"right";
+        case ItemResult::Wrong:
+            return u"wrong";
+        case ItemResult::AnswerShown:
+            return u"shown";
+    }
+    return u"wrong";
+}
+
+std::u16string_view KindName(ItemKind kind)
+{
+    return kind == ItemKind::Claim ? u"claim" : u"answer";
+}
+
+std::optional<ItemResult> ResultFromName(std::u16string_view name)
+{
+    for (ItemResult result : {ItemResult::Right, ItemResult::Wrong, ItemResult::AnswerShown}) {
+        if (ResultName(result) == name) return result;
+    }
+    return std::nullopt;
+}
+
+std::optional<ItemKind> KindFromName(std::u16string_view name)
+{
+    for (ItemKind kind : {ItemKind::Answer, ItemKind::Claim}) {
+        if (KindName(kind) == name) return kind;
+    }
+    return std::nullopt;
+}
+
+}  // namespace quizorb::history

@@ -1,0 +1,74 @@
+// What the progress history keeps: profiles, sessions (one game or practice
+// run) and their items (one question, claim or equation each).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quizorb::history {
+
+// Mode names as stored in the history, one per mode.
+inline constexpr std::u16string_view kModeCards24 = u"cards24";
+inline constexpr std::u16string_view kModeElimination = u"elimination";
+inline constexpr std::u16string_view kModeMission = u"mission";
+inline constexpr std::u16string_view kModeDrill = u"drill";
+inline constexpr std::u16string_view kModeExercise = u"exercise";
+
+// What became of an item.
+enum class ItemResult {
+    Right,        // answered or claimed correctly
+    Wrong,        // answered or claimed wrongly
+    AnswerShown,  // the child gave up and the answer was shown
+};
+
+// An item is an answer to a question, or a claim that a question has no
+// answer (the 24-point game's "no solution").
+enum class ItemKind { Answer, Claim };
+
+std::u16string_view ResultName(ItemResult result);  // "right", "wrong", "shown"
+std::u16string_view KindName(ItemKind kind);        // "answer", "claim"
+std::optional<ItemResult> ResultFromName(std::u16string_view name);
+std::optional<ItemKind> KindFromName(std::u16string_view name);
+
+using ProfileId = std::int64_t;
+using UnixSeconds = std::int64_t;
+
+inline constexpr ProfileId kGuestProfileId = 1;
+inline constexpr std::u16string_view kGuestName = u"Guest";
+
+struct Profile {
+    ProfileId id = kGuestProfileId;
+    std::u16string name;
+    int picture = 0;  // index into the profile pictures
+    bool operator==(const Profile&) const = default;
+};
+
+// The start of a session: who plays which mode with what settings.
+struct SessionStart {
+    ProfileId profile = kGuestProfileId;
+    std::u16string mode;  // one of the kMode names
+    UnixSeconds started = 0;
+    std::u16string settings;  // the settings in force, as the mode describes them
+};
+
+// One finished item of a session.
+struct ItemRecord {
+    UnixSeconds answered = 0;
+    std::u16string question;     // as shown to the child, e.g. "7 × 8"
+    std::u16string answer;       // what the child answered (empty for a claim or when shown)
+    std::u16string rightAnswer;  // the right answer, for the list of mistakes
+    ItemKind kind = ItemKind::Answer;
+    ItemResult result = ItemResult::Right;
+    double seconds = 0;  // time taken on the item
+    int scoreChange = 0;
+};
+
+// The end of a session.
+struct SessionEnd {
+    UnixSeconds ended = 0;
+    std::optional<int> finalScore;  // the games' score at the end; none for practice runs
+};
+
+}  // namespace quizorb::history

@@ -1,0 +1,127 @@
+#include "history/HistorySchema.h"
+
+#include <sqlite3.h>
+
+#include <string>
+
+#include "history/TimesFactCounts.h"
+
+namespace quizorb::history {
+
+namespace {
+
+// Migration k takes a file from version k - 1 to version k. Never edit one
+// that has shipped; add a new one.
+const char* const kMigrations[kSchemaVersion] = {
+    // 1: profiles, sessions and their items.
+    "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+    "CREATE TABLE profiles("
+    "  id INTEGER PRIMARY KEY,"
+    "  name TEXT NOT NULL UNIQUE COLLATE NOCASE,"
+    "  picture INTEGER NOT NULL DEFAULT 0);"
+    "INSERT INTO profiles(id, name, picture) VALUES(1, 'Guest', 0);"
+    "CREATE TABLE sessions("
+    "  id INTEGER PRIMARY KEY,"
+    "  profile_id INTEGER NOT NULL REFERENCES profiles(id) ON DELETE CASCADE,"
+    "  mode TEXT NOT NULL,"
+    "  started INTEGER NOT NULL,"
+    "  ended INTEGER,"
+    "  settings TEXT NOT NULL DEFAULT '');"
+    "CREATE TABLE items("
+    "  id INTEGER PRIMARY KEY,"
+    "  session_id INTEGER NOT NULL REFERENCES sessions(id) ON DELETE CASCADE,"
+    "  answered INTEGER NOT NULL,"
+    "  question TEXT NOT NULL,"
+    "  answer TEXT NOT NULL,"
+    "  kind TEXT NOT NULL CHECK(kind IN ('answer', 'claim')),"
+    "  result TEXT NOT NULL CHECK(result IN ('right', 'wrong', 'shown')),"
+    "  seconds REAL NOT NULL,"
+    "  score_change INTEGER NOT NULL);",
+    // 2: the right answer of each item (for the list of mistakes), the
+    // games' final score, each session's running counts of its items (kept
+    // by a trigger, so that the progress screen reads one row per session
+    // instead of every item), and indexes for the progress screen.
+    "ALTER TABLE items ADD COLUMN right_answer TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE sessions ADD COLUMN final_score INTEGER;"
+    "ALTER TABLE sessions ADD COLUMN item_count INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE sessions ADD COLUMN right_count INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE sessions ADD COLUMN score_total INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE sessions ADD COLUMN seconds_total REAL NOT NULL DEFAULT 0;"
+    "UPDATE sessions SET"
+    "  item_count = (SELECT COUNT(*) FROM items WHERE session_id = sessions.id),"
+    "  right_count = (SELECT COUNT(*) FROM items WHERE session_id = sessions.id AND result = 'right'),"
+    "  score_total = (SELECT TOTAL(score_change) FROM items WHERE session_id = sessions.id),"
+    "  seconds_total = (SELECT TOTAL(seconds) FROM items WHERE session_id = sessions.id);"
+    "CREATE TRIGGER items_counted AFTER INSERT ON items BEGIN"
+    "  UPDATE sessions SET item_count = item_count + 1,"
+    "    right_count = right_count + (new.result = 'right'),"
+    "    score_total = score_total + new.score_change,"
+    "    seconds_total = seconds_total + new.seconds"
+    "  WHERE id = new.session_id;"
+    "END;"
+    "CREATE TABLE times_facts("
+    "  profile_id INTEGER NOT NULL REFERENCES profiles(id) ON DELETE CASCADE,"
+    "  factor1 INTEGER NOT NULL,"
+    "  factor2 INTEGER NOT NULL,"
+    "  right_count INTEGER NOT NULL DEFAULT 0,"
+    "  total INTEGER NOT NULL DEFAULT 0,"
+    "  PRIMARY KEY(profile_id, factor1, factor2)) WITHOUT ROWID;"
+    "CREATE INDEX sessions_by_profile ON sessions(profile_id, started);"
+    "CREATE INDEX items_by_session ON items(session_id);",
+};
+
+// The version that brought the table times_facts.
+constexpr int kTimesFactsVersion = 2;
+
+}  // namespace
+
+int SchemaVersion(SqliteDb& db)
+{
+    return static_cast<int>(db.QueryInt("PRAGMA user_version", -1));
+}
+
+bool IsNewerThanProgram(SqliteDb& db)
+{
+    return SchemaVersion(db) > kSchemaVersion;
+}
+
+int MigrateTo(SqliteDb& db, int target)
+{
+    Statement versionQuery(db, "PRAGMA user_version");
+    if (versionQuery.PrepareResult() != SQLITE_OK) return versionQuery.PrepareResult();
+    int rc = versionQuery.Step();
+    if (rc != SQLITE_ROW) return rc;
+    int version = static_cast<int>(versionQuery.Int(0));
+    versionQuery.Reset();
+    if (version > kSchemaVersion) return SQLITE_ERROR;
+    while (version < target) {
+        rc = db.Exec("BEGIN IMMEDIATE");
+        if (rc != SQLITE_OK) return rc;
+        // Another program may have migrated the file meanwhile.
+        rc = versionQuery.Step();
+        const int current = rc == SQLITE_ROW ? static_cast<int>(versionQuery.Int(0)) : version;
+        versionQuery.Reset();
+        if (current != version) {
+            db.Exec("ROLLBACK");
+            if (current > kSchemaVersion) return SQLITE_ERROR;
+            version = current;
+            continue;
+        }
+        rc = db.Exec(kMigrations[version]);
+        // The times-table counts need the question parser, which SQL lacks.
+        if (rc == SQLITE_OK && version + 1 == kTimesFactsVersion) rc = RecountAllTimesFacts(db);
+        if (rc == SQLITE_OK) {
+            const std::string bump = "PRAGMA user_version = " + std::to_string(version + 1);
+            rc = db.Exec(bump.c_str());
+        }
+        if (rc == SQLITE_OK) rc = db.Exec("COMMIT");
+        if (rc != SQLITE_OK) {
+            db.Exec("ROLLBACK");
+            return rc;
+        }
+        ++version;
+    }
+    return SQLITE_OK;
+}
+
+}  // namespace quizorb::history

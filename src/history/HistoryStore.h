@@ -1,0 +1,148 @@
+// The progress history: one SQLite file of profiles, sessions and items.
+//
+// Every record (a session's start, one item, a session's end, a profile
+// change) is written in its own transaction. Writing never stops or slows
+// the caller: when the file cannot be opened or written (a read-only folder,
+// another program holding the lock, a full disk) the records wait in memory,
+// in order, and are written at the next success. A damaged file is renamed
+// aside with a timestamp and a fresh one started; the profiles and the open
+// sessions known in memory are written into it again, and one notice waits
+// for the user interface (TakeNotice).
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "history/HistoryRecords.h"
+#include "history/SqliteDb.h"
+
+namespace quizorb::history {
+
+// Names one session of this store; 0 is no session.
+using SessionHandle = std::uint64_t;
+inline constexpr SessionHandle kNoSession = 0;
+
+UnixSeconds NowSeconds();
+
+class HistoryStore {
+public:
+    using Clock = std::function<UnixSeconds()>;
+
+    // Opens `file` (creating its folder and the file when missing). Never
+    // fails: an unusable file only makes records wait. `clock` stamps the
+    // name of a damaged file put aside.
+    explicit HistoryStore(std::filesystem::path file, Clock clock = NowSeconds);
+    // Writes what still waits, if it can.
+    ~HistoryStore();
+    HistoryStore(const HistoryStore&) = delete;
+    HistoryStore& operator=(const HistoryStore&) = delete;
+
+    const std::filesystem::path& File() const { return file_; }
+
+    // --- Records --------------------------------------------------------------
+
+    SessionHandle BeginSession(const SessionStart& start);
+    void AddItem(SessionHandle session, const ItemRecord& item);
+    void EndSession(SessionHandle session, const SessionEnd& end);
+
+    // Tries to write every waiting record; true when none waits afterwards.
+    bool Flush();
+    std::size_t PendingCount() const { return pending_.size(); }
+    // True while the file is open; records then wait only while it is locked.
+    bool IsOpen() const { return db_.IsOpen(); }
+
+    // A message for the user about the history file, given once: after a
+    // damaged file was put aside. nullopt when there is nothing to tell.
+    std::optional<std::u16string> TakeNotice();
+
+    // --- Profiles -------------------------------------------------------------
+
+    // Guest first, then the others in the order they were made.
+    const std::vector<Profile>& Profiles() const { return profiles_; }
+    const Profile* FindProfile(ProfileId id) const;
+    // Each returns the message to show when the change is refused; on
+    // success the change is in memory at once and written like a record.
+    struct Added {
+        std::optional<std::u16string> error;
+        ProfileId id = kGuestProfileId;
+    };
+    Added AddProfile(std::u16string_view name, int picture);
+    std::optional<std::u16string> RenameProfile(ProfileId id, std::u16string_view name);
+    std::optional<std::u16string> SetProfilePicture(ProfileId id, int picture);
+    // Removes the profile with its whole history and its settings folder.
+    std::optional<std::u16string> RemoveProfile(ProfileId id);
+    // How much history the file holds for a profile (records still waiting
+    // in memory not counted): for the question before removing it.
+    struct HistorySize {
+        int sessions = 0;
+        int items = 0;
+    };
+    HistorySize SizeOf(ProfileId id);
+    // The profile chosen last (Guest when none was, or it is gone).
+    ProfileId LastProfile() const;
+    void SetLastProfile(ProfileId id);
+
+private:
+    struct WriteSession {
+        SessionHandle session;
+    };
+    struct WriteItem {
+        SessionHandle session;
+        ItemRecord item;
+    };
+    struct WriteEnd {
+        SessionHandle session;
+        SessionEnd end;
+    };
+    struct WriteProfile {
+        Profile profile;
+    };
+    struct DeleteProfile {
+        ProfileId id;
+    };
+    struct WriteLastProfile {
+        ProfileId id;
+    };
+    using Record =
+        std::variant<WriteSession, WriteItem, WriteEnd, WriteProfile, DeleteProfile, WriteLastProfile>;
+
+    struct OpenSession {
+        SessionStart start;
+        std::int64_t rowId = 0;  // 0 while the session has no row in the file
+    };
+
+    void Enqueue(Record record);
+    bool TryOpen();
+    bool PrepareConnection();
+    void LoadProfiles();
+    void PutAside();
+    int WriteFreshCopyOfProfiles();
+    // Writes one record, in a transaction of its own when `ownTransaction`;
+    // returns the SQLite result code.
+    int Write(const Record& record, bool ownTransaction);
+    int EnsureSessionRow(SessionHandle session, std::vector<SessionHandle>& inserted);
+    bool ProfilesKnown(std::optional<std::u16string>& error);
+
+    std::filesystem::path file_;
+    Clock clock_;
+    SqliteDb db_;
+    std::deque<Record> pending_;
+    std::unordered_map<SessionHandle, OpenSession> sessions_;
+    SessionHandle nextSession_ = 1;
+    std::vector<Profile> profiles_;
+    DbFailure lastFailure_ = DbFailure::None;  // of the last step of PrepareConnection
+    bool profilesLoaded_ = false;              // profiles_ holds what the file holds, plus changes since
+    ProfileId nextProfileId_ = kGuestProfileId + 1;
+    ProfileId lastProfile_ = kGuestProfileId;
+    bool restoreProfiles_ = false;  // a fresh file replaced a damaged one: write the profiles again
+    std::optional<std::u16string> notice_;
+};
+
+}  // namespace quizorb::history

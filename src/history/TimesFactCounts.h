@@ -1,0 +1,27 @@
+// Each child's running counts of the times-table facts met, kept in the
+// history file beside the items (table times_facts) and updated in the same
+// transaction as each item, so that the grid loads in one small query.
+#pragma once
+
+#include <string_view>
+
+#include "history/HistoryRecords.h"
+#include "history/SqliteDb.h"
+#include "history/TimesFacts.h"
+
+namespace quizorb::history {
+
+// The modes whose questions count towards the times-table grid: the drill,
+// the exercise and the mission game.
+bool CountsForMastery(std::u16string_view mode);
+
+// Counts the facts of one item of `mode` for `profile`; returns the SQLite
+// result code.
+int CountItemTimesFacts(SqliteDb& db, ProfileId profile, std::u16string_view mode,
+                        std::u16string_view question, bool right);
+// Counts the facts of every item in the file again from the start.
+int RecountAllTimesFacts(SqliteDb& db);
+// Reads the grid of `profile` into `grid`; returns the SQLite result code.
+int LoadMasteryGrid(SqliteDb& db, ProfileId profile, MasteryGrid& grid);
+
+}  // namespace quizorb::history

@@ -1,0 +1,131 @@
+#include "profiles/ProfileChip.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+
+#include "app/ShellLayout.h"
+#include "assets/Art.h"
+#include "assets/ProgramResources.h"
+#include "platform/MessageBox.h"
+#include "platform/ModalDialogs.h"
+#include "profiles/ProfileDialog.h"
+#include "profiles/ProfilePictures.h"
+#include "profiles/ProfileService.h"
+
+namespace quizorb {
+
+namespace {
+
+const QColor kInk(0x26, 0x2f, 0x5a);
+const QColor kCream(0xff, 0xf8, 0xe6);
+const QColor kHoverCream(0xff, 0xef, 0xb8);
+const QColor kGlow(0xff, 0xc8, 0x1e);
+
+constexpr int kPictureSize = 40;
+constexpr int kPad = 6;
+
+}  // namespace
+
+ProfileChip::ProfileChip(QWidget* menu, ProfileService& service) : QWidget(menu), service_(service)
+{
+    setObjectName(QStringLiteral("profileChip"));
+    setGeometry(kContentWidth - kWidth - kRightMargin, kTop, kWidth, kHeight);
+    setCursor(ProgramCursor(kCursorPoint));
+    setToolTip(QStringLiteral("Choose who is playing"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    connect(&service_, &ProfileService::ProfileChanged, this, qOverload<>(&QWidget::update));
+}
+
+QString ProfileChip::Name() const
+{
+    return ToQString(service_.CurrentProfile().name);
+}
+
+int ProfileChip::Picture() const
+{
+    return service_.CurrentProfile().picture;
+}
+
+void ProfileChip::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF body = QRectF(rect()).adjusted(2, 2, -2, -3);
+    QPainterPath shape;
+    shape.addRoundedRect(body, body.height() / 2, body.height() / 2);
+    // A soft drop and the cream body with an ink edge; hover glows yellow.
+    p.fillPath(shape.translated(0, 2), QColor(0x10, 0x18, 0x40, 60));
+    if (hover_) p.strokePath(shape, QPen(kGlow, 5));
+    p.fillPath(shape, hover_ ? kHoverCream : kCream);
+    p.strokePath(shape, QPen(kInk, 2.5));
+
+    const QRect picture(kPad, (height() - kPictureSize) / 2 - 1, kPictureSize, kPictureSize);
+    const QImage image = ProfilePicture(Picture());
+    if (!image.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(picture, image);
+    }
+
+    const QRect text(picture.right() + 8, 5, width() - picture.right() - 8 - 16, height() - 12);
+    QFont nameFont(QStringLiteral("DejaVu Sans"));
+    nameFont.setPixelSize(17);
+    nameFont.setBold(true);
+    p.setFont(nameFont);
+    p.setPen(kInk);
+    const QString name = QFontMetrics(nameFont).elidedText(Name(), Qt::ElideRight, text.width());
+    p.drawText(text.adjusted(0, 0, 0, -14), Qt::AlignLeft | Qt::AlignVCenter, name);
+    QFont hintFont(QStringLiteral("DejaVu Sans"));
+    hintFont.setPixelSize(11);
+    p.setFont(hintFont);
+    p.setPen(QColor(0x5a, 0x63, 0x8c));
+    p.drawText(text.adjusted(0, 22, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Who is playing?"));
+}
+
+void ProfileChip::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
+        onClick();
+}
+
+void ProfileChip::enterEvent(QEnterEvent*)
+{
+    hover_ = true;
+    update();
+}
+
+void ProfileChip::leaveEvent(QEvent*)
+{
+    hover_ = false;
+    update();
+}
+
+void ProfileChip::showEvent(QShowEvent*)
+{
+    if (noticeShown_) return;
+    noticeShown_ = true;
+    // A damaged history file was put aside: say so once, after the menu shows.
+    const QString notice = service_.TakeNotice();
+    if (notice.isEmpty()) return;
+    QTimer::singleShot(0, this, [this, notice] {
+        ShowMessageBox(window(), notice, QStringLiteral("Progress history"), MessageIcon::Information);
+    });
+}
+
+void AttachProfileChip(QWidget* menu, std::function<void()> showProgress)
+{
+    ProfileService* service = ProfileService::Instance();
+    if (service == nullptr) return;
+    auto* chip = new ProfileChip(menu, *service);
+    chip->onClick = [chip, service, showProgress = std::move(showProgress)] {
+        ProfileDialog dialog(chip->window(), *service);
+        ShowModalDialog(dialog);
+        if (dialog.ProgressRequested() && showProgress) showProgress();
+    };
+    chip->show();
+}
+
+}  // namespace quizorb

@@ -1,0 +1,48 @@
+// The small chip in the main menu's top-right corner: the current child's
+// picture and name. Clicking it opens the profile dialog.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+namespace quizorb {
+
+class ProfileService;
+
+class ProfileChip : public QWidget {
+    Q_OBJECT
+public:
+    // Where the chip sits in the menu: the top-right corner, clear of the
+    // buttons and the preview area.
+    static constexpr int kWidth = 200;
+    static constexpr int kHeight = 52;
+    static constexpr int kRightMargin = 16;
+    static constexpr int kTop = 10;
+
+    ProfileChip(QWidget* menu, ProfileService& service);
+
+    // What a click does; the menu opens the profile dialog.
+    std::function<void()> onClick;
+
+    QString Name() const;
+    int Picture() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    ProfileService& service_;
+    bool hover_ = false;
+    bool noticeShown_ = false;
+};
+
+// Puts the profile chip on the menu when the program runs with profiles.
+// `showProgress` opens the progress screen; the profile dialog's
+// "Progress…" calls it once the dialog has closed.
+void AttachProfileChip(QWidget* menu, std::function<void()> showProgress);
+
+}  // namespace quizorb

@@ -1,0 +1,376 @@
+#include "profiles/ProfileDialog.h"
+
+#include <QButtonGroup>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "history/HistoryCsv.h"
+#include "history/ProfileRules.h"
+#include "history/SqliteDb.h"
+#include "platform/MessageBox.h"
+#include "profiles/ProfilePictures.h"
+#include "profiles/ProfileService.h"
+#include "progress/ProgressReport.h"
+
+namespace quizorb {
+
+namespace {
+
+constexpr int kListPicture = 36;
+constexpr int kChooserPicture = 44;
+
+// The house colours: ink text on cream, rounded buttons with an ink edge.
+const char16_t kStyle[] =
+    u"QDialog { background: #fff8e6; }"
+    u"QLabel, QListWidget, QLineEdit, QPushButton { color: #262f5a; font-family: 'DejaVu Sans'; font-size: "
+    u"14px; }"
+    u"QLabel#title { font-size: 22px; font-weight: bold; }"
+    u"QLabel#message { font-weight: bold; }"
+    u"QListWidget { background: white; border: 2px solid #262f5a; border-radius: 10px; padding: 4px; }"
+    u"QListWidget::item { padding: 4px; border-radius: 8px; }"
+    u"QListWidget::item:selected { background: #ffe08a; color: #262f5a; }"
+    u"QLineEdit { background: white; border: 2px solid #262f5a; border-radius: 8px; padding: 4px 8px; "
+    u"font-size: 16px; }"
+    u"QPushButton { background: #6fb3ff; color: white; font-weight: bold; border: 2px solid #262f5a; "
+    u"border-radius: 12px; padding: 6px 14px; }"
+    u"QPushButton:hover { background: #8cc4ff; }"
+    u"QPushButton:pressed { background: #4f93e0; }"
+    u"QPushButton:disabled { background: #c9cbd6; color: #f4f4f8; border-color: #9095ad; }"
+    u"QPushButton#remove { background: #ff6b6b; }"
+    u"QPushButton#remove:hover { background: #ff8a8a; }"
+    u"QPushButton#play { background: #2ec25f; }"
+    u"QPushButton#play:hover { background: #4fd27a; }"
+    u"QPushButton#remove:disabled, QPushButton#play:disabled { background: #c9cbd6; color: #f4f4f8; "
+    u"border-color: #9095ad; }"
+    u"QToolButton { background: transparent; border: 3px solid transparent; border-radius: 27px; }"
+    u"QToolButton:checked { border-color: #ffc81e; background: #ffe9a8; }"
+    u"QToolButton:hover { background: #fff1c4; }";
+
+QPixmap PicturePixmap(int index, int size)
+{
+    const QImage image = ProfilePicture(index);
+    if (image.isNull()) return {};
+    return QPixmap::fromImage(image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+// The same picture whether the item is chosen or not (no tint).
+QIcon PictureIcon(int index, int size)
+{
+    const QPixmap pixmap = PicturePixmap(index, size);
+    QIcon icon;
+    icon.addPixmap(pixmap, QIcon::Normal);
+    icon.addPixmap(pixmap, QIcon::Selected);
+    return icon;
+}
+
+}  // namespace
+
+ProfileDialog::ProfileDialog(QWidget* parent, ProfileService& service)
+    : QDialog(parent), service_(service), selected_(service.Current())
+{
+    setObjectName(QStringLiteral("profileDialog"));
+    setWindowTitle(QStringLiteral("Who is playing?"));
+    setStyleSheet(QString::fromUtf16(kStyle));
+
+    auto* title = new QLabel(QStringLiteral("Who is playing?"), this);
+    title->setObjectName(QStringLiteral("title"));
+
+    list_ = new QListWidget(this);
+    list_->setIconSize(QSize(kListPicture, kListPicture));
+    list_->setMinimumWidth(220);
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0) return;
+        selected_ = list_->item(row)->data(Qt::UserRole).toLongLong();
+        ShowSelected();
+    });
+    connect(list_, &QListWidget::itemDoubleClicked, this, [this] { ChooseSelected(); });
+
+    auto* nameLabel = new QLabel(QStringLiteral("Name"), this);
+    name_ = new QLineEdit(this);
+    name_->setPlaceholderText(QStringLiteral("A name, up to 20 letters"));
+
+    auto* pictureLabel = new QLabel(QStringLiteral("Picture"), this);
+    auto* pictureGrid = new QGridLayout;
+    pictures_ = new QButtonGroup(this);
+    pictures_->setExclusive(true);
+    for (int i = 0; i < kProfilePictureCount; ++i) {
+        auto* button = new QToolButton(this);
+        button->setCheckable(true);
+        button->setIcon(PictureIcon(i, kChooserPicture));
+        button->setIconSize(QSize(kChooserPicture, kChooserPicture));
+        button->setFixedSize(kChooserPicture + 10, kChooserPicture + 10);
+        pictures_->addButton(button, i);
+        pictureGrid->addWidget(button, i / 5, i % 5);
+    }
+
+    choose_ = new QPushButton(QStringLiteral("Play as this child"), this);
+    choose_->setObjectName(QStringLiteral("play"));
+    auto* add = new QPushButton(QStringLiteral("Add a new child"), this);
+    save_ = new QPushButton(QStringLiteral("Save name and picture"), this);
+    remove_ = new QPushButton(QStringLiteral("Remove\u2026"), this);
+    remove_->setObjectName(QStringLiteral("remove"));
+    auto* progress = new QPushButton(QStringLiteral("Progress\u2026"), this);
+    progress->setObjectName(QStringLiteral("progress"));
+    auto* pdf = new QPushButton(QStringLiteral("Report as PDF\u2026"), this);
+    auto* csv = new QPushButton(QStringLiteral("History as CSV\u2026"), this);
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    connect(choose_, &QPushButton::clicked, this, [this] { ChooseSelected(); });
+    connect(add, &QPushButton::clicked, this, [this] { AddFromFields(); });
+    connect(save_, &QPushButton::clicked, this, [this] { SaveFields(); });
+    connect(remove_, &QPushButton::clicked, this, [this] { RemoveSelected(); });
+    connect(csv, &QPushButton::clicked, this, [this] { SaveCsv(); });
+    connect(pdf, &QPushButton::clicked, this, [this] { SavePdf(); });
+    connect(progress, &QPushButton::clicked, this, [this] { ShowProgress(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    message_ = new QLabel(this);
+    message_->setObjectName(QStringLiteral("message"));
+    message_->setWordWrap(true);
+    message_->setMinimumHeight(40);
+
+    auto* fields = new QVBoxLayout;
+    fields->addWidget(nameLabel);
+    fields->addWidget(name_);
+    fields->addSpacing(6);
+    fields->addWidget(pictureLabel);
+    fields->addLayout(pictureGrid);
+    fields->addSpacing(6);
+    auto* editRow = new QHBoxLayout;
+    editRow->addWidget(add);
+    editRow->addWidget(save_);
+    fields->addLayout(editRow);
+    fields->addWidget(message_);
+    fields->addStretch(1);
+
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(list_);
+    columns->addLayout(fields, 1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(choose_);
+    bottom->addWidget(remove_);
+    bottom->addStretch(1);
+    bottom->addWidget(progress);
+    bottom->addWidget(pdf);
+    bottom->addWidget(csv);
+    bottom->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 14, 18, 16);
+    layout->addWidget(title);
+    layout->addLayout(columns, 1);
+    layout->addLayout(bottom);
+    resize(760, 440);
+
+    Refill();
+}
+
+void ProfileDialog::Refill()
+{
+    const QSignalBlocker blocker(list_);
+    list_->clear();
+    int row = 0;
+    for (const history::Profile& profile : service_.Store().Profiles()) {
+        QString text = ToQString(profile.name);
+        if (profile.id == service_.Current()) text += QStringLiteral("  \u2605 playing");
+        auto* item = new QListWidgetItem(PictureIcon(profile.picture, kListPicture), text, list_);
+        item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(profile.id));
+        if (profile.id == selected_) row = list_->count() - 1;
+    }
+    list_->setCurrentRow(row);
+    selected_ = list_->item(row)->data(Qt::UserRole).toLongLong();
+    ShowSelected();
+}
+
+void ProfileDialog::ShowSelected()
+{
+    const history::Profile* profile = service_.Store().FindProfile(selected_);
+    if (profile == nullptr) return;
+    const bool guest = selected_ == history::kGuestProfileId;
+    // Guest keeps its name: the field is free for a new child's.
+    name_->setText(guest ? QString() : ToQString(profile->name));
+    SetPicture(profile->picture);
+    save_->setEnabled(!guest);
+    remove_->setEnabled(!guest);
+    choose_->setEnabled(selected_ != service_.Current());
+}
+
+void ProfileDialog::Select(history::ProfileId id)
+{
+    selected_ = id;
+    Refill();
+}
+
+void ProfileDialog::SetPicture(int index)
+{
+    if (QAbstractButton* button = pictures_->button(index)) button->setChecked(true);
+}
+
+int ProfileDialog::Picture() const
+{
+    return std::max(0, pictures_->checkedId());
+}
+
+QString ProfileDialog::Message() const
+{
+    return message_->text();
+}
+
+void ProfileDialog::Say(const QString& text, bool refusal)
+{
+    message_->setStyleSheet(refusal ? QStringLiteral("color: #d6263a;") : QStringLiteral("color: #1e7a45;"));
+    message_->setText(text);
+}
+
+void ProfileDialog::ChooseSelected()
+{
+    service_.SetCurrent(selected_);
+    Refill();
+    Say(QStringLiteral("%1 is playing now.").arg(ToQString(service_.CurrentProfile().name)), false);
+}
+
+void ProfileDialog::AddFromFields()
+{
+    const auto added = service_.Store().AddProfile(ToU16(name_->text()), Picture());
+    if (added.error) {
+        Say(ToQString(*added.error), true);
+        return;
+    }
+    selected_ = added.id;
+    service_.SetCurrent(added.id);
+    Refill();
+    Say(QStringLiteral("Welcome, %1! %1 is playing now.").arg(ToQString(service_.CurrentProfile().name)),
+        false);
+}
+
+void ProfileDialog::SaveFields()
+{
+    auto error = service_.Store().RenameProfile(selected_, ToU16(name_->text()));
+    if (!error) error = service_.Store().SetProfilePicture(selected_, Picture());
+    if (error) {
+        Say(ToQString(*error), true);
+        return;
+    }
+    emit service_.ProfileChanged();
+    Refill();
+    Say(QStringLiteral("Saved."), false);
+}
+
+void ProfileDialog::RemoveSelected()
+{
+    const history::Profile* profile = service_.Store().FindProfile(selected_);
+    if (profile == nullptr) return;
+    if (const auto refusal = history::CheckCanChangeProfile(selected_)) {
+        Say(ToQString(*refusal), true);
+        return;
+    }
+    const QString name = ToQString(profile->name);
+    const history::HistoryStore::HistorySize size = service_.Store().SizeOf(selected_);
+    const QString question =
+        QStringLiteral(
+            "Remove the profile \u201c%1\u201d?\n\nThis deletes %1\u2019s progress history (%2 games and "
+            "practice "
+            "runs with %3 answers) and %1\u2019s practice settings. It cannot be undone.")
+            .arg(name)
+            .arg(size.sessions)
+            .arg(size.items);
+    if (ShowMessageBox(this, question, QStringLiteral("Remove a profile"), MessageIcon::Question,
+                       MessageButtons::YesNo, MessageResult::No) != MessageResult::Yes) {
+        return;
+    }
+    const bool wasCurrent = selected_ == service_.Current();
+    if (const auto error = service_.Store().RemoveProfile(selected_)) {
+        Say(ToQString(*error), true);
+        return;
+    }
+    if (wasCurrent) service_.SetCurrent(history::kGuestProfileId);
+    selected_ = service_.Current();
+    Refill();
+    Say(QStringLiteral("The profile \u201c%1\u201d was removed.").arg(name), false);
+}
+
+bool ProfileDialog::ExportCsvTo(const QString& path)
+{
+    service_.Store().Flush();
+    history::SqliteDb db;
+    std::optional<std::u16string> csv;
+    if (db.Open(service_.Store().File().string(), history::SqliteDb::Mode::ReadOnly) == 0) {
+        csv = history::ExportCsv(db, selected_);
+    }
+    QFile file(path);
+    if (!csv || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(ToQString(*csv).toUtf8()) < 0 || !file.flush()) {
+        Say(QStringLiteral("The history could not be saved as \u201c%1\u201d.")
+                .arg(QDir::toNativeSeparators(path)),
+            true);
+        return false;
+    }
+    file.close();
+    Say(QStringLiteral("Saved as \u201c%1\u201d.").arg(QDir::toNativeSeparators(path)), false);
+    return true;
+}
+
+std::optional<history::ProgressData> ProfileDialog::SelectedProgress()
+{
+    return service_.LoadProgress(selected_);
+}
+
+bool ProfileDialog::ExportPdfTo(const QString& path)
+{
+    const history::Profile* profile = service_.Store().FindProfile(selected_);
+    const auto progress = SelectedProgress();
+    if (profile == nullptr || !progress ||
+        !WriteProgressReport(path, ToQString(profile->name), *progress, QDateTime::currentDateTime())) {
+        Say(QStringLiteral("The report could not be saved as \u201c%1\u201d.")
+                .arg(QDir::toNativeSeparators(path)),
+            true);
+        return false;
+    }
+    Say(QStringLiteral("Saved as \u201c%1\u201d.").arg(QDir::toNativeSeparators(path)), false);
+    return true;
+}
+
+void ProfileDialog::SavePdf()
+{
+    const history::Profile* profile = service_.Store().FindProfile(selected_);
+    if (profile == nullptr) return;
+    const QString suggested =
+        QDir::home().filePath(QStringLiteral("%1 progress report.pdf").arg(ToQString(profile->name)));
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save the report as PDF"),
+                                                      suggested, QStringLiteral("PDF files (*.pdf)"));
+    if (!path.isEmpty()) ExportPdfTo(path);
+}
+
+void ProfileDialog::ShowProgress()
+{
+    if (service_.Store().FindProfile(selected_) == nullptr) return;
+    // The dialog closes and the progress screen slides in for this child.
+    service_.SetProgressProfile(selected_);
+    progressRequested_ = true;
+    accept();
+}
+
+void ProfileDialog::SaveCsv()
+{
+    const history::Profile* profile = service_.Store().FindProfile(selected_);
+    if (profile == nullptr) return;
+    const QString suggested =
+        QDir::home().filePath(QStringLiteral("%1 progress.csv").arg(ToQString(profile->name)));
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save history as CSV"), suggested,
+                                                      QStringLiteral("CSV files (*.csv)"));
+    if (!path.isEmpty()) ExportCsvTo(path);
+}
+
+}  // namespace quizorb

@@ -1,0 +1,104 @@
+#include "profiles/ProfileService.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "history/DataFolder.h"
+#include "profiles/PracticeSettingsFile.h"
+
+namespace quizorb {
+
+namespace {
+ProfileService* g_service = nullptr;
+}  // namespace
+
+QString ToQString(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::u16string ToU16(const QString& text)
+{
+    return text.toStdU16String();
+}
+
+ProfileService::ProfileService(const std::filesystem::path& dataFolder)
+    : dataFolder_(dataFolder),
+      store_(std::make_unique<history::HistoryStore>(history::HistoryFile(dataFolder))),
+      reporter_(std::make_unique<history::StoreReporter>(*store_))
+{
+    reporter_->SetProfile(store_->LastProfile());
+    history::ProgressLog::SetReporter(reporter_.get());
+    g_service = this;
+    // Records also get written while nobody plays, once the file is free.
+    retry_ = new QTimer(this);
+    connect(retry_, &QTimer::timeout, this, [this] {
+        if (store_->PendingCount() > 0) store_->Flush();
+    });
+    retry_->start(kRetryMs);
+}
+
+ProfileService::~ProfileService()
+{
+    if (g_service == this) g_service = nullptr;
+    history::ProgressLog::SetReporter(nullptr);
+    reporter_.reset();  // ends a session still open
+}
+
+ProfileService* ProfileService::Instance()
+{
+    return g_service;
+}
+
+const history::Profile& ProfileService::CurrentProfile() const
+{
+    if (const history::Profile* profile = store_->FindProfile(Current())) return *profile;
+    return store_->Profiles().front();  // Guest
+}
+
+const history::Profile& ProfileService::ProgressProfile() const
+{
+    if (const history::Profile* profile = store_->FindProfile(progressProfile_)) return *profile;
+    return CurrentProfile();
+}
+
+std::optional<history::ProgressData> ProfileService::LoadProgress(history::ProfileId id)
+{
+    store_->Flush();
+    history::SqliteDb db;
+    if (db.Open(store_->File().string(), history::SqliteDb::Mode::ReadOnly) != 0) return std::nullopt;
+    return history::LoadProgress(db, id);
+}
+
+void ProfileService::SetCurrent(history::ProfileId id)
+{
+    if (store_->FindProfile(id) == nullptr) id = history::kGuestProfileId;
+    reporter_->SessionEnded(std::nullopt);
+    reporter_->SetProfile(id);
+    store_->SetLastProfile(id);
+    emit ProfileChanged();
+}
+
+QString ProfileService::SettingsPath(const QString& fileName) const
+{
+    const std::filesystem::path folder = history::ProfileSettingsFolder(dataFolder_, Current());
+    if (folder.empty()) return fileName;
+    const QString path = QString::fromStdString(folder.string());
+    QDir().mkpath(path);
+    return QDir(path).filePath(fileName);
+}
+
+std::string PracticeSettingsFile(const char* fileName)
+{
+    const QString name = QString::fromLatin1(fileName);
+    const ProfileService* service = ProfileService::Instance();
+    return QFile::encodeName(service != nullptr ? service->SettingsPath(name) : name).toStdString();
+}
+
+QString ProfileService::TakeNotice()
+{
+    const auto notice = store_->TakeNotice();
+    return notice ? ToQString(*notice) : QString();
+}
+
+}  // namespace quizorb

@@ -1,0 +1,73 @@
+// The children's profiles and the progress history as the program uses
+// them: one history file in the data folder, the child playing now, the
+// folder of that child's practice settings, and the reporter that writes
+// what the modes report for that child.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "history/HistoryStore.h"
+#include "history/ProgressData.h"
+#include "history/ProgressLog.h"
+
+namespace quizorb {
+
+class ProfileService : public QObject {
+    Q_OBJECT
+public:
+    // Opens (or starts) the history in `dataFolder`, makes the profile
+    // chosen last the current one and sends every progress report to it.
+    explicit ProfileService(const std::filesystem::path& dataFolder);
+    ~ProfileService() override;
+
+    // The service in use, nullptr when the program runs without profiles
+    // (tests of other parts).
+    static ProfileService* Instance();
+
+    history::HistoryStore& Store() { return *store_; }
+    const std::filesystem::path& DataFolder() const { return dataFolder_; }
+
+    history::ProfileId Current() const { return reporter_->Profile(); }
+    const history::Profile& CurrentProfile() const;
+    void SetCurrent(history::ProfileId id);
+
+    // The child whose progress the progress screen shows next: the one
+    // chosen in the profile dialog, else the child playing.
+    void SetProgressProfile(history::ProfileId id) { progressProfile_ = id; }
+    const history::Profile& ProgressProfile() const;
+    // A child's progress as the file holds it (records waiting in memory are
+    // written first); nullopt when the file cannot be read now.
+    std::optional<history::ProgressData> LoadProgress(history::ProfileId id);
+
+    // Where the current child's practice settings file `fileName`
+    // ("prac2.cfg", "prac4.cfg") lives: the working directory for Guest, the
+    // child's own folder (made when missing) for the others.
+    QString SettingsPath(const QString& fileName) const;
+
+    // The one notice about the history file for the user, if any.
+    QString TakeNotice();
+
+signals:
+    // The current profile changed, or its name or picture.
+    void ProfileChanged();
+
+private:
+    // How often records waiting for the file (locked, read-only) are tried again.
+    static constexpr int kRetryMs = 10'000;
+
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<history::HistoryStore> store_;
+    std::unique_ptr<history::StoreReporter> reporter_;
+    QTimer* retry_ = nullptr;
+    history::ProfileId progressProfile_ = 0;  // 0: none chosen
+};
+
+QString ToQString(std::u16string_view text);
+std::u16string ToU16(const QString& text);
+
+}  // namespace quizorb

@@ -1,0 +1,180 @@
+#include "progress/ProgressPainting.h"
+
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QLineSeries>
+#include <QPainter>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <QtCharts/QChart>
+#include <algorithm>
+
+namespace quizorb {
+
+namespace {
+
+const QColor kInk(0x26, 0x2f, 0x5a);
+const QColor kNeverMet(0xe4, 0xe6, 0xee);
+
+}  // namespace
+
+const std::vector<ModeInfo>& ProgressModes()
+{
+    static const std::vector<ModeInfo> modes = {
+        {history::kModeDrill, u"Column Drill", true},     {history::kModeExercise, u"Expressions", true},
+        {history::kModeMission, u"Times Mission", false}, {history::kModeElimination, u"Elimination", false},
+        {history::kModeCards24, u"24 Points", false},
+    };
+    return modes;
+}
+
+QColor MasteryColour(const history::MasteryCell& cell)
+{
+    if (cell.total == 0) return kNeverMet;
+    const double rate = static_cast<double>(cell.right) / cell.total;
+    // Red, orange, yellow, green at 0, 0.5, 0.75 and 1.
+    struct Stop {
+        double at;
+        QColor colour;
+    };
+    const Stop stops[] = {{0.0, QColor(0xff, 0x5a, 0x5f)},
+                          {0.5, QColor(0xff, 0xa1, 0x3d)},
+                          {0.75, QColor(0xff, 0xd8, 0x3d)},
+                          {1.0, QColor(0x3c, 0xc8, 0x6a)}};
+    for (std::size_t i = 1; i < std::size(stops); ++i) {
+        if (rate <= stops[i].at) {
+            const double t = (rate - stops[i - 1].at) / (stops[i].at - stops[i - 1].at);
+            const QColor& a = stops[i - 1].colour;
+            const QColor& b = stops[i].colour;
+            return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
+                                    static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
+                                    static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
+        }
+    }
+    return stops[std::size(stops) - 1].colour;
+}
+
+void PaintMasteryGrid(QPainter& p, const QRectF& box, const history::MasteryGrid& grid)
+{
+    const double cell = std::min(box.width(), box.height()) / (history::kTimesTableSize + 1);
+    const QPointF origin = box.topLeft();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont heading(QStringLiteral("DejaVu Sans"));
+    heading.setBold(true);
+    heading.setPixelSize(std::max(6, static_cast<int>(cell * 0.42)));
+    QFont small(QStringLiteral("DejaVu Sans"));
+    small.setPixelSize(std::max(5, static_cast<int>(cell * 0.3)));
+    p.setFont(heading);
+    p.setPen(kInk);
+    p.drawText(QRectF(origin, QSizeF(cell, cell)), Qt::AlignCenter, QStringLiteral("\u00d7"));
+    for (int i = 1; i <= history::kTimesTableSize; ++i) {
+        p.drawText(QRectF(origin + QPointF(i * cell, 0), QSizeF(cell, cell)), Qt::AlignCenter,
+                   QString::number(i));
+        p.drawText(QRectF(origin + QPointF(0, i * cell), QSizeF(cell, cell)), Qt::AlignCenter,
+                   QString::number(i));
+    }
+    for (int a = 0; a < history::kTimesTableSize; ++a) {
+        for (int b = 0; b < history::kTimesTableSize; ++b) {
+            const history::MasteryCell& c = grid[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
+            const QRectF r(origin + QPointF((b + 1) * cell, (a + 1) * cell), QSizeF(cell, cell));
+            p.setPen(QPen(Qt::white, std::max(1.0, cell * 0.06)));
+            p.setBrush(MasteryColour(c));
+            p.drawRoundedRect(r, cell * 0.18, cell * 0.18);
+            if (c.total > 0) {
+                p.setFont(small);
+                p.setPen(kInk);
+                p.drawText(r, Qt::AlignCenter, QStringLiteral("%1/%2").arg(c.right).arg(c.total));
+            }
+        }
+    }
+    p.restore();
+}
+
+QChart* NewModeChart(const ModeInfo& mode, const history::ProgressData& data)
+{
+    auto* chart = new QChart;
+    chart->setTitle(QString::fromUtf16(mode.title));
+    QFont title(QStringLiteral("DejaVu Sans"));
+    title.setBold(true);
+    title.setPixelSize(14);
+    chart->setTitleFont(title);
+    chart->setTitleBrush(kInk);
+    chart->legend()->hide();
+    chart->setBackgroundRoundness(10);
+    chart->setMargins(QMargins(4, 2, 4, 2));
+
+    auto* line = new QLineSeries;
+    auto* dots = new QScatterSeries;
+    dots->setMarkerSize(7);
+    const QColor colour = mode.rightRate ? QColor(0x6f, 0xb3, 0xff) : QColor(0xff, 0xa1, 0x3d);
+    line->setPen(QPen(colour, 2.5));
+    dots->setColor(colour);
+    dots->setBorderColor(kInk);
+    double low = 0;
+    double high = mode.rightRate ? 100 : 10;
+    qint64 first = 0;
+    qint64 last = 0;
+    for (const history::SessionSummary& session : data.sessions) {
+        if (session.mode != mode.mode || session.items == 0) continue;
+        double value = 0;
+        if (mode.rightRate) {
+            value = session.RightRate().value_or(0) * 100;
+        } else {
+            value = session.finalScore.value_or(session.scoreTotal);
+        }
+        const qint64 when = session.started * 1000;
+        if (first == 0) first = when;
+        last = when;
+        line->append(static_cast<double>(when), value);
+        dots->append(static_cast<double>(when), value);
+        low = std::min(low, value);
+        high = std::max(high, value);
+    }
+    // Dots mark each session while they can be told apart; a long history
+    // is a line alone (and quicker to draw).
+    constexpr int kMostDots = 60;
+    const bool showDots = dots->count() <= kMostDots;
+    chart->addSeries(line);
+    if (showDots) {
+        chart->addSeries(dots);
+    } else {
+        delete dots;
+        dots = nullptr;
+    }
+    auto* time = new QDateTimeAxis;
+    time->setFormat(QStringLiteral("d MMM"));
+    time->setTickCount(4);
+    if (first == 0) {
+        const QDateTime now = QDateTime::currentDateTime();
+        time->setRange(now.addDays(-7), now);
+        chart->setTitle(QStringLiteral("%1 \u2014 not played yet").arg(QString::fromUtf16(mode.title)));
+    } else {
+        const qint64 pad = std::max<qint64>((last - first) / 20, 3600 * 1000);
+        time->setRange(QDateTime::fromMSecsSinceEpoch(first - pad),
+                       QDateTime::fromMSecsSinceEpoch(last + pad));
+        // Within two days the hours tell the sessions apart.
+        constexpr qint64 kTwoDaysMs = 2LL * 24 * 3600 * 1000;
+        if (last - first + 2 * pad < kTwoDaysMs) time->setFormat(QStringLiteral("HH:mm"));
+    }
+    auto* values = new QValueAxis;
+    values->setRange(low, mode.rightRate ? 100 : high * 1.1);
+    values->setLabelFormat(mode.rightRate ? QStringLiteral("%d %%") : QStringLiteral("%d"));
+    values->setTickCount(5);
+    if (!mode.rightRate) values->applyNiceNumbers();
+    QFont axisFont(QStringLiteral("DejaVu Sans"));
+    axisFont.setPixelSize(10);
+    time->setLabelsFont(axisFont);
+    values->setLabelsFont(axisFont);
+    chart->addAxis(time, Qt::AlignBottom);
+    chart->addAxis(values, Qt::AlignLeft);
+    line->attachAxis(time);
+    line->attachAxis(values);
+    if (dots != nullptr) {
+        dots->attachAxis(time);
+        dots->attachAxis(values);
+    }
+    return chart;
+}
+
+}  // namespace quizorb

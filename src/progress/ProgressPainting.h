@@ -1,0 +1,37 @@
+// Drawing a child's progress, shared by the progress view and the report
+// for parents: mode names, the times-table grid and the charts' series.
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+#include <vector>
+
+#include "history/ProgressData.h"
+
+class QChart;
+class QPainter;
+
+namespace quizorb {
+
+// The five modes in the menu's order, with the names the menu shows.
+struct ModeInfo {
+    std::u16string_view mode;
+    const char16_t* title;
+    bool rightRate;  // practice modes chart the right-answer rate, games their score
+};
+const std::vector<ModeInfo>& ProgressModes();
+
+// The colour of a grid cell: grey when never met, then from red (mostly
+// wrong) through orange and yellow to green (reliably right).
+QColor MasteryColour(const history::MasteryCell& cell);
+
+// The 10 x 10 times-table grid with its row and column headings, filling
+// `box` (square cells).
+void PaintMasteryGrid(QPainter& p, const QRectF& box, const history::MasteryGrid& grid);
+
+// A chart of one mode over time: each session's final score (games) or
+// right-answer rate in per cent (practice runs), by the session's start.
+QChart* NewModeChart(const ModeInfo& mode, const history::ProgressData& data);
+
+}  // namespace quizorb

@@ -1,0 +1,30 @@
+// The progress screen: a child's progress (charts, times-table grid, recent
+// mistakes) as a screen of its own that slides in over the menu and back,
+// like the modes. The profile dialog's "Progress…" opens it for the child
+// chosen there.
+#pragma once
+
+#include "screens/CModeScreen.h"
+#include "screens/ScreenTransition.h"
+
+namespace quizorb {
+
+class ProgressView;
+
+class ProgressScreen : public CModeScreen {
+    Q_OBJECT
+public:
+    explicit ProgressScreen(ScreenHost* host) : CModeScreen(kProgressIndex, host) {}
+
+    ProgressView* View() const { return view_; }
+
+protected:
+    // Reads the child's history and builds the view.
+    void InitScreen() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    ProgressView* view_ = nullptr;
+};
+
+}  // namespace quizorb

@@ -1,0 +1,250 @@
+#include "progress/ProgressView.h"
+
+#include <QChartView>
+#include <QDateTime>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QtCharts/QChart>
+#include <algorithm>
+
+#include "assets/Art.h"
+#include "assets/ArtIds.h"
+#include "profiles/ProfilePictures.h"
+#include "progress/ProgressLayout.h"
+#include "progress/ProgressPainting.h"
+#include "progress/ProgressReport.h"
+
+namespace quizorb {
+
+namespace {
+
+namespace layout = progress_layout;
+
+const QColor kInk(0x26, 0x2f, 0x5a);
+const QColor kSoftInk(0x5a, 0x63, 0x8c);
+// Shown when the background picture is missing.
+const QColor kPlainBackground(0xd6, 0xf5, 0xe4);
+
+constexpr int kPlatePicture = 48;
+
+QFont UiFont(int pixelSize, bool bold = false)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QString SummaryOf(const history::ProgressData& data)
+{
+    int sessions = 0;
+    for (const history::ModeTotals& t : data.totals) sessions += t.sessions;
+    if (sessions == 0 || data.sessions.empty()) return QStringLiteral("Nothing played yet");
+    const QDate first = QDateTime::fromSecsSinceEpoch(data.sessions.front().started).date();
+    return QStringLiteral("%1 played since %2")
+        .arg(sessions)
+        .arg(QLocale(QLocale::English).toString(first, QStringLiteral("d MMM yyyy")));
+}
+
+// A small table: one line per mode played, with its sessions, right answers
+// and time.
+QString TotalsText(const history::ProgressData& data)
+{
+    QString text = QStringLiteral(
+        "<p style='font-size:15px; margin:0'><b>Totals</b></p>"
+        "<table cellspacing='0' cellpadding='1' style='margin-top:4px; font-size:12px'>"
+        "<tr style='color:#5a638c'><td></td><td nowrap align='right'>&nbsp;played</td>"
+        "<td nowrap align='right'>&nbsp;right</td><td nowrap align='right'>&nbsp;time</td></tr>");
+    for (const ModeInfo& mode : ProgressModes()) {
+        const auto found = std::ranges::find(data.totals, mode.mode, &history::ModeTotals::mode);
+        if (found == data.totals.end()) continue;
+        text += QStringLiteral(
+                    "<tr><td nowrap><b>%1</b></td><td nowrap align='right'>%2</td>"
+                    "<td nowrap align='right'>&nbsp;%3/%4</td><td nowrap align='right'>&nbsp;%5</td></tr>")
+                    .arg(QString::fromUtf16(mode.title))
+                    .arg(found->sessions)
+                    .arg(found->right)
+                    .arg(found->items)
+                    .arg(DurationText(found->seconds));
+    }
+    text += QStringLiteral("</table>");
+    if (data.totals.empty()) text += QStringLiteral("<p>Nothing played yet.</p>");
+    return text;
+}
+
+QString MistakeText(const history::Mistake& mistake)
+{
+    const QString given = mistake.result == history::ItemResult::AnswerShown
+                              ? QStringLiteral("answer shown")
+                              : QString::fromStdU16String(mistake.answer);
+    return QStringLiteral("%1  \u2192  %2   (right: %3)")
+        .arg(QString::fromStdU16String(mistake.question), given,
+             QString::fromStdU16String(mistake.rightAnswer));
+}
+
+}  // namespace
+
+MasteryGridWidget::MasteryGridWidget(QWidget* parent, const history::MasteryGrid& grid)
+    : QWidget(parent), grid_(grid)
+{
+    setMinimumSize(260, 260);
+}
+
+void MasteryGridWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const double side = std::min(width(), height());
+    PaintMasteryGrid(p, QRectF((width() - side) / 2, (height() - side) / 2, side, side), grid_);
+}
+
+ProgressView::ProgressView(QWidget* parent, const QString& child, int picture,
+                           const history::ProgressData& progress)
+    : QWidget(parent),
+      data_(progress),
+      child_(child),
+      summary_(SummaryOf(progress)),
+      picture_(ProfilePicture(picture)),
+      background_(LoadArtBitmap(kArtProgressBackground))
+{
+    setObjectName(QStringLiteral("progressView"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(background_.isNull() ? QSize(982, 700) : background_.size());
+    setStyleSheet(QStringLiteral(
+        "QLabel#totals { color: #262f5a; font-family: 'DejaVu Sans'; font-size: 13px; background: white;"
+        " border: 2px solid #262f5a; border-radius: 10px; }"
+        "QListWidget#mistakes { background: white; color: #262f5a; border: 2px solid #262f5a;"
+        " border-radius: 8px; font-family: 'DejaVu Sans'; font-size: 14px; padding: 2px; }"
+        "QChartView { background: transparent; border: none; }"));
+
+    const std::vector<ModeInfo>& modes = ProgressModes();
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        QChart* chart = NewModeChart(modes[i], data_);
+        chart->setDropShadowEnabled(false);
+        chart->setBackgroundBrush(Qt::white);
+        chart->setBackgroundPen(QPen(kInk, 2));
+        auto* view = new QChartView(chart, this);
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setBackgroundBrush(Qt::NoBrush);
+        view->setGeometry(layout::ChartCell(static_cast<int>(i)));
+    }
+    // The sixth cell: what the child has done in each mode.
+    auto* totals = new QLabel(TotalsText(data_), this);
+    totals->setObjectName(QStringLiteral("totals"));
+    totals->setWordWrap(true);
+    totals->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    totals->setContentsMargins(10, 4, 8, 4);
+    totals->setGeometry(layout::ChartCell(static_cast<int>(modes.size())).adjusted(4, 3, -4, -3));
+
+    auto* grid = new MasteryGridWidget(this, data_.mastery);
+    grid->setGeometry(layout::kGrid);
+
+    auto* mistakes = new QListWidget(this);
+    mistakes->setObjectName(QStringLiteral("mistakes"));
+    mistakes->setWordWrap(true);
+    mistakes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mistakes->setFocusPolicy(Qt::NoFocus);
+    mistakes->setSelectionMode(QAbstractItemView::NoSelection);
+    mistakes->setSpacing(1);
+    for (const history::Mistake& mistake : data_.recentMistakes) mistakes->addItem(MistakeText(mistake));
+    if (data_.recentMistakes.empty()) mistakes->addItem(QStringLiteral("No mistakes yet."));
+    mistakes->setGeometry(layout::kMistakes);
+}
+
+void ProgressView::SetSummary(const QString& text)
+{
+    summary_ = text;
+    update(layout::kNamePlate);
+}
+
+void ProgressView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (background_.isNull()) {
+        p.fillRect(rect(), kPlainBackground);
+    } else {
+        p.drawPixmap(0, 0, background_);
+        // A window a pixel larger than the picture shows no stray pixels.
+        p.fillRect(QRect(background_.width(), 0, width() - background_.width(), height()), kPlainBackground);
+        p.fillRect(QRect(0, background_.height(), width(), height() - background_.height()),
+                   kPlainBackground);
+    }
+    PaintNamePlate(p);
+    PaintGridKey(p);
+}
+
+void ProgressView::PaintNamePlate(QPainter& p) const
+{
+    const QRect plate = layout::kNamePlate;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect picture(plate.left() + 8, plate.top() + (plate.height() - kPlatePicture) / 2, kPlatePicture,
+                        kPlatePicture);
+    if (!picture_.isNull()) p.drawImage(picture, picture_);
+    const QRect text(picture.right() + 10, plate.top() + 6, plate.right() - picture.right() - 24,
+                     plate.height() - 12);
+    const QFont nameFont = UiFont(22, true);
+    p.setFont(nameFont);
+    p.setPen(kInk);
+    p.drawText(text.adjusted(0, 0, 0, -18), Qt::AlignLeft | Qt::AlignVCenter,
+               QFontMetrics(nameFont).elidedText(child_, Qt::ElideRight, text.width()));
+    const QFont summaryFont = UiFont(12);
+    p.setFont(summaryFont);
+    p.setPen(kSoftInk);
+    p.drawText(text.adjusted(0, 28, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+               QFontMetrics(summaryFont).elidedText(summary_, Qt::ElideRight, text.width()));
+    p.restore();
+}
+
+void ProgressView::PaintGridKey(QPainter& p) const
+{
+    // One sample square per colour band, in a centred row, then what a
+    // square's numbers mean.
+    struct Sample {
+        history::MasteryCell cell;
+        const char16_t* text;
+    };
+    const Sample samples[] = {
+        {{0, 0}, u"not yet"}, {{0, 1}, u"mostly wrong"}, {{3, 4}, u"often right"}, {{1, 1}, u"always right"}};
+    constexpr int kSquare = 13;
+    constexpr int kSquareGap = 4;
+    constexpr int kSampleGap = 10;
+    const QRect key = layout::kGridKey;
+    QFont font = UiFont(11);
+    auto rowWidth = [&](const QFontMetrics& metrics) {
+        int width = 0;
+        for (const Sample& s : samples) {
+            width +=
+                kSquare + kSquareGap + metrics.horizontalAdvance(QString::fromUtf16(s.text)) + kSampleGap;
+        }
+        return width - kSampleGap;
+    };
+    while (font.pixelSize() > 8 && rowWidth(QFontMetrics(font)) > key.width())
+        font.setPixelSize(font.pixelSize() - 1);
+    const QFontMetrics metrics(font);
+
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(font);
+    int x = key.left() + (key.width() - rowWidth(metrics)) / 2;
+    for (const Sample& s : samples) {
+        const QString text = QString::fromUtf16(s.text);
+        const QRect square(x, key.top() + 3, kSquare, kSquare);
+        p.setPen(QPen(kInk, 1));
+        p.setBrush(MasteryColour(s.cell));
+        p.drawRoundedRect(square, 3, 3);
+        x = square.right() + 1 + kSquareGap;
+        p.setPen(kInk);
+        const int width = metrics.horizontalAdvance(text);
+        p.drawText(QRect(x, key.top(), width + 2, kSquare + 6), Qt::AlignLeft | Qt::AlignVCenter, text);
+        x += width + kSampleGap;
+    }
+    p.setFont(UiFont(11));
+    p.setPen(kSoftInk);
+    p.drawText(QRect(key.left(), key.top() + 24, key.width(), 20), Qt::AlignCenter,
+               QStringLiteral("In each square: right answers / questions asked"));
+    p.restore();
+}
+
+}  // namespace quizorb

@@ -1,0 +1,179 @@
+// What the exercise screen reports to the progress history.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "controls/CReportCtrl.h"
+#include "controls/CxSkinButton.h"
+#include "history/ProgressLog.h"
+#include "practice/exercise/CPrac4Dlg.h"
+#include "practice/exercise/CPrac4SetDlg.h"
+#include "practice/exercise/ExerciseHistory.h"
+#include "support/ShellTestHarness.h"
+#include "support/TimesGridOfReports.h"
+
+namespace quizorb {
+namespace {
+
+using history::ItemKind;
+using history::ItemReport;
+using history::ItemResult;
+using history::RecordingReporter;
+using Kind = RecordingReporter::Kind;
+
+QString Q(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+struct KnownQuestion {
+    std::u16string_view question;
+    std::u16string_view answer;
+};
+
+// A run of known questions in a folder of its own (the screen writes
+// "prac4.cfg" when it closes).
+class ExerciseScreenHistory : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid());
+        QDir::setCurrent(folder_.path());
+    }
+    void TearDown() override
+    {
+        shell.reset();
+        QDir::setCurrent(runtimeFolder_);
+    }
+
+    void StartOn(std::initializer_list<KnownQuestion> questions)
+    {
+        history.events.clear();
+        screen = shell->Launch<CPrac4Dlg>(kExerciseIndex);
+        ASSERT_NE(screen, nullptr);
+        shell->dialogs.Answer([count = static_cast<int>(questions.size())](QDialog& dialog) {
+            auto& settingsDialog = static_cast<CPrac4SetDlg&>(dialog);
+            settingsDialog.Trackbar(CPrac4SetDlg::kQuestionCount)->setValue(count);
+            settingsDialog.Button(CPrac4SetDlg::kOk)->click();
+        });
+        screen->Timers().Fire(CPrac4Dlg::kSettingsTimer);
+        ASSERT_EQ(screen->State(), RunState::Finish);
+        ASSERT_EQ(history.events.size(), 1u);
+        EXPECT_EQ(history.events[0].kind, Kind::Started);
+        EXPECT_EQ(history.events[0].mode, history::kModeExercise);
+        settings = history.events[0].settings;
+        int row = 0;
+        for (const KnownQuestion& known : questions) {
+            screen->List()->SetCellText(row, CPrac4Dlg::kQuestionColumn, Q(known.question));
+            screen->List()->SetCellText(row, CPrac4Dlg::kAnswerColumn, Q(known.answer));
+            ++row;
+        }
+        screen->List()->SelectRow(1);
+        screen->List()->SelectRow(0);
+        ASSERT_EQ(history.events.size(), 1u);  // the run's start only
+    }
+    void Click(int id)
+    {
+        QAbstractButton* button = screen->Control(id);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    }
+    void Type(const QString& text)
+    {
+        QLineEdit* box = screen->AnswerBox();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+    void Tick(int seconds)
+    {
+        for (int i = 0; i < seconds; ++i) screen->Timers().Fire(CPrac4Dlg::kClockTimer);
+    }
+
+    RecordingReporter history;
+    const QString runtimeFolder_ = QDir::currentPath();
+    QTemporaryDir folder_;
+    std::unique_ptr<testing::ShellTestHarness> shell = std::make_unique<testing::ShellTestHarness>();
+    CPrac4Dlg* screen = nullptr;
+    std::u16string settings;
+};
+
+TEST_F(ExerciseScreenHistory, ChecksShownAnswersAndQuestionsGivenUpAreItemsOfTheRun)
+{
+    StartOn({{u"6 × 7 = ? ", u"42"}, {u"( 2 + 3 ) × 4 = ? ", u"20"}, {u"8 × ? = 56 ", u"7"}});
+    EXPECT_EQ(settings, u"questions=3 steps=3 digits=1.0 brackets=1 ops=+-×÷");
+    Tick(4);
+    Type(QStringLiteral("41"));
+    Click(CPrac4Dlg::kCheckButton);
+    Tick(1);
+    Type(QStringLiteral("42"));
+    Click(CPrac4Dlg::kCheckButton);
+    screen->Timers().Fire(CPrac4Dlg::kMoveOnTimer);
+    ASSERT_EQ(screen->CurrentItem(), 1);
+    Tick(2);
+    Click(CPrac4Dlg::kShowAnswerButton);
+    Click(CPrac4Dlg::kShowAnswerButton);  // shown already: no second item
+    screen->Timers().Fire(CPrac4Dlg::kMoveOnTimer);
+    ASSERT_EQ(screen->CurrentItem(), 2);
+    Type(QStringLiteral("6"));     // never checked
+    Click(CPrac4Dlg::kRunButton);  // "finish": the last one is given up
+
+    const std::vector<ItemReport> expected = {
+        {u"6 × 7 = ?", u"41", u"42", ItemKind::Answer, ItemResult::Wrong, 4, 0},
+        {u"6 × 7 = ?", u"42", u"42", ItemKind::Answer, ItemResult::Right, 1, 0},
+        {u"( 2 + 3 ) × 4 = ?", u"", u"20", ItemKind::Answer, ItemResult::AnswerShown, 2, 0},
+        {u"8 × ? = 56", u"", u"7", ItemKind::Answer, ItemResult::AnswerShown, 0, 0},
+    };
+    EXPECT_EQ(history.Items(), expected);
+    ASSERT_FALSE(history.events.empty());
+    EXPECT_EQ(history.events.back().kind, Kind::Ended);
+    EXPECT_EQ(history.events.back().score, std::nullopt);
+
+    // Only the product the child works out counts towards the grid.
+    const history::MasteryGrid grid = testing::TimesGridOf(history);
+    EXPECT_EQ(testing::TimesCell(grid, 6, 7), (history::MasteryCell{1, 2}));
+    EXPECT_EQ(testing::TimesCell(grid, 5, 4), (history::MasteryCell{}));
+    EXPECT_EQ(testing::TimesCell(grid, 8, 7), (history::MasteryCell{}));
+}
+
+TEST_F(ExerciseScreenHistory, ARunEndsWhenEveryQuestionIsResolvedOrTheChildLeaves)
+{
+    for (const bool leave : {false, true}) {
+        SCOPED_TRACE(leave ? "leaving" : "last question");
+        StartOn({{u"1 + 1 = ? ", u"2"}, {u"2 + 2 = ? ", u"4"}});
+        Type(QStringLiteral("2"));
+        Click(CPrac4Dlg::kCheckButton);
+        screen->Timers().Fire(CPrac4Dlg::kMoveOnTimer);
+        if (!leave) {
+            Type(QStringLiteral("4"));
+            Click(CPrac4Dlg::kCheckButton);
+            screen->Timers().Fire(CPrac4Dlg::kMoveOnTimer);
+        }
+        if (leave) shell->Back();
+        ASSERT_EQ(history.Items().size(), leave ? 1u : 2u);
+        ASSERT_FALSE(history.events.empty());
+        EXPECT_EQ(history.events.back().kind, Kind::Ended);
+        // Nothing more once the run is over.
+        const std::size_t reported = history.events.size();
+        if (!leave) shell->Back();
+        EXPECT_EQ(history.events.size(), reported);
+    }
+}
+
+TEST(ExerciseHistory, SettingsNameTheOperatorsAndTheEquationForm)
+{
+    Prac4Settings settings;
+    settings.questionCount = 20;
+    settings.decimalDigits = 2;
+    settings.useAdd = settings.useDiv = 0;
+    settings.noEquation = 0;
+    EXPECT_EQ(ExerciseRunSettings(settings), u"questions=20 steps=3 digits=1.2 brackets=1 ops=-× equations");
+}
+
+}  // namespace
+}  // namespace quizorb

@@ -1,0 +1,301 @@
+// The profiles on screen: the menu chip, the profile dialog, the settings
+// folders and the reports that reach the history for the child playing.
+#include <gtest/gtest.h>
+
+#include <QChartView>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/CMainDlg.h"
+#include "app/ShellLayout.h"
+#include "controls/CxSkinButton.h"
+#include "history/DataFolder.h"
+#include "history/HistoryTestSupport.h"
+#include "practice/drill/CPrac2Dlg.h"
+#include "practice/exercise/CPrac4Dlg.h"
+#include "profiles/PracticeSettingsFile.h"
+#include "profiles/ProfileChip.h"
+#include "profiles/ProfileDialog.h"
+#include "profiles/ProfileService.h"
+#include "progress/ProgressScreen.h"
+#include "progress/ProgressView.h"
+#include "support/ShellTestHarness.h"
+
+namespace quizorb {
+namespace {
+
+using history::testing::Count;
+using history::testing::ScratchFolder;
+
+class Profiles : public ::testing::Test {
+protected:
+    Profiles()
+        : service(std::make_unique<ProfileService>(folder.Path())),
+          shell(std::make_unique<testing::ShellTestHarness>())
+    {
+    }
+    ~Profiles() override
+    {
+        shell.reset();
+        service.reset();
+    }
+
+    ProfileChip* Chip() const { return shell->Menu()->findChild<ProfileChip*>(); }
+    std::unique_ptr<ProfileDialog> Dialog() { return std::make_unique<ProfileDialog>(nullptr, *service); }
+    void Add(ProfileDialog& dialog, const QString& name, int picture)
+    {
+        dialog.NameField()->setText(name);
+        dialog.SetPicture(picture);
+        dialog.AddFromFields();
+    }
+
+    ScratchFolder folder;
+    std::unique_ptr<ProfileService> service;
+    std::unique_ptr<testing::ShellTestHarness> shell;
+};
+
+TEST_F(Profiles, ChipSitsTopRightClearOfTheMenuControls)
+{
+    ProfileChip* chip = Chip();
+    ASSERT_NE(chip, nullptr);
+    EXPECT_TRUE(chip->isVisibleTo(shell->Menu()));
+    EXPECT_EQ(chip->Name(), QStringLiteral("Guest"));
+    EXPECT_EQ(chip->geometry().right(), kContentWidth - ProfileChip::kRightMargin - 1);
+    EXPECT_LE(chip->geometry().right(), shell->Menu()->width());
+    EXPECT_EQ(chip->geometry().top(), ProfileChip::kTop);
+    for (int index : {0, 1, 2, 3, 5, 6}) {
+        if (CxSkinButton* button = shell->Menu()->Button(index)) {
+            EXPECT_FALSE(chip->geometry().intersects(button->geometry())) << index;
+        }
+    }
+    EXPECT_FALSE(chip->geometry().intersects(App().previewRect));
+}
+
+TEST_F(Profiles, DialogAddsRenamesAndRemovesWithClearMessages)
+{
+    auto dialog = Dialog();
+    EXPECT_EQ(dialog->NameField()->text(), QString());  // Guest's name stays Guest's
+
+    Add(*dialog, QStringLiteral("  Anna "), 1);
+    const history::ProfileId anna = service->Current();
+    EXPECT_NE(anna, history::kGuestProfileId);
+    EXPECT_EQ(Chip()->Name(), QStringLiteral("Anna"));  // the new child plays at once
+    EXPECT_EQ(Chip()->Picture(), 1);
+
+    struct Refusal {
+        QString name;
+        QString message;
+    } refusals[] = {
+        {QStringLiteral("anna"),
+         QStringLiteral("There is already a profile called \u201cAnna\u201d. Please choose another name.")},
+        {QStringLiteral("   "), QStringLiteral("Please type a name.")},
+        {QStringLiteral("Maximiliana-Josephina"), QStringLiteral("A name can have at most 20 characters.")},
+    };
+    for (const Refusal& refusal : refusals) {
+        Add(*dialog, refusal.name, 2);
+        EXPECT_EQ(dialog->Message(), refusal.message);
+        EXPECT_EQ(service->Store().Profiles().size(), 2u);
+    }
+
+    dialog->Select(anna);
+    dialog->NameField()->setText(QStringLiteral("Anna Maria"));
+    dialog->SetPicture(4);
+    dialog->SaveFields();
+    EXPECT_EQ(Chip()->Name(), QStringLiteral("Anna Maria"));
+    EXPECT_EQ(Chip()->Picture(), 4);
+
+    // Removing asks first, naming the child; No keeps everything.
+    shell->messageBoxes.Answer(MessageResult::No);
+    dialog->RemoveSelected();
+    ASSERT_EQ(shell->messageBoxes.asked.size(), 1u);
+    EXPECT_TRUE(shell->messageBoxes.asked[0].text.startsWith(
+        QStringLiteral("Remove the profile \u201cAnna Maria\u201d?")));
+    EXPECT_NE(service->Store().FindProfile(anna), nullptr);
+    shell->messageBoxes.Answer(MessageResult::Yes);
+    dialog->RemoveSelected();
+    EXPECT_EQ(service->Store().FindProfile(anna), nullptr);
+    EXPECT_EQ(service->Current(), history::kGuestProfileId);
+    EXPECT_EQ(Chip()->Name(), QStringLiteral("Guest"));
+}
+
+TEST_F(Profiles, EachChildHasSettingsFilesOfTheirOwnAndGuestKeepsTheWorkingDirectory)
+{
+    EXPECT_EQ(service->SettingsPath(QStringLiteral("prac2.cfg")), QStringLiteral("prac2.cfg"));
+    auto dialog = Dialog();
+    Add(*dialog, QStringLiteral("Ben"), 3);
+    const QString path = service->SettingsPath(QStringLiteral("prac4.cfg"));
+    EXPECT_EQ(path,
+              QString::fromStdString(
+                  (folder.Path() / "profiles" / std::to_string(service->Current()) / "prac4.cfg").string()));
+    EXPECT_TRUE(QFileInfo(path).dir().exists());
+}
+
+TEST_F(Profiles, ReportsGoToTheChildPlayingAndTheChoiceIsRemembered)
+{
+    auto dialog = Dialog();
+    Add(*dialog, QStringLiteral("Cleo"), 5);
+    const history::ProfileId cleo = service->Current();
+    history::ProgressLog::Start(history::kModeDrill, u"questions=10");
+    history::ProgressLog::Item(history::ItemReport{u"7 × 8", u"56", u"56"});
+    history::ProgressLog::End();
+
+    const QString csvPath = QString::fromStdString((folder.Path() / "cleo.csv").string());
+    ASSERT_TRUE(dialog->ExportCsvTo(csvPath));
+    QFile csv(csvPath);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines =
+        QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Cleo,drill,1,")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral(",7 × 8,56,56,answer,right,")));
+
+    shell.reset();
+    service.reset();
+    ProfileService again(folder.Path());
+    EXPECT_EQ(again.Current(), cleo);
+}
+
+TEST_F(Profiles, ProgressViewAndReportShowTheChildsHistory)
+{
+    auto dialog = Dialog();
+    Add(*dialog, QStringLiteral("Dara"), 6);
+    history::ProgressLog::Start(history::kModeDrill);
+    history::ProgressLog::Item(history::ItemReport{u"7 × 8", u"54", u"56", history::ItemKind::Answer,
+                                                   history::ItemResult::Wrong, 4, 0});
+    history::ProgressLog::Item(history::ItemReport{u"3 × 4", u"12", u"12"});
+    history::ProgressLog::End();
+
+    const auto progress = dialog->SelectedProgress();
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->mastery[6][7], (history::MasteryCell{0, 1}));
+    ProgressView view(nullptr, QStringLiteral("Dara"), 6, *progress);
+    EXPECT_EQ(view.findChildren<QChartView*>().size(), 5);
+    const auto* mistakes = view.findChild<QListWidget*>(QStringLiteral("mistakes"));
+    ASSERT_NE(mistakes, nullptr);
+    ASSERT_EQ(mistakes->count(), 1);
+    EXPECT_EQ(mistakes->item(0)->text(), QStringLiteral("7 × 8  \u2192  54   (right: 56)"));
+
+    const QString pdfPath = QString::fromStdString((folder.Path() / "dara.pdf").string());
+    ASSERT_TRUE(dialog->ExportPdfTo(pdfPath));
+    QFile pdf(pdfPath);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    // A folder that cannot take the file: refused with a message, no crash.
+    EXPECT_FALSE(
+        dialog->ExportPdfTo(QString::fromStdString((folder.Path() / "no" / "such" / "x.pdf").string())));
+    EXPECT_TRUE(dialog->Message().startsWith(QStringLiteral("The report could not be saved")));
+}
+
+TEST_F(Profiles, PracticeScreensKeepTheirSettingsInTheChildsFolderAndGuestsInTheWorkingDirectory)
+{
+    EXPECT_EQ(PracticeSettingsFile(kPrac2FileName), "prac2.cfg");
+    EXPECT_EQ(PracticeSettingsFile(kPrac4SettingsFileName), "prac4.cfg");
+
+    auto dialog = Dialog();
+    Add(*dialog, QStringLiteral("Fay"), 7);
+    const std::filesystem::path own = folder.Path() / "profiles" / std::to_string(service->Current());
+    std::filesystem::create_directories(own);
+    Prac2Settings drill;
+    drill.questionCount = 37;
+    ASSERT_TRUE(SavePrac2Settings(drill, (own / kPrac2FileName).string()));
+    Prac4Settings exercise;
+    exercise.questionCount = 23;
+    ASSERT_TRUE(SavePrac4Settings(exercise, (own / kPrac4SettingsFileName).string()));
+
+    // Fay's screens read her files and write them back there when they close.
+    auto* drillScreen = shell->Launch<CPrac2Dlg>(kDrillIndex);
+    ASSERT_NE(drillScreen, nullptr);
+    EXPECT_EQ(drillScreen->Settings().questionCount, 37);
+    shell->Back();
+    auto* exerciseScreen = shell->Launch<CPrac4Dlg>(kExerciseIndex);
+    ASSERT_NE(exerciseScreen, nullptr);
+    EXPECT_EQ(exerciseScreen->Settings().questionCount, 23);
+    std::filesystem::remove(own / kPrac4SettingsFileName);
+    shell->Back();
+    EXPECT_EQ(LoadPrac4Settings((own / kPrac4SettingsFileName).string()).questionCount, 23);
+
+    // Guest's come from the working directory, not from Fay's folder.
+    service->SetCurrent(history::kGuestProfileId);
+    EXPECT_EQ(shell->Launch<CPrac2Dlg>(kDrillIndex)->Settings(), LoadPrac2Settings(kPrac2FileName));
+    shell->Back();
+    EXPECT_EQ(LoadPrac2Settings((own / kPrac2FileName).string()).questionCount, 37);
+}
+
+TEST_F(Profiles, ProgressFromTheDialogSlidesInTheChosenChildsScreenAndBackToTheMenu)
+{
+    auto dialog = Dialog();
+    Add(*dialog, QStringLiteral("Dara"), 6);
+    const history::ProfileId dara = service->Current();
+    history::ProgressLog::Start(history::kModeDrill);
+    history::ProgressLog::Item(history::ItemReport{u"7 × 8", u"54", u"56", history::ItemKind::Answer,
+                                                   history::ItemResult::Wrong, 4, 0});
+    history::ProgressLog::End();
+    Add(*dialog, QStringLiteral("Eli"), 2);
+    const history::ProfileId eli = service->Current();
+
+    // Closing the dialog any other way opens nothing.
+    shell->dialogs.Answer(DialogResult::Cancel);
+    QTest::mouseClick(Chip(), Qt::LeftButton);
+    EXPECT_EQ(shell->dialogs.shown, std::vector<QString>{QStringLiteral("Who is playing?")});
+    EXPECT_FALSE(shell->Menu()->Timers().IsRunning(kProgressIndex));
+
+    // A parent looks at Dara's progress while Eli plays.
+    shell->dialogs.Answer([dara](QDialog& shown) {
+        auto& profiles = dynamic_cast<ProfileDialog&>(shown);
+        profiles.Select(dara);
+        profiles.findChild<QPushButton*>(QStringLiteral("progress"))->click();
+    });
+    QTest::mouseClick(Chip(), Qt::LeftButton);
+    ASSERT_TRUE(shell->Menu()->Timers().IsRunning(kProgressIndex));
+    shell->Menu()->Timers().Fire(kProgressIndex);
+    auto* screen = dynamic_cast<ProgressScreen*>(shell->window->ScreenSlot(kProgressIndex));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(shell->window->currentScreen, kProgressIndex);
+    EXPECT_FALSE(shell->Menu()->isVisible());
+    EXPECT_EQ(shell->sounds.played.back(), QStringLiteral("./wav/slipcome.wav"));
+    EXPECT_EQ(screen->View()->Child(), QStringLiteral("Dara"));
+    EXPECT_TRUE(screen->View()->Summary().startsWith(QStringLiteral("1 played since ")))
+        << screen->View()->Summary().toStdString();
+    const auto* mistakes = screen->View()->findChild<QListWidget*>(QStringLiteral("mistakes"));
+    ASSERT_NE(mistakes, nullptr);
+    EXPECT_EQ(mistakes->item(0)->text(), QStringLiteral("7 × 8  \u2192  54   (right: 56)"));
+    EXPECT_EQ(service->Current(), eli);  // looking changes nobody's turn
+    EXPECT_EQ(screen->View()->geometry(), screen->rect());
+
+    // Its back button slides it out and gives the menu back.
+    CxSkinButton* back = screen->Control(screen->Transition().backButton);
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->isHidden());
+    back->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shell->window->ScreenSlot(kProgressIndex), nullptr);
+    EXPECT_EQ(shell->window->currentScreen, -1);
+    EXPECT_TRUE(shell->Menu()->isVisible());
+    EXPECT_TRUE(shell->Menu()->isEnabled());
+    EXPECT_EQ(shell->sounds.played.back(), QStringLiteral("./wav/slipgo.wav"));
+}
+
+TEST(ProfileNotice, ADamagedHistoryIsToldOnceWhenTheMenuShows)
+{
+    ScratchFolder folder;
+    std::ofstream(history::HistoryFile(folder.Path()), std::ios::binary) << std::string(4096, 'x');
+    ProfileService service(folder.Path());
+    testing::ShellTestHarness shell;
+    shell.window->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_EQ(shell.messageBoxes.asked.size(), 1u);
+    EXPECT_TRUE(shell.messageBoxes.asked[0].text.contains(QStringLiteral("put aside")));
+    EXPECT_EQ(service.TakeNotice(), QString());
+}
+
+}  // namespace
+}  // namespace quizorb
