@@ -26,6 +26,7 @@
 #include "practice/drill/DrillBoardPainter.h"
 #include "practice/exercise/CPrac4Dlg.h"
 #include "practice/exercise/ExerciseBoardPainter.h"
+#include "progress/ProgressScreen.h"
 #include "support/ShellTestHarness.h"
 
 namespace quizorb {
@@ -268,6 +269,23 @@ void RegisterExercise()
         ->Iterations(20);
 }
 
+// The progress screen paints its view (charts, grid, mistakes) on every
+// repaint.
+void RegisterProgress()
+{
+    benchmark::RegisterBenchmark("Progress/Frame", [](benchmark::State& state) {
+        ProgressScreen* screen = Open<ProgressScreen>(kProgressIndex);
+        Frame(state, [screen] { screen->repaint(); });
+    });
+    benchmark::RegisterBenchmark("Progress/SlideStep",
+                                 [](benchmark::State& state) {
+                                     Open<ProgressScreen>(kProgressIndex);
+                                     SlideStep(state, kProgressIndex);
+                                 })
+        ->UseManualTime()
+        ->Iterations(20);
+}
+
 }  // namespace
 }  // namespace quizorb
 
@@ -291,6 +309,7 @@ int main(int argc, char** argv)
     quizorb::RegisterMission();
     quizorb::RegisterDrill();
     quizorb::RegisterExercise();
+    quizorb::RegisterProgress();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -13,6 +13,8 @@
 #include "games/mission/MissionRules.h"
 #include "practice/drill/CPrac2Dlg.h"
 #include "practice/exercise/CPrac4Dlg.h"
+#include "progress/ProgressScreen.h"
+#include "progress/ProgressView.h"
 
 namespace quizorb::testing {
 
@@ -118,6 +120,15 @@ std::string BrokenExerciseRule(CModeScreen& screen)
     return BrokenPracticeRule(static_cast<CPrac4Dlg&>(screen), CPrac4Dlg::kStatusColumn);
 }
 
+// The progress screen only shows: it keeps its view for its whole visit.
+std::string BrokenProgressRule(CModeScreen& screen)
+{
+    const ProgressView* view = static_cast<ProgressScreen&>(screen).View();
+    if (!view) return "the progress screen has no view";
+    if (!view->isVisible()) return "the progress view is hidden";
+    return {};
+}
+
 }  // namespace
 
 const std::vector<SoakScreen>& SoakScreens()
@@ -128,6 +139,7 @@ const std::vector<SoakScreen>& SoakScreens()
         {"elimination", kEliminationIndex, BrokenEliminationRule},
         {"mission", kMissionIndex, BrokenMissionScreenRule},
         {"drill", kDrillIndex, BrokenDrillRule},
+        {"progress", kProgressIndex, BrokenProgressRule},
     };
     return screens;
 }

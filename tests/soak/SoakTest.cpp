@@ -63,6 +63,10 @@ TEST(Soak, Drill)
 {
     Soak("drill", "Drill", 1505);
 }
+TEST(Soak, Progress)
+{
+    Soak("progress", "Progress", 1506);
+}
 
 // Every screen the menu registers has a soak entry, so that a new screen
 // is soaked from the day it is registered.
