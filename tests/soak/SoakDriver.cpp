@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
+#include <cstdio>
 #include <deque>
 #include <random>
 #include <vector>
@@ -284,8 +285,11 @@ private:
     CModeScreen* Screen() const { return shell_.window->ScreenSlot(spec_.index); }
     QWindow* Handle() const { return shell_.window->windowHandle(); }
 
+    // QUIZORB_SOAK_TRACE=1 prints every event as it is sent (for replays).
     void Note(std::string text)
     {
+        static const bool trace = qEnvironmentVariableIsSet("QUIZORB_SOAK_TRACE");
+        if (trace) std::fprintf(stderr, "soak: %s\n", text.c_str());
         history_.push_back(std::move(text));
         if (history_.size() > 24) history_.pop_front();
     }
@@ -568,7 +572,8 @@ private:
         const std::string broken = BrokenShellRule();
         if (!broken.empty()) return "at the end: " + broken + History();
         const CxSkinButton* button = shell_.Menu()->Button(spec_.index);
-        if (!button || !button->isEnabled()) return "the menu button is not enabled at the end" + History();
+        // The progress screen opens from the profile chip, not from a button.
+        if (button && !button->isEnabled()) return "the menu button is not enabled at the end" + History();
         if (!shell_.Launch(spec_.index)) return "the screen does not open again at the end" + History();
         shell_.Back();
         return {};

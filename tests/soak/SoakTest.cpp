@@ -17,11 +17,11 @@ namespace {
 
 constexpr int kDefaultEvents = 2000;
 
-int EventsToRun()
+int EventsToRun(int fixed)
 {
     const char* text = std::getenv("QUIZORB_SOAK_EVENTS");
     const int events = text ? std::atoi(text) : 0;
-    return events > 0 ? events : kDefaultEvents;
+    return events > 0 ? events : fixed;
 }
 
 std::uint32_t SeedToUse(std::uint32_t fixed)
@@ -30,12 +30,12 @@ std::uint32_t SeedToUse(std::uint32_t fixed)
     return text && *text ? static_cast<std::uint32_t>(std::strtoul(text, nullptr, 10)) : fixed;
 }
 
-void Soak(const char* name, const char* testName, std::uint32_t fixedSeed)
+void Soak(const char* name, const char* testName, std::uint32_t fixedSeed, int fixedEvents = kDefaultEvents)
 {
     const SoakScreen* screen = FindSoakScreen(name);
     ASSERT_NE(screen, nullptr) << name << " has no soak entry";
     const std::uint32_t seed = SeedToUse(fixedSeed);
-    const int events = EventsToRun();
+    const int events = EventsToRun(fixedEvents);
     const SoakOutcome outcome = RunSoak(*screen, seed, events);
     std::printf("soak %s: seed %u, %d events, %d visits\n", name, seed, outcome.events, outcome.visits);
     EXPECT_EQ(outcome.failure, "") << "seed " << seed << "; replay with QUIZORB_SOAK_SEED=" << seed
@@ -57,7 +57,9 @@ TEST(Soak, Elimination)
 }
 TEST(Soak, Mission)
 {
-    Soak("mission", "Mission", 1504);
+    // Its animations (fades, falls, the list scrolling) take many frames per
+    // event: fewer events keep the run as short as the others'.
+    Soak("mission", "Mission", 1504, 600);
 }
 TEST(Soak, Drill)
 {
