@@ -275,7 +275,11 @@ void RegisterProgress()
 {
     benchmark::RegisterBenchmark("Progress/Frame", [](benchmark::State& state) {
         ProgressScreen* screen = Open<ProgressScreen>(kProgressIndex);
-        Frame(state, [screen] { screen->repaint(); });
+        if (!screen || !screen->View()->isVisible()) {
+            state.SkipWithError("the progress screen did not open");
+            return;
+        }
+        Frame(state, [screen] { screen->View()->repaint(); });
     });
     benchmark::RegisterBenchmark("Progress/SlideStep",
                                  [](benchmark::State& state) {

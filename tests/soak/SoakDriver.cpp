@@ -19,6 +19,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ModalDialogs.h"
 #include "platform/Pace.h"
+#include "platform/Random.h"
 #include "practice/board/ScratchFolder.h"
 #include "support/ShellTestHarness.h"
 
@@ -156,8 +157,8 @@ protected:
 
 class SoakRun {
 public:
-    SoakRun(const SoakScreen& spec, std::uint32_t seed)
-        : spec_(spec), random_(seed), previousFolder_(QDir::currentPath())
+    SoakRun(const SoakScreen& entry, std::uint32_t seed)
+        : entry_(entry), random_(seed), previousFolder_(QDir::currentPath())
     {
         // The practice screens keep their settings in the working folder.
         QDir::setCurrent(QString::fromStdString(folder_.Path()));
@@ -175,7 +176,7 @@ public:
             Step();
             Settle();
             std::string broken = BrokenShellRule();
-            if (broken.empty() && Screen()) broken = spec_.brokenRule(*Screen());
+            if (broken.empty() && Screen()) broken = entry_.brokenRule(*Screen());
             if (!broken.empty()) {
                 outcome.failure = "after event " + std::to_string(event + 1) + ": " + broken + History();
                 return outcome;
@@ -282,7 +283,7 @@ public:
 private:
     int Below(int n) { return n <= 1 ? 0 : static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }
 
-    CModeScreen* Screen() const { return shell_.window->ScreenSlot(spec_.index); }
+    CModeScreen* Screen() const { return shell_.window->ScreenSlot(entry_.index); }
     QWindow* Handle() const { return shell_.window->windowHandle(); }
 
     // QUIZORB_SOAK_TRACE=1 prints every event as it is sent (for replays).
@@ -309,7 +310,7 @@ private:
         Note("open from the menu");
         opening_ = true;
         closedWhileOpening_ = false;
-        CModeScreen* screen = shell_.Launch(spec_.index);
+        CModeScreen* screen = shell_.Launch(entry_.index);
         opening_ = false;
         Settle();
         // A close request right after the slide-in may already have taken
@@ -319,6 +320,9 @@ private:
             outcome.failure = "the menu button did not open the screen" + History();
             return false;
         }
+        // Screens seed the program's generator from the clock when they open;
+        // from here on it follows the run's seed (later deals, restarts).
+        SeedRandom(static_cast<std::uint32_t>(random_()));
         ++outcome.visits;
         return true;
     }
@@ -352,7 +356,7 @@ private:
     }
 
     // A point in window coordinates: inside a random control of the screen,
-    // or anywhere on the screen and a little beyond its edges.
+    // or anywhere on the screen.
     QPoint RandomPoint()
     {
         CModeScreen* screen = Screen();
@@ -365,7 +369,10 @@ private:
             const QPoint inside(Below(std::max(1, child->width())), Below(std::max(1, child->height())));
             local = child->mapTo(screen, inside);
         } else {
-            local = QPoint(Below(screen->width() + 40) - 20, Below(screen->height() + 40) - 20);
+            // The window around the screen (its caption strip, whose right
+            // click opens the system menu with Close) is left to the window
+            // actions.
+            local = QPoint(Below(screen->width()), Below(screen->height()));
         }
         const QPoint point = screen->mapTo(shell_.window.get(), local);
         return QPoint(std::clamp(point.x(), 0, window.width() - 1),
@@ -553,7 +560,7 @@ private:
         if (open) {
             if (open != Screen()) return "another screen is open";
             if (open->IsLeaving()) return "the screen is leaving but still there";
-            if (window.currentScreen != spec_.index) return "the current mode is not the open screen";
+            if (window.currentScreen != entry_.index) return "the current mode is not the open screen";
             if (!open->isVisible() && App().windowMode >= 0) return "the open screen is hidden";
         } else {
             if (window.currentScreen != -1) return "no screen is open but the current mode is set";
@@ -571,15 +578,15 @@ private:
         if (shell_.window->FirstOpenScreen()) return "the screen did not leave at the end" + History();
         const std::string broken = BrokenShellRule();
         if (!broken.empty()) return "at the end: " + broken + History();
-        const CxSkinButton* button = shell_.Menu()->Button(spec_.index);
+        const CxSkinButton* button = shell_.Menu()->Button(entry_.index);
         // The progress screen opens from the profile chip, not from a button.
         if (button && !button->isEnabled()) return "the menu button is not enabled at the end" + History();
-        if (!shell_.Launch(spec_.index)) return "the screen does not open again at the end" + History();
+        if (!shell_.Launch(entry_.index)) return "the screen does not open again at the end" + History();
         shell_.Back();
         return {};
     }
 
-    const SoakScreen& spec_;
+    const SoakScreen& entry_;
     std::mt19937 random_;
     ScratchFolder folder_;
     QString previousFolder_;
