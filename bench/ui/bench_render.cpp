@@ -27,6 +27,7 @@
 #include "practice/exercise/CPrac4Dlg.h"
 #include "practice/exercise/ExerciseBoardPainter.h"
 #include "progress/ProgressScreen.h"
+#include "progress/ProgressView.h"
 #include "support/ShellTestHarness.h"
 
 namespace quizorb {
