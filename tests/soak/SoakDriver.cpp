@@ -391,6 +391,11 @@ private:
         qt_handleMouseEvent(handle, QPointF(point), QPointF(handle->mapToGlobal(point)), held_,
                             type == QEvent::MouseMove ? Qt::NoButton : button, type, Qt::NoModifier,
                             static_cast<int>(timestamp_));
+        // A right press beside a screen that has just left opens the
+        // window's system menu under the pointer, where the next click of a
+        // double click would choose Close and end the program; the soak
+        // dismisses it at once and closes through its own action instead.
+        ClosePopups();
     }
 
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
