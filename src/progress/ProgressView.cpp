@@ -124,6 +124,9 @@ ProgressView::ProgressView(QWidget* parent, const QString& child, int picture,
         chart->setBackgroundBrush(Qt::white);
         chart->setBackgroundPen(QPen(kInk, 2));
         auto* view = new QChartView(chart, this);
+        // The charts only show; the chart view's own mouse handling (rubber
+        // band, item hover) is left out of the way so that no press reaches it.
+        view->setAttribute(Qt::WA_TransparentForMouseEvents);
         view->setRenderHint(QPainter::Antialiasing);
         view->setBackgroundBrush(Qt::NoBrush);
         view->setGeometry(layout::ChartCell(static_cast<int>(i)));

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -281,6 +282,35 @@ TEST_F(Profiles, ProgressFromTheDialogSlidesInTheChosenChildsScreenAndBackToTheM
     EXPECT_TRUE(shell->Menu()->isVisible());
     EXPECT_TRUE(shell->Menu()->isEnabled());
     EXPECT_EQ(shell->sounds.played.back(), QStringLiteral("./wav/slipgo.wav"));
+}
+
+// The charts only show: presses, double clicks and drags of either button on
+// them change nothing and never reach an empty chart scene.
+TEST_F(Profiles, ClicksOnTheChartsAreHarmless)
+{
+    auto* screen = shell->Launch<ProgressScreen>(kProgressIndex);
+    ASSERT_NE(screen, nullptr);
+    const QList<QChartView*> charts = screen->View()->findChildren<QChartView*>();
+    ASSERT_FALSE(charts.isEmpty());
+    shell->window->Toggle();  // windowed: the screen moves with the window's layout
+    QWindow* handle = shell->window->windowHandle();
+    for (QChartView* chart : charts) {
+        const QPoint centre = chart->mapTo(shell->window.get(), chart->rect().center());
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+            QTest::mouseMove(handle, centre);
+            QTest::mousePress(handle, button, Qt::NoModifier, centre);
+            QTest::mouseMove(handle, centre + QPoint(20, 10));
+            QTest::mouseRelease(handle, button, Qt::NoModifier, centre + QPoint(20, 10));
+            QTest::mouseDClick(handle, button, Qt::NoModifier, centre);
+        }
+        // A second press while a button is still held.
+        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mousePress(handle, Qt::RightButton, Qt::NoModifier, centre + QPoint(5, 5));
+        QTest::mouseRelease(handle, Qt::RightButton, Qt::NoModifier, centre);
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, centre);
+    }
+    EXPECT_EQ(shell->window->ScreenSlot(kProgressIndex), screen);
+    EXPECT_EQ(screen->View()->findChildren<QChartView*>().size(), charts.size());
 }
 
 TEST(ProfileNotice, ADamagedHistoryIsToldOnceWhenTheMenuShows)

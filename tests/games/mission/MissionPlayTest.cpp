@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
+#include "MissionRules.h"
 #include "MissionTestSupport.h"
 #include "platform/Random.h"
 
@@ -11,45 +10,7 @@ namespace {
 // Everything that must hold whenever the game is at rest.
 void ExpectConsistent(const MissionGame& game)
 {
-    std::set<int> onBoard;
-    for (int c = 0; c < kMissionColumns; ++c) {
-        for (int r = 0; r < kGridRows; ++r) {
-            const int s = game.SquareAt(c, r);
-            if (r < kTopRow) {
-                ASSERT_EQ(s, kNoSquare) << c << "," << r;
-                continue;
-            }
-            ASSERT_GE(s, 0);
-            ASSERT_LT(s, kBoardSquares);
-            ASSERT_TRUE(onBoard.insert(s).second) << "square " << s << " twice";
-            const MissionSquare& square = game.Square(s);
-            ASSERT_EQ(square.col, c);
-            ASSERT_EQ(square.row, r);
-            ASSERT_EQ(square.yOffset, (r - kTopRow) * kSquarePixels);
-            ASSERT_GE(square.value, 0);
-            ASSERT_LE(square.value, 9);
-        }
-    }
-    std::set<int> selected(game.Selection().begin(), game.Selection().end());
-    ASSERT_EQ(selected.size(), game.Selection().size());
-    ASSERT_LE(game.SelectionCount(), kMaxSelection);
-    std::u16string digits;
-    for (int s : game.Selection()) digits += static_cast<char16_t>(u'0' + game.Square(s).value);
-    ASSERT_EQ(game.SelectedDigits(), digits);
-    for (int s = 0; s < kBoardSquares; ++s) {
-        ASSERT_EQ(game.Square(s).state, selected.count(s) != 0 ? kSquareSelected : kSquareNormal);
-    }
-    int greens = 0;
-    for (const MissionSquare& s : game.Squares()) greens += s.green ? 1 : 0;
-    if (game.MissionIndex() < kWonMissionIndex) {
-        ASSERT_LE(game.GreensEliminated(), game.Mission().goal);
-        ASSERT_LE(game.GreensCreated(), game.Mission().goal);
-        ASSERT_LE(greens, game.GreensCreated() - game.GreensEliminated());
-    }
-    const bool ready = !game.EquationLine(0).empty();
-    if (ready) {
-        ASSERT_EQ(game.EquationLine(0), game.RecognizeEquation());
-    }
+    ASSERT_EQ(BrokenMissionRule(game), "");
 }
 
 TEST(MissionPlay, ASeededGamePlayedWithHintsCompletesItsFirstMissions)

@@ -1,0 +1,324 @@
+// Drawing speed of every screen at 1024 x 768, from a typical mid-game
+// state: the whole off-screen frame with the repaint of the whole screen,
+// each partial repaint that the screen's redraw requests name, and one step
+// of the slide that brings the screen in or out (the window, the menu and
+// the screen repainted at their new places). Targets: a whole frame under
+// 4 ms, a partial repaint under 1 ms, a slide step under 3 ms (medians).
+//
+//   bench_render --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "games/cards24/CGame1Dlg.h"
+#include "games/cards24/RedrawRequests.h"
+#include "games/elimination/CGame2Dlg.h"
+#include "games/mission/CGame3Dlg.h"
+#include "games/mission/MissionRedraw.h"
+#include "practice/drill/CPrac2Dlg.h"
+#include "practice/drill/DrillBoardPainter.h"
+#include "practice/exercise/CPrac4Dlg.h"
+#include "practice/exercise/ExerciseBoardPainter.h"
+#include "progress/ProgressScreen.h"
+#include "progress/ProgressView.h"
+#include "support/ShellTestHarness.h"
+
+namespace quizorb {
+namespace {
+
+using testing::ShellTestHarness;
+
+ShellTestHarness* g_shell = nullptr;
+
+template <typename Screen>
+Screen* Open(int index)
+{
+    g_shell->Back();
+    return g_shell->Launch<Screen>(index);
+}
+
+// --- Mid-game states -------------------------------------------------------
+
+// Two cards and a sign in the expression, the clock running.
+CGame1Dlg* CardsMidGame()
+{
+    auto* screen = Open<CGame1Dlg>(kCards24Index);
+    CardTable& table = screen->Table();
+    table.QuickMove(HomeSlot(0));
+    table.QuickMove(PaletteSlotOf('+'));
+    table.QuickMove(HomeSlot(1));
+    screen->Render(kRedrawEverything);
+    return screen;
+}
+
+// Two squares in the left expression and one in the right.
+CGame2Dlg* EliminationMidGame()
+{
+    auto* screen = Open<CGame2Dlg>(kEliminationIndex);
+    EqualBoard& board = screen->Board();
+    board.Select(Side::Left, 0, 0);
+    board.Select(Side::Left, 1, 0);
+    board.Select(Side::Right, 2, 1);
+    screen->Render(kRedrawGame);
+    return screen;
+}
+
+// Three squares selected.
+CGame3Dlg* MissionMidGame()
+{
+    auto* screen = Open<CGame3Dlg>(kMissionIndex);
+    MissionGame& game = screen->Game();
+    const int row = kTopRow + 3;
+    for (int col = 0; col < 3; ++col) game.SelectSquare(col, row);
+    screen->Redraw(kMissionRedrawAll);
+    return screen;
+}
+
+// A run started from the settings dialog, the first question on the board
+// and one digit typed.
+template <typename Screen>
+Screen* PracticeMidGame(int index, int settingsTimer)
+{
+    auto* screen = Open<Screen>(index);
+    g_shell->dialogs.Answer(DialogResult::Ok);
+    screen->Timers().Fire(settingsTimer);
+    return screen;
+}
+
+// --- Measurements ------------------------------------------------------------
+
+void Frame(benchmark::State& state, const std::function<void()>& draw)
+{
+    for (auto _ : state) draw();
+}
+
+// The slide out of the open screen and back in, timed per step.
+void SlideStep(benchmark::State& state, int index)
+{
+    for (auto _ : state) {
+        g_shell->pacer.waits.clear();
+        const auto start = std::chrono::steady_clock::now();
+        g_shell->Back();
+        const auto end = std::chrono::steady_clock::now();
+        const auto steps = static_cast<double>(std::max<std::size_t>(1, g_shell->pacer.waits.size()));
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count() / steps);
+        state.PauseTiming();
+        g_shell->Launch(index);
+        state.ResumeTiming();
+    }
+}
+
+void RegisterCards()
+{
+    benchmark::RegisterBenchmark("Cards24/Frame", [](benchmark::State& state) {
+        CGame1Dlg* screen = CardsMidGame();
+        Frame(state, [screen] { screen->Render(kRedrawEverything); });
+    });
+    for (const char16_t* request : {kRedrawPanel, kRedrawHome, kRedrawHelp, kRedrawCards, kRedrawTable}) {
+        const std::string name = "Cards24/Partial/" + QString::fromUtf16(request).toStdString();
+        benchmark::RegisterBenchmark(name.c_str(), [request](benchmark::State& state) {
+            CGame1Dlg* screen = CardsMidGame();
+            Frame(state, [screen, request] { screen->Render(request); });
+        });
+    }
+    benchmark::RegisterBenchmark("Cards24/SlideStep",
+                                 [](benchmark::State& state) {
+                                     CardsMidGame();
+                                     SlideStep(state, kCards24Index);
+                                 })
+        ->UseManualTime()
+        ->Iterations(20);
+}
+
+void RegisterElimination()
+{
+    benchmark::RegisterBenchmark("Elimination/Frame", [](benchmark::State& state) {
+        CGame2Dlg* screen = EliminationMidGame();
+        Frame(state, [screen] { screen->Render(kRedrawGame); });
+    });
+    for (RedrawRequest request :
+         {kRedrawAdded, kRedrawLeftSide, kRedrawRightSide, kRedrawClock, kRedrawBoardHelp}) {
+        const std::string name = "Elimination/Partial/" + std::string(request.begin(), request.end());
+        benchmark::RegisterBenchmark(name.c_str(), [request](benchmark::State& state) {
+            CGame2Dlg* screen = EliminationMidGame();
+            Frame(state, [screen, request] { screen->Render(request); });
+        });
+    }
+    benchmark::RegisterBenchmark("Elimination/SlideStep",
+                                 [](benchmark::State& state) {
+                                     EliminationMidGame();
+                                     SlideStep(state, kEliminationIndex);
+                                 })
+        ->UseManualTime()
+        ->Iterations(20);
+}
+
+void RegisterMission()
+{
+    benchmark::RegisterBenchmark("Mission/Frame", [](benchmark::State& state) {
+        CGame3Dlg* screen = MissionMidGame();
+        Frame(state, [screen] { screen->Redraw(kMissionRedrawAll); });
+    });
+    for (const char16_t* request : {kMissionRedrawBoard, kMissionRedrawStatus, kMissionRedrawRise,
+                                    kMissionRedrawMessage, kMissionRedrawScroll}) {
+        const std::string name = "Mission/Partial/" + QString::fromUtf16(request).toStdString();
+        benchmark::RegisterBenchmark(name.c_str(), [request](benchmark::State& state) {
+            CGame3Dlg* screen = MissionMidGame();
+            Frame(state, [screen, request] { screen->Redraw(request); });
+        });
+    }
+    benchmark::RegisterBenchmark("Mission/SlideStep",
+                                 [](benchmark::State& state) {
+                                     MissionMidGame();
+                                     SlideStep(state, kMissionIndex);
+                                 })
+        ->UseManualTime()
+        ->Iterations(20);
+}
+
+// The practice screens draw their whole picture with their board painter on
+// every change and repaint the areas that changed.
+void RegisterDrill()
+{
+    auto draw = [](CPrac2Dlg* screen, QImage& surface) {
+        static const DrillBoardPainter painter;
+        const std::u16string status = screen->Cell(screen->CurrentItem(), CPrac2Dlg::kStatusColumn);
+        const std::u16string entered = screen->Cell(screen->CurrentItem(), CPrac2Dlg::kEnteredColumn);
+        const std::u16string expected = screen->Cell(screen->CurrentItem(), CPrac2Dlg::kExpectedColumn);
+        DrillBoardView view;
+        view.worksheet = &screen->CurrentWorksheet();
+        view.status = status;
+        view.entered = entered;
+        view.expected = expected;
+        view.elapsedSeconds = screen->ElapsedSeconds();
+        view.questionCount = screen->Settings().questionCount;
+        painter.Paint(surface, screen->size(), view);
+    };
+    benchmark::RegisterBenchmark("Drill/Frame", [draw](benchmark::State& state) {
+        CPrac2Dlg* screen = PracticeMidGame<CPrac2Dlg>(kDrillIndex, CPrac2Dlg::kSettingsTimer);
+        QImage surface = screen->Surface();
+        Frame(state, [&] {
+            draw(screen, surface);
+            screen->repaint();
+        });
+    });
+    benchmark::RegisterBenchmark("Drill/Partial/Header", [draw](benchmark::State& state) {
+        CPrac2Dlg* screen = PracticeMidGame<CPrac2Dlg>(kDrillIndex, CPrac2Dlg::kSettingsTimer);
+        QImage surface = screen->Surface();
+        const QRect header(QPoint(kHeaderLeft, kHeaderTop), QPoint(kHeaderRight - 1, kHeaderBottom - 1));
+        Frame(state, [&] {
+            draw(screen, surface);
+            screen->repaint(header);
+        });
+    });
+    benchmark::RegisterBenchmark("Drill/SlideStep",
+                                 [](benchmark::State& state) {
+                                     PracticeMidGame<CPrac2Dlg>(kDrillIndex, CPrac2Dlg::kSettingsTimer);
+                                     SlideStep(state, kDrillIndex);
+                                 })
+        ->UseManualTime()
+        ->Iterations(20);
+}
+
+void RegisterExercise()
+{
+    auto draw = [](CPrac4Dlg* screen, QImage& surface) {
+        static const ExerciseBoardPainter painter;
+        const std::u16string status = screen->Cell(screen->CurrentItem(), CPrac4Dlg::kStatusColumn);
+        const std::u16string blank = screen->AnswerBox()->text().toStdU16String();
+        ExerciseBoardView view;
+        view.layout = &screen->BoardLayout();
+        view.status = status;
+        view.blankText = blank;
+        view.elapsedSeconds = screen->ElapsedSeconds();
+        view.questionCount = screen->Settings().questionCount;
+        painter.Paint(surface, screen->size(), view);
+    };
+    benchmark::RegisterBenchmark("Exercise/Frame", [draw](benchmark::State& state) {
+        CPrac4Dlg* screen = PracticeMidGame<CPrac4Dlg>(kExerciseIndex, CPrac4Dlg::kSettingsTimer);
+        QImage surface = screen->Surface();
+        Frame(state, [&] {
+            draw(screen, surface);
+            screen->repaint();
+        });
+    });
+    for (const QRect& area : {kExerciseHeaderArea, kExerciseBoardArea}) {
+        const std::string name =
+            area == kExerciseHeaderArea ? "Exercise/Partial/Header" : "Exercise/Partial/Board";
+        benchmark::RegisterBenchmark(name.c_str(), [draw, area](benchmark::State& state) {
+            CPrac4Dlg* screen = PracticeMidGame<CPrac4Dlg>(kExerciseIndex, CPrac4Dlg::kSettingsTimer);
+            QImage surface = screen->Surface();
+            Frame(state, [&] {
+                draw(screen, surface);
+                screen->repaint(area);
+            });
+        });
+    }
+    benchmark::RegisterBenchmark("Exercise/SlideStep",
+                                 [](benchmark::State& state) {
+                                     PracticeMidGame<CPrac4Dlg>(kExerciseIndex, CPrac4Dlg::kSettingsTimer);
+                                     SlideStep(state, kExerciseIndex);
+                                 })
+        ->UseManualTime()
+        ->Iterations(20);
+}
+
+// The progress screen paints its view (charts, grid, mistakes) on every
+// repaint.
+void RegisterProgress()
+{
+    benchmark::RegisterBenchmark("Progress/Frame", [](benchmark::State& state) {
+        ProgressScreen* screen = Open<ProgressScreen>(kProgressIndex);
+        if (!screen || !screen->View()->isVisible()) {
+            state.SkipWithError("the progress screen did not open");
+            return;
+        }
+        Frame(state, [screen] { screen->View()->repaint(); });
+    });
+    benchmark::RegisterBenchmark("Progress/SlideStep",
+                                 [](benchmark::State& state) {
+                                     Open<ProgressScreen>(kProgressIndex);
+                                     SlideStep(state, kProgressIndex);
+                                 })
+        ->UseManualTime()
+        ->Iterations(20);
+}
+
+}  // namespace
+}  // namespace quizorb
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The picture library, sounds and settings files of the runtime folder.
+    QDir::setCurrent(QStringLiteral(QUIZORB_RUNTIME_DIR));
+    auto shell = std::make_unique<quizorb::testing::ShellTestHarness>();
+    // The practice screens keep their settings in the working folder.
+    QTemporaryDir scratch;
+    QDir::setCurrent(scratch.path());
+    quizorb::g_shell = shell.get();
+    // The window is on the screen (exposed) once the platform's news is in;
+    // only then do repaints paint.
+    QCoreApplication::processEvents();
+    quizorb::RegisterCards();
+    quizorb::RegisterElimination();
+    quizorb::RegisterMission();
+    quizorb::RegisterDrill();
+    quizorb::RegisterExercise();
+    quizorb::RegisterProgress();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    shell->Back();
+    shell.reset();
+    return 0;
+}

@@ -1,0 +1,635 @@
+#include "soak/SoakDriver.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTest>
+#include <QWindow>
+#include <cstdio>
+#include <deque>
+#include <random>
+#include <vector>
+
+#include "app/CnumiraApp.h"
+#include "controls/CxSkinButton.h"
+#include "platform/MessageBox.h"
+#include "platform/ModalDialogs.h"
+#include "platform/Pace.h"
+#include "platform/Random.h"
+#include "practice/board/ScratchFolder.h"
+#include "support/ShellTestHarness.h"
+
+namespace quizorb::testing {
+
+namespace {
+
+// Keys a child may press anywhere: digits, arrows, page keys, the keys that
+// confirm and cancel, editing keys and some letters and signs.
+constexpr Qt::Key kKeys[] = {
+    Qt::Key_0,     Qt::Key_1,      Qt::Key_2,         Qt::Key_3,        Qt::Key_4,     Qt::Key_5,
+    Qt::Key_6,     Qt::Key_7,      Qt::Key_8,         Qt::Key_9,        Qt::Key_Left,  Qt::Key_Right,
+    Qt::Key_Up,    Qt::Key_Down,   Qt::Key_PageUp,    Qt::Key_PageDown, Qt::Key_Space, Qt::Key_Return,
+    Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete,   Qt::Key_Tab,   Qt::Key_Home,
+    Qt::Key_End,   Qt::Key_Period, Qt::Key_Minus,     Qt::Key_Plus,     Qt::Key_A,     Qt::Key_Q,
+    Qt::Key_X,     Qt::Key_Z,      Qt::Key_F1,
+};
+
+constexpr Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::RightButton};
+
+// Each event of the run is one of these; the weights say how often.
+enum class Action {
+    Move,
+    Click,
+    PressOnly,
+    ReleaseOnly,
+    DoubleClick,
+    Drag,
+    Key,
+    ClickControl,
+    FireTimer,
+    MinimiseAndRestore,
+    ToggleFullScreen,
+    CloseRequest,
+    Back,
+    Look,
+};
+struct WeightedAction {
+    Action action;
+    int weight;
+    const char* name;
+};
+constexpr WeightedAction kActions[] = {
+    {Action::Move, 16, "move"},
+    {Action::Click, 22, "click"},
+    {Action::PressOnly, 4, "press"},
+    {Action::ReleaseOnly, 4, "release"},
+    {Action::DoubleClick, 6, "double click"},
+    {Action::Drag, 10, "drag"},
+    {Action::Key, 16, "key"},
+    {Action::ClickControl, 8, "button"},
+    {Action::FireTimer, 12, "timer"},
+    {Action::MinimiseAndRestore, 1, "minimise and restore"},
+    {Action::ToggleFullScreen, 1, "toggle full screen"},
+    {Action::CloseRequest, 1, "close request"},
+    {Action::Back, 1, "back"},
+    {Action::Look, 3, "look"},
+};
+
+class SoakRun;
+
+// Waits of animations: now and then a timer of the screen expires in the
+// middle, input arrives (it is queued and delivered after the animation, as
+// in the program) or the window system asks to minimise or close.
+class SoakPacer : public Pacer {
+public:
+    explicit SoakPacer(SoakRun& run) : run_(run), previous_(Pace::InstalledPacer()) { Pace::SetPacer(this); }
+    ~SoakPacer() override { Pace::SetPacer(previous_); }
+    SoakPacer(const SoakPacer&) = delete;
+    SoakPacer& operator=(const SoakPacer&) = delete;
+    void Wait(int ms) override;
+
+private:
+    SoakRun& run_;
+    Pacer* previous_;
+};
+
+// Message boxes answered with a random button of their set; the screen's
+// timers may expire while one is up.
+class SoakMessageBoxes : public MessageBoxService {
+public:
+    explicit SoakMessageBoxes(SoakRun& run) : run_(run), previous_(InstalledMessageBoxService())
+    {
+        SetMessageBoxService(this);
+    }
+    ~SoakMessageBoxes() override { SetMessageBoxService(previous_); }
+    SoakMessageBoxes(const SoakMessageBoxes&) = delete;
+    SoakMessageBoxes& operator=(const SoakMessageBoxes&) = delete;
+    MessageResult Show(QWidget* parent, const MessageRequest& request) override;
+
+private:
+    SoakRun& run_;
+    MessageBoxService* previous_;
+};
+
+// Modal dialogs worked at random (clicks on their controls, keys) and then
+// accepted, rejected or left open (cancelled).
+class SoakDialogs : public ModalDialogService {
+public:
+    explicit SoakDialogs(SoakRun& run) : run_(run), previous_(InstalledModalDialogService())
+    {
+        SetModalDialogService(this);
+    }
+    ~SoakDialogs() override { SetModalDialogService(previous_); }
+    SoakDialogs(const SoakDialogs&) = delete;
+    SoakDialogs& operator=(const SoakDialogs&) = delete;
+    DialogResult Show(QDialog& dialog) override;
+
+private:
+    SoakRun& run_;
+    ModalDialogService* previous_;
+};
+
+// Context menus that Qt's own controls run modally (the scroll bar's
+// "Scroll here" menu) are closed as soon as they show, from inside their
+// loop, as a user who changes their mind would.
+class ContextMenuCloser : public QObject {
+public:
+    ContextMenuCloser() { qApp->installEventFilter(this); }
+    ~ContextMenuCloser() override { qApp->removeEventFilter(this); }
+    ContextMenuCloser(const ContextMenuCloser&) = delete;
+    ContextMenuCloser& operator=(const ContextMenuCloser&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* menu = qobject_cast<QMenu*>(watched)) {
+                QMetaObject::invokeMethod(menu, &QWidget::close, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+};
+
+class SoakRun {
+public:
+    SoakRun(const SoakScreen& entry, std::uint32_t seed)
+        : entry_(entry), random_(seed), previousFolder_(QDir::currentPath())
+    {
+        // The practice screens keep their settings in the working folder.
+        QDir::setCurrent(QString::fromStdString(folder_.Path()));
+    }
+    ~SoakRun() { QDir::setCurrent(previousFolder_); }
+    SoakRun(const SoakRun&) = delete;
+    SoakRun& operator=(const SoakRun&) = delete;
+
+    SoakOutcome Run(int events)
+    {
+        SoakOutcome outcome;
+        if (!Open(outcome)) return outcome;
+        for (int event = 0; event < events; ++event) {
+            outcome.events = event + 1;
+            Step();
+            Settle();
+            std::string broken = BrokenShellRule();
+            if (broken.empty() && Screen()) broken = entry_.brokenRule(*Screen());
+            if (!broken.empty()) {
+                outcome.failure = "after event " + std::to_string(event + 1) + ": " + broken + History();
+                return outcome;
+            }
+            if (!Screen() && !Open(outcome)) return outcome;
+        }
+        outcome.failure = CheckMenuReachable();
+        return outcome;
+    }
+
+    // --- What the services call ---------------------------------------------
+
+    void DuringWait()
+    {
+        if (waitDepth_ > 2) return;
+        ++waitDepth_;
+        // Animations wait many times per event: the window system's requests
+        // come rarely.
+        const int roll = Below(1000);
+        if (roll < 300) {
+            FireRandomTimer();
+        } else if (roll < 400) {
+            PostRandomInput();
+        } else if (roll == 400 && modalDepth_ == 0) {
+            Note("window system: minimise and restore during a wait");
+            MinimiseAndRestore();
+        } else if (roll == 401 && modalDepth_ == 0) {
+            Note("window system: close during a wait");
+            shell_.window->RequestClose();
+            if (opening_) closedWhileOpening_ = true;
+        }
+        --waitDepth_;
+    }
+
+    void WhileModal()
+    {
+        ++modalDepth_;
+        for (int n = Below(3); n > 0; --n) FireRandomTimer();
+        --modalDepth_;
+    }
+
+    MessageResult AnswerBox(const MessageRequest& request)
+    {
+        WhileModal();
+        std::vector<MessageResult> choices;
+        switch (request.buttons) {
+            case MessageButtons::Ok:
+                choices = {MessageResult::Ok};
+                break;
+            case MessageButtons::OkCancel:
+                choices = {MessageResult::Ok, MessageResult::Cancel};
+                break;
+            case MessageButtons::YesNo:
+                choices = {MessageResult::Yes, MessageResult::No};
+                break;
+            case MessageButtons::YesNoCancel:
+                choices = {MessageResult::Yes, MessageResult::No, MessageResult::Cancel};
+                break;
+        }
+        const MessageResult answer =
+            choices[static_cast<std::size_t>(Below(static_cast<int>(choices.size())))];
+        Note("message box \"" + request.text.toStdString() + "\" answered " +
+             std::to_string(static_cast<int>(answer)));
+        return answer;
+    }
+
+    DialogResult WorkDialog(QDialog& dialog)
+    {
+        Note("dialog \"" + dialog.windowTitle().toStdString() + "\"");
+        ++modalDepth_;
+        dialog.setResult(QDialog::Rejected);
+        dialog.show();
+        QPointer<QDialog> alive(&dialog);
+        for (int n = Below(10); n > 0 && alive && dialog.isVisible(); --n) {
+            if (Below(3) == 0) {
+                QWidget* target = QApplication::focusWidget();
+                if (!target || !dialog.isAncestorOf(target)) target = &dialog;
+                QTest::keyClick(target, kKeys[Below(static_cast<int>(std::size(kKeys)))]);
+            } else {
+                const QList<QWidget*> children = VisibleChildren(dialog);
+                QWidget* target =
+                    children.isEmpty() ? &dialog : children[Below(static_cast<int>(children.size()))];
+                const QPoint at(Below(std::max(1, target->width())), Below(std::max(1, target->height())));
+                QTest::mouseClick(target, kButtons[Below(2)], Qt::NoModifier, at);
+            }
+            ClosePopups();
+            if (Below(4) == 0) FireRandomTimer();
+        }
+        if (alive && dialog.isVisible()) {
+            const int roll = Below(10);
+            if (roll < 5) {
+                dialog.accept();
+            } else if (roll < 9) {
+                dialog.reject();
+            }
+        }
+        --modalDepth_;
+        if (!alive) return DialogResult::Cancel;
+        const bool accepted = dialog.result() == QDialog::Accepted;
+        dialog.hide();
+        return accepted ? DialogResult::Ok : DialogResult::Cancel;
+    }
+
+private:
+    int Below(int n) { return n <= 1 ? 0 : static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }
+
+    CModeScreen* Screen() const { return shell_.window->ScreenSlot(entry_.index); }
+    QWindow* Handle() const { return shell_.window->windowHandle(); }
+
+    // QUIZORB_SOAK_TRACE=1 prints every event as it is sent (for replays).
+    void Note(std::string text)
+    {
+        static const bool trace = qEnvironmentVariableIsSet("QUIZORB_SOAK_TRACE");
+        if (trace) std::fprintf(stderr, "soak: %s\n", text.c_str());
+        history_.push_back(std::move(text));
+        if (history_.size() > 24) history_.pop_front();
+    }
+    std::string History() const
+    {
+        std::string text = "\n  last events (oldest first):";
+        for (const std::string& line : history_) text += "\n    " + line;
+        return text;
+    }
+
+    bool Open(SoakOutcome& outcome)
+    {
+        // The menu can only be clicked on a window that is shown.
+        if (App().windowMode < 0) shell_.window->OnSizeNotification();
+        if (std::getenv("QUIZORB_SOAK_TRACE") && !history_.empty())
+            std::fprintf(stderr, "%s\n", History().c_str());
+        Note("open from the menu");
+        opening_ = true;
+        closedWhileOpening_ = false;
+        CModeScreen* screen = shell_.Launch(entry_.index);
+        opening_ = false;
+        Settle();
+        // A close request right after the slide-in may already have taken
+        // the screen away again, and input queued during the slide may do
+        // so when it is delivered.
+        if (!screen && !closedWhileOpening_) {
+            outcome.failure = "the menu button did not open the screen" + History();
+            return false;
+        }
+        // Screens seed the program's generator from the clock when they open;
+        // from here on it follows the run's seed (later deals, restarts).
+        SeedRandom(static_cast<std::uint32_t>(random_()));
+        ++outcome.visits;
+        return true;
+    }
+
+    // Delivers what was queued meanwhile (input posted during animations,
+    // deferred deletions), as the event loop does when control returns to it.
+    void Settle()
+    {
+        for (int round = 0; round < 4; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    static QList<QWidget*> VisibleChildren(QWidget& parent)
+    {
+        QList<QWidget*> children;
+        for (QWidget* child : parent.findChildren<QWidget*>()) {
+            if (child->isVisible() && !child->isWindow()) children.push_back(child);
+        }
+        return children;
+    }
+
+    static void ClosePopups()
+    {
+        for (int n = 0; n < 8; ++n) {
+            QWidget* popup = QApplication::activePopupWidget();
+            if (!popup) break;
+            popup->close();
+        }
+    }
+
+    // A point in window coordinates: inside a random control of the screen,
+    // or anywhere on the screen.
+    QPoint RandomPoint()
+    {
+        CModeScreen* screen = Screen();
+        const QRect window = shell_.window->rect();
+        if (!screen) return QPoint(Below(window.width()), Below(window.height()));
+        const QList<QWidget*> children = VisibleChildren(*screen);
+        QPoint local;
+        if (!children.isEmpty() && Below(5) < 3) {
+            QWidget* child = children[Below(static_cast<int>(children.size()))];
+            const QPoint inside(Below(std::max(1, child->width())), Below(std::max(1, child->height())));
+            local = child->mapTo(screen, inside);
+        } else {
+            // The window around the screen (its caption strip, whose right
+            // click opens the system menu with Close) is left to the window
+            // actions.
+            local = QPoint(Below(screen->width()), Below(screen->height()));
+        }
+        const QPoint point = screen->mapTo(shell_.window.get(), local);
+        return QPoint(std::clamp(point.x(), 0, window.width() - 1),
+                      std::clamp(point.y(), 0, window.height() - 1));
+    }
+
+    // One mouse event through the platform's path, so that it reaches the
+    // widget under the pointer as a real one does.
+    void Mouse(QEvent::Type type, QPoint point, Qt::MouseButton button)
+    {
+        QWindow* handle = Handle();
+        if (!handle) return;
+        timestamp_ += static_cast<ulong>(1 + Below(Below(3) == 0 ? 600 : 60));
+        if (type == QEvent::MouseButtonPress) held_ |= button;
+        if (type == QEvent::MouseButtonRelease) held_ &= ~Qt::MouseButtons(button);
+        qt_handleMouseEvent(handle, QPointF(point), QPointF(handle->mapToGlobal(point)), held_,
+                            type == QEvent::MouseMove ? Qt::NoButton : button, type, Qt::NoModifier,
+                            static_cast<int>(timestamp_));
+        // A right press beside a screen that has just left opens the
+        // window's system menu under the pointer, where the next click of a
+        // double click would choose Close and end the program; the soak
+        // dismisses it at once and closes through its own action instead.
+        ClosePopups();
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        CModeScreen* screen = Screen();
+        QWidget* target = QApplication::focusWidget();
+        if (!target || (screen && !screen->isAncestorOf(target) && target != screen) || Below(4) == 0) {
+            target = screen ? static_cast<QWidget*>(screen) : shell_.window.get();
+        }
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    void FireRandomTimer()
+    {
+        CModeScreen* screen = Screen();
+        if (!screen) return;
+        const std::vector<int> ids = screen->Timers().RunningIds();
+        if (ids.empty()) return;
+        const int id = ids[static_cast<std::size_t>(Below(static_cast<int>(ids.size())))];
+        Note("timer " + std::to_string(id));
+        screen->Timers().Fire(id);
+    }
+
+    // Input that arrives during an animation waits in the queue.
+    void PostRandomInput()
+    {
+        CModeScreen* screen = Screen();
+        if (!screen) return;
+        const QList<QWidget*> children = VisibleChildren(*screen);
+        QWidget* target =
+            children.isEmpty() || Below(2) == 0 ? screen : children[Below(static_cast<int>(children.size()))];
+        const QPointF local(Below(std::max(1, target->width())), Below(std::max(1, target->height())));
+        const QPointF global = target->mapToGlobal(local);
+        const Qt::MouseButton button = kButtons[Below(2)];
+        switch (Below(4)) {
+            case 0:
+                Note("queued press");
+                QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, local, global,
+                                                                    button, button, Qt::NoModifier));
+                break;
+            case 1:
+                Note("queued release");
+                QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, local, global,
+                                                                    button, Qt::NoButton, Qt::NoModifier));
+                break;
+            case 2:
+                Note("queued move");
+                QCoreApplication::postEvent(
+                    target, new QMouseEvent(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton,
+                                            Qt::NoModifier));
+                break;
+            default: {
+                const Qt::Key key = kKeys[Below(static_cast<int>(std::size(kKeys)))];
+                Note("queued key " + std::to_string(static_cast<int>(key)));
+                QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+                break;
+            }
+        }
+    }
+
+    void MinimiseAndRestore()
+    {
+        shell_.window->Minimise();
+        // The platform brings it back later (the taskbar, the window manager).
+        shell_.window->OnSizeNotification();
+    }
+
+    Action PickAction()
+    {
+        int total = 0;
+        for (const WeightedAction& a : kActions) total += a.weight;
+        int roll = Below(total);
+        for (const WeightedAction& a : kActions) {
+            if (roll < a.weight) {
+                Note(a.name);
+                return a.action;
+            }
+            roll -= a.weight;
+        }
+        return Action::Move;
+    }
+
+    void Step()
+    {
+        ClosePopups();
+        const Qt::MouseButton button = kButtons[Below(2)];
+        switch (PickAction()) {
+            case Action::Move:
+                Mouse(QEvent::MouseMove, RandomPoint(), Qt::NoButton);
+                break;
+            case Action::Click: {
+                const QPoint point = RandomPoint();
+                Mouse(QEvent::MouseMove, point, Qt::NoButton);
+                Mouse(QEvent::MouseButtonPress, point, button);
+                Mouse(QEvent::MouseButtonRelease, point, button);
+                break;
+            }
+            case Action::PressOnly:
+                Mouse(QEvent::MouseButtonPress, RandomPoint(), button);
+                break;
+            case Action::ReleaseOnly:
+                Mouse(QEvent::MouseButtonRelease, RandomPoint(), button);
+                break;
+            case Action::DoubleClick: {
+                const QPoint point = RandomPoint();
+                for (int n = 0; n < 2; ++n) {
+                    Mouse(QEvent::MouseButtonPress, point, button);
+                    Mouse(QEvent::MouseButtonRelease, point, button);
+                }
+                break;
+            }
+            case Action::Drag: {
+                Mouse(QEvent::MouseButtonPress, RandomPoint(), button);
+                for (int n = 1 + Below(5); n > 0; --n) Mouse(QEvent::MouseMove, RandomPoint(), Qt::NoButton);
+                Mouse(QEvent::MouseButtonRelease, RandomPoint(), button);
+                break;
+            }
+            case Action::Key:
+                Key(kKeys[Below(static_cast<int>(std::size(kKeys)))]);
+                break;
+            case Action::ClickControl: {
+                CModeScreen* screen = Screen();
+                if (!screen) break;
+                // The back button has an action of its own.
+                QList<CxSkinButton*> buttons = screen->findChildren<CxSkinButton*>();
+                buttons.removeIf(
+                    [&](const CxSkinButton* b) { return b->ControlId() == screen->Transition().backButton; });
+                if (buttons.isEmpty()) break;
+                CxSkinButton* control = buttons[Below(static_cast<int>(buttons.size()))];
+                Note("  control " + std::to_string(control->ControlId()));
+                control->click();
+                break;
+            }
+            case Action::FireTimer:
+                FireRandomTimer();
+                break;
+            case Action::MinimiseAndRestore:
+                MinimiseAndRestore();
+                break;
+            case Action::ToggleFullScreen:
+                shell_.window->Toggle();
+                break;
+            case Action::CloseRequest:
+                // Alt+F4: the key reaches the program, the window manager asks to close.
+                Key(Qt::Key_F4, Qt::AltModifier);
+                if (Screen()) shell_.window->RequestClose();
+                break;
+            case Action::Look:
+                // The window as it is shown now: every widget paints itself.
+                shell_.window->grab();
+                break;
+            case Action::Back:
+                if (CModeScreen* screen = Screen()) {
+                    if (CxSkinButton* back = screen->Control(screen->Transition().backButton)) back->click();
+                }
+                break;
+        }
+    }
+
+    // What the shell promises whenever control is back in the event loop.
+    std::string BrokenShellRule() const
+    {
+        CnumiraDlg& window = *shell_.window;
+        if (window.IsFinished()) return "the main window ended";
+        if (window.IsSliding()) return "a slide is still running";
+        CModeScreen* open = window.FirstOpenScreen();
+        if (open) {
+            if (open != Screen()) return "another screen is open";
+            if (open->IsLeaving()) return "the screen is leaving but still there";
+            if (window.currentScreen != entry_.index) return "the current mode is not the open screen";
+            if (!open->isVisible() && App().windowMode >= 0) return "the open screen is hidden";
+        } else {
+            if (window.currentScreen != -1) return "no screen is open but the current mode is set";
+            if (!shell_.Menu()->isVisible() || !shell_.Menu()->isEnabled()) return "the menu is not usable";
+        }
+        return {};
+    }
+
+    std::string CheckMenuReachable()
+    {
+        Note("back to the menu at the end");
+        if (App().windowMode < 0) shell_.window->OnSizeNotification();
+        shell_.Back();
+        Settle();
+        if (shell_.window->FirstOpenScreen()) return "the screen did not leave at the end" + History();
+        const std::string broken = BrokenShellRule();
+        if (!broken.empty()) return "at the end: " + broken + History();
+        const CxSkinButton* button = shell_.Menu()->Button(entry_.index);
+        // The progress screen opens from the profile chip, not from a button.
+        if (button && !button->isEnabled()) return "the menu button is not enabled at the end" + History();
+        if (!shell_.Launch(entry_.index)) return "the screen does not open again at the end" + History();
+        shell_.Back();
+        return {};
+    }
+
+    const SoakScreen& entry_;
+    std::mt19937 random_;
+    ScratchFolder folder_;
+    QString previousFolder_;
+    ShellTestHarness shell_;
+    ContextMenuCloser menuCloser_;
+    SoakPacer pacer_{*this};
+    SoakMessageBoxes boxes_{*this};
+    SoakDialogs dialogs_{*this};
+    std::deque<std::string> history_;
+    Qt::MouseButtons held_;
+    ulong timestamp_ = 1000;
+    int waitDepth_ = 0;
+    bool opening_ = false;
+    bool closedWhileOpening_ = false;
+    int modalDepth_ = 0;
+};
+
+void SoakPacer::Wait(int /*ms*/)
+{
+    run_.DuringWait();
+}
+
+MessageResult SoakMessageBoxes::Show(QWidget* /*parent*/, const MessageRequest& request)
+{
+    return run_.AnswerBox(request);
+}
+
+DialogResult SoakDialogs::Show(QDialog& dialog)
+{
+    return run_.WorkDialog(dialog);
+}
+
+}  // namespace
+
+SoakOutcome RunSoak(const SoakScreen& screen, std::uint32_t seed, int events)
+{
+    SoakRun run(screen, seed);
+    return run.Run(events);
+}
+
+}  // namespace quizorb::testing
