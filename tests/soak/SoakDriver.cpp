@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -21,6 +22,8 @@
 #include "platform/Pace.h"
 #include "platform/Random.h"
 #include "practice/board/ScratchFolder.h"
+#include "print/PrintService.h"
+#include "print/SheetPainter.h"
 #include "support/ShellTestHarness.h"
 
 namespace quizorb::testing {
@@ -133,9 +136,24 @@ private:
     ModalDialogService* previous_;
 };
 
+// Printing from a screen or a settings dialog: the sheets are written to a
+// PDF in the run's scratch folder, or the print is cancelled.
+class SoakPrinting : public PrintService {
+public:
+    explicit SoakPrinting(SoakRun& run) : run_(run) { SetPrintService(this); }
+    ~SoakPrinting() override { SetPrintService(nullptr); }
+    SoakPrinting(const SoakPrinting&) = delete;
+    SoakPrinting& operator=(const SoakPrinting&) = delete;
+    PrintOutcome Print(QWidget* parent, const SheetContent& content) override;
+
+private:
+    SoakRun& run_;
+};
+
 // Context menus that Qt's own controls run modally (the scroll bar's
-// "Scroll here" menu) are closed as soon as they show, from inside their
-// loop, as a user who changes their mind would.
+// "Scroll here" menu) and file dialogs (saving a child's history or report)
+// are closed as soon as they show, from inside their loop, as a user who
+// changes their mind would.
 class ContextMenuCloser : public QObject {
 public:
     ContextMenuCloser() { qApp->installEventFilter(this); }
@@ -149,6 +167,8 @@ protected:
         if (event->type() == QEvent::Show) {
             if (auto* menu = qobject_cast<QMenu*>(watched)) {
                 QMetaObject::invokeMethod(menu, &QWidget::close, Qt::QueuedConnection);
+            } else if (auto* files = qobject_cast<QFileDialog*>(watched)) {
+                QMetaObject::invokeMethod(files, &QDialog::reject, Qt::QueuedConnection);
             }
         }
         return false;
@@ -241,6 +261,15 @@ public:
         Note("message box \"" + request.text.toStdString() + "\" answered " +
              std::to_string(static_cast<int>(answer)));
         return answer;
+    }
+
+    PrintOutcome AnswerPrint(const SheetContent& content)
+    {
+        Note("print");
+        if (Below(3) == 0) return PrintOutcome::Cancelled;
+        const QString pdf =
+            QDir(QString::fromStdString(folder_.Path())).filePath(QStringLiteral("print.pdf"));
+        return WriteSheetsPdf(pdf, content) ? PrintOutcome::Printed : PrintOutcome::Failed;
     }
 
     DialogResult WorkDialog(QDialog& dialog)
@@ -600,6 +629,7 @@ private:
     SoakPacer pacer_{*this};
     SoakMessageBoxes boxes_{*this};
     SoakDialogs dialogs_{*this};
+    SoakPrinting printing_{*this};
     std::deque<std::string> history_;
     Qt::MouseButtons held_;
     ulong timestamp_ = 1000;
@@ -617,6 +647,11 @@ void SoakPacer::Wait(int /*ms*/)
 MessageResult SoakMessageBoxes::Show(QWidget* /*parent*/, const MessageRequest& request)
 {
     return run_.AnswerBox(request);
+}
+
+PrintOutcome SoakPrinting::Print(QWidget* /*parent*/, const SheetContent& content)
+{
+    return run_.AnswerPrint(content);
 }
 
 DialogResult SoakDialogs::Show(QDialog& dialog)
