@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/Fonts.h"
+#include "practice/exercise/ExerciseBoardPainter.h"
 
 namespace quizorb {
 
@@ -13,7 +14,6 @@ const QColor kInk(0x20, 0x20, 0x20);
 const QColor kKeyAnswer(0x10, 0x40, 0xa0);
 // As on the board: "×" and "÷" get a little more room than their cell, and
 // the blank is a line two pixels thick, raised two pixels off its bottom.
-constexpr int kOperatorWidening = 2;
 constexpr int kBlankLineRaise = 2;
 constexpr int kBlankLineThickness = 2;
 constexpr double kExpressionTop = 3;  // room above the first line, in points
@@ -64,26 +64,7 @@ void ExerciseSheetContent::PaintQuestion(QPainter& p, int item) const
     p.translate(-question.bounds.left, -question.bounds.top);
     // From here on in board pixels.
     p.setFont(boardFont);
-    constexpr int kAlignment = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
-    for (const BoardCharacter& character : layout.characters) {
-        QRectF cell = ToRect(character.cell);
-        QChar shown(character.ch);
-        switch (character.ch) {
-            case u'_':
-                continue;  // the blank is drawn below
-            case u'*':
-                shown = QChar(0x00D7);
-                cell.adjust(-kOperatorWidening, 0, kOperatorWidening, 0);
-                break;
-            case u'/':
-                shown = QChar(0x00F7);
-                cell.adjust(-kOperatorWidening, 0, kOperatorWidening, 0);
-                break;
-            default:
-                break;
-        }
-        p.drawText(cell, kAlignment, QString(shown));
-    }
+    DrawQuestionCharacters(p, layout);  // the blank is drawn below
     if (layout.hasBlank) {
         const QRectF blank = ToRect(layout.blank);
         p.fillRect(

@@ -17,7 +17,6 @@ const QColor kBlack(0, 0, 0);
 const QColor kBackgroundFallback(250, 250, 240);
 const QPoint kScorePictureAt(30, 375);
 // "×" and "÷" get a little more room than their cell.
-constexpr int kOperatorWidening = 2;
 // The line under the blank: its two lowest pixel rows but one.
 constexpr int kBlankLineRaise = 2;
 constexpr int kBlankLineThickness = 2;
@@ -69,20 +68,18 @@ void ExerciseBoardPainter::Paint(QImage& surface, QSize fallbackSize, const Exer
     }
 }
 
-void ExerciseBoardPainter::PaintQuestion(QPainter& painter, const ExerciseBoardView& view) const
+void DrawQuestionCharacters(QPainter& painter, const ExerciseBoardLayout& layout)
 {
-    if (!view.layout) return;
-    const ExerciseBoardLayout& layout = *view.layout;
-    painter.setFont(ProgramFont(QStringLiteral("Arial"), layout.fontPoints));
-    painter.setPen(kBlack);
-    constexpr int kCharacterAlignment =
-        Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+    // The signs × and ÷ are wider than their cells: they get a little room on
+    // both sides.
+    constexpr double kOperatorWidening = 2;
     for (const BoardCharacter& character : layout.characters) {
-        QRect cell = ToQRect(character.cell);
+        QRectF cell(character.cell.left, character.cell.top, character.cell.right - character.cell.left,
+                    character.cell.bottom - character.cell.top);
         QChar shown(character.ch);
         switch (character.ch) {
             case u'_':
-                continue;  // the blank is drawn below
+                continue;  // the blank is drawn by the caller
             case u'*':
                 shown = QChar(0x00D7);
                 cell.adjust(-kOperatorWidening, 0, kOperatorWidening, 0);
@@ -94,8 +91,17 @@ void ExerciseBoardPainter::PaintQuestion(QPainter& painter, const ExerciseBoardV
             default:
                 break;
         }
-        painter.drawText(cell, kCharacterAlignment, QString(shown));
+        painter.drawText(cell, kQuestionCharacterAlignment, QString(shown));
     }
+}
+
+void ExerciseBoardPainter::PaintQuestion(QPainter& painter, const ExerciseBoardView& view) const
+{
+    if (!view.layout) return;
+    const ExerciseBoardLayout& layout = *view.layout;
+    painter.setFont(ProgramFont(QStringLiteral("Arial"), layout.fontPoints));
+    painter.setPen(kBlack);
+    DrawQuestionCharacters(painter, layout);
     if (!layout.hasBlank) return;
     const QRect blank = ToQRect(layout.blank);
     painter.fillRect(
@@ -103,7 +109,7 @@ void ExerciseBoardPainter::PaintQuestion(QPainter& painter, const ExerciseBoardV
         kBlack);
     painter.setPen(AnswerColour());
     painter.drawText(
-        blank, kCharacterAlignment,
+        blank, kQuestionCharacterAlignment,
         QString::fromUtf16(view.blankText.data(), static_cast<qsizetype>(view.blankText.size())));
 }
 

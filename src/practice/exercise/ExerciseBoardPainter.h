@@ -7,6 +7,8 @@
 #include <QRect>
 #include <string_view>
 
+class QPainter;
+
 #include "practice/exercise/ExerciseBoard.h"
 
 namespace quizorb {
@@ -27,6 +29,15 @@ struct ExerciseBoardView {
 // exclusive in the arithmetic, as QRect(QPoint, QPoint) is inclusive).
 inline const QRect kExerciseBoardArea(QPoint(30, 275), QPoint(779, 599));
 inline const QRect kExerciseHeaderArea(QPoint(30, 120), QPoint(249, 239));
+
+// How each character of a question sits in its cell.
+inline constexpr int kQuestionCharacterAlignment =
+    Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+
+// Draws the characters of a laid-out question in its cells (board pixels)
+// with the painter's font and pen: * and / as × and ÷, the blank left out
+// for the caller. The board and the printed sheet share it.
+void DrawQuestionCharacters(QPainter& painter, const ExerciseBoardLayout& layout);
 
 class ExerciseBoardPainter {
 public:
