@@ -84,7 +84,22 @@ void cdtDraw(QPainter& target, int x, int y, int card, int mode, unsigned /*colo
     // stay crisp on high-density screens and in scaled-up sheets.
     const qreal ratio = target.device() ? target.device()->devicePixelRatioF() : 1.0;
     const int scale = std::clamp(static_cast<int>(std::ceil(ratio - 0.01)), 1, 4);
-    target.drawImage(QRectF(x, y, kCardWidth, kCardHeight), CachedCard(picture, mode == kInverted, scale));
+    const QImage& image = CachedCard(picture, mode == kInverted, scale);
+    const QRectF place(x, y, kCardWidth, kCardHeight);
+    // A card placed pixel for pixel (no scaling, whole-pixel offsets) needs no
+    // smoothing: with it off the painter copies the picture's rows directly
+    // instead of resampling them, with the same pixels as a result.
+    const QTransform& transform = target.deviceTransform();
+    const bool pixelForPixel = scale == 1 && ratio == 1.0 && transform.type() <= QTransform::TxTranslate &&
+                               transform.dx() == std::round(transform.dx()) &&
+                               transform.dy() == std::round(transform.dy());
+    if (!pixelForPixel || !target.testRenderHint(QPainter::SmoothPixmapTransform)) {
+        target.drawImage(place, image);
+        return;
+    }
+    target.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    target.drawImage(place, image);
+    target.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
 }  // namespace quizorb

@@ -1,6 +1,7 @@
 #include "soak/SoakDriver.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -11,7 +12,9 @@
 #include <QTest>
 #include <QWindow>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -29,6 +32,9 @@
 namespace quizorb::testing {
 
 namespace {
+
+// Events between the progress lines of a run.
+constexpr int kProgressEvery = 5000;
 
 // Keys a child may press anywhere: digits, arrows, page keys, the keys that
 // confirm and cancel, editing keys and some letters and signs.
@@ -175,6 +181,13 @@ protected:
     }
 };
 
+// The file that QUIZORB_SOAK_FRAMES names, open for writing, or null.
+std::FILE* OpenFramesFile()
+{
+    const char* path = std::getenv("QUIZORB_SOAK_FRAMES");
+    return path && *path ? std::fopen(path, "w") : nullptr;
+}
+
 class SoakRun {
 public:
     SoakRun(const SoakScreen& entry, std::uint32_t seed)
@@ -195,6 +208,7 @@ public:
             outcome.events = event + 1;
             Step();
             Settle();
+            RecordFrame(event + 1);
             std::string broken = BrokenShellRule();
             if (broken.empty() && Screen()) broken = entry_.brokenRule(*Screen());
             if (!broken.empty()) {
@@ -202,9 +216,26 @@ public:
                 return outcome;
             }
             if (!Screen() && !Open(outcome)) return outcome;
+            // Long runs say how far they have got, so that a run stopped from
+            // outside still tells how many events passed clean.
+            if ((event + 1) % kProgressEvery == 0) std::fprintf(stderr, "soak: %d events clean\n", event + 1);
         }
         outcome.failure = CheckMenuReachable();
         return outcome;
+    }
+
+    // With QUIZORB_SOAK_FRAMES naming a file, a digest of the whole window's
+    // picture after every event goes there, one line per event: two builds
+    // that draw alike write the same file for the same seed.
+    void RecordFrame(int event)
+    {
+        if (!frames_) return;
+        const QImage picture = shell_.window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCryptographicHash digest(QCryptographicHash::Sha1);
+        digest.addData(
+            QByteArrayView(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()));
+        std::fprintf(frames_.get(), "%d %dx%d %s\n", event, picture.width(), picture.height(),
+                     digest.result().toHex().constData());
     }
 
     // --- What the services call ---------------------------------------------
@@ -637,6 +668,7 @@ private:
     bool opening_ = false;
     bool closedWhileOpening_ = false;
     int modalDepth_ = 0;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> frames_{OpenFramesFile(), &std::fclose};
 };
 
 void SoakPacer::Wait(int /*ms*/)
