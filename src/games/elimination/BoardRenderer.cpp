@@ -22,6 +22,9 @@ const QColor kPanelLabel(0, 150, 0);
 const QColor kStatisticsHeader(0, 180, 0);
 const QColor kHelpGreen(64, 165, 80);
 
+constexpr QPainter::RenderHints kFrameHints =
+    QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
+
 constexpr int kSquareCorner = 5;           // rounded corners 5 x 5
 constexpr int kPointerOffsetX = 5;         // hint pointer: right of the square's left side
 constexpr int kPointerOffsetY = -80;       // and above its top
@@ -77,37 +80,56 @@ QPoint BoardRenderer::HintPointerCorner(int squareIndex)
 
 void BoardRenderer::Render(QImage& image, const EqualBoard& board, const QString& helpText)
 {
-    // Every frame starts from the background.
-    if (image.size() != background_.size() || image.format() != background_.format()) {
-        image = background_.copy();
+    // Every frame starts from the background with the board's picture.
+    const QImage& base = Base(board);
+    if (image.size() != base.size() || image.format() != base.format()) {
+        image = base.copy();
     } else {
-        std::memcpy(image.bits(), background_.constBits(), static_cast<size_t>(image.sizeInBytes()));
+        std::memcpy(image.bits(), base.constBits(), static_cast<size_t>(image.sizeInBytes()));
     }
     QPainter p(&image);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    DrawPicture(p, board);
+    p.setRenderHints(kFrameHints);
     DrawSquares(p, board);
     DrawTexts(p, board, helpText);
 }
 
-void BoardRenderer::DrawPicture(QPainter& p, const EqualBoard& board)
+const QImage& BoardRenderer::Base(const EqualBoard& board)
 {
-    const auto number = static_cast<std::size_t>(board.PictureNumber());
-    QImage& picture = pictures_[number];
-    if (picture.isNull()) picture = LoadArtJpg(kFirstBoardPicture + board.PictureNumber());
+    const int number = board.PictureNumber();
+    const bool veiled = board.RemainingDigits() > 0;
+    if (!base_.isNull() && number == basePicture_ && veiled == baseVeiled_) return base_;
+    base_ = background_.copy();
+    {
+        QPainter p(&base_);
+        p.setRenderHints(kFrameHints);
+        DrawPicture(p, number, veiled);
+    }
+    basePicture_ = number;
+    baseVeiled_ = veiled;
+    squares_.Clear();
+    return base_;
+}
+
+void BoardRenderer::DrawPicture(QPainter& p, int number, bool veiled)
+{
+    QImage& picture = pictures_[static_cast<std::size_t>(number)];
+    if (picture.isNull()) picture = LoadArtJpg(kFirstBoardPicture + number);
     if (picture.isNull()) return;
     // Veiled while digit squares remain, shown whole once the board is won.
     p.save();
-    p.setOpacity(board.RemainingDigits() > 0 ? kVeiledPictureOpacity / 255.0 : 1.0);
+    p.setOpacity(veiled ? kVeiledPictureOpacity / 255.0 : 1.0);
     p.drawImage(QPoint(board_layout::kOrigin, board_layout::kOrigin), picture);
     p.restore();
 }
 
-void BoardRenderer::DrawSquares(QPainter& p, const EqualBoard& board) const
+void BoardRenderer::DrawSquares(QPainter& p, const EqualBoard& board)
 {
     const int lastLeft = board.LastSquare(Side::Left);
     const int lastRight = board.LastSquare(Side::Right);
-    p.setFont(squareFont_);
+    // Each square keeps inside its own cell of the grid, over the base: a
+    // copy of it as drawn once is exactly what drawing it again would give,
+    // and copying needs no smoothing.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (int index = 0; index < kSquareCount; ++index) {
         const Square& square = board.At(index);
         if (square.character == kEmptySquare) continue;
@@ -115,12 +137,15 @@ void BoardRenderer::DrawSquares(QPainter& p, const EqualBoard& board) const
         const QColor fill = square.side == Side::Left    ? kLeftSquare
                             : square.side == Side::Right ? kRightSquare
                                                          : kPlainSquare;
-        p.setPen(QPen(kBlack, 1));
-        p.setBrush(fill);
-        p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), kSquareCorner / 2.0, kSquareCorner / 2.0);
-        p.setPen(index == lastLeft || index == lastRight ? kWhite : kBlack);
-        p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, QString(QChar(ShownCharacter(square.character))));
+        const QColor ink = index == lastLeft || index == lastRight ? kWhite : kBlack;
+        const QChar shown(ShownCharacter(square.character));
+        const SpriteKey key{r.topLeft(), fill.rgba(), ink.rgba(), shown.unicode()};
+        p.drawImage(r.topLeft(), squares_.Sprite(key, base_, r, kFrameHints, [&](QPainter& q) {
+            q.setFont(squareFont_);
+            DrawSquare(q, r, fill, ink, shown);
+        }));
     }
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     if (!board.HintShowing()) return;
     if (lastLeft >= 0 && !leftPointer_.isNull()) {
         DrawArtPng(p, QRect(HintPointerCorner(lastLeft), leftPointer_.size()), leftPointer_,
@@ -130,6 +155,16 @@ void BoardRenderer::DrawSquares(QPainter& p, const EqualBoard& board) const
         DrawArtPng(p, QRect(HintPointerCorner(lastRight), rightPointer_.size()), rightPointer_,
                    kHintPointerOpacity);
     }
+}
+
+void BoardRenderer::DrawSquare(QPainter& p, const QRect& r, const QColor& fill, const QColor& ink,
+                               QChar shown)
+{
+    p.setPen(QPen(kBlack, 1));
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), kSquareCorner / 2.0, kSquareCorner / 2.0);
+    p.setPen(ink);
+    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, QString(shown));
 }
 
 void BoardRenderer::DrawTexts(QPainter& p, const EqualBoard& board, const QString& helpText) const

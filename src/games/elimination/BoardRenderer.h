@@ -6,6 +6,7 @@
 #include <array>
 
 #include "assets/ArtIds.h"
+#include "assets/SpriteCache.h"
 #include "games/elimination/EqualBoard.h"
 
 namespace quizorb {
@@ -21,6 +22,11 @@ inline constexpr int kRightHintPointer = kArtHintPointerRight;  // "PNG", over t
 // of the hint pointers.
 inline constexpr int kVeiledPictureOpacity = 80;
 inline constexpr int kHintPointerOpacity = 200;
+
+// How many drawn squares the renderer keeps before it starts over (60 x 60
+// pixels each). A board's squares never move, so one board needs at most
+// its cells times three fills and two inks.
+inline constexpr int kBoardSquareSprites = 1024;
 
 // Draws the elimination screen's scene into its off-screen image, always
 // whole, starting from the background picture. Holds the pictures, fonts
@@ -56,12 +62,22 @@ public:
     static QString EquationLines(const QString& equation);
 
 private:
-    void DrawPicture(QPainter& p, const EqualBoard& board);
-    void DrawSquares(QPainter& p, const EqualBoard& board) const;
+    // The background with the board's picture over it, veiled or whole, as
+    // every frame starts; drawn again only when the picture or its veil
+    // changes.
+    const QImage& Base(const EqualBoard& board);
+    void DrawPicture(QPainter& p, int number, bool veiled);
+    void DrawSquares(QPainter& p, const EqualBoard& board);
+    // One square: its rounded outline filled with `fill`, and its character.
+    static void DrawSquare(QPainter& p, const QRect& r, const QColor& fill, const QColor& ink, QChar shown);
     void DrawTexts(QPainter& p, const EqualBoard& board, const QString& helpText) const;
 
     QImage background_;
     std::array<QImage, kPictureCount> pictures_;  // loaded when first shown
+    QImage base_;
+    int basePicture_ = -1;
+    bool baseVeiled_ = false;
+    SpriteCache squares_{kBoardSquareSprites};  // squares as drawn over the base
     QImage leftPointer_;
     QImage rightPointer_;
     QFont squareFont_;

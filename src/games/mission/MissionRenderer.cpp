@@ -1,7 +1,9 @@
 #include "games/mission/MissionRenderer.h"
 
 #include <QPainter>
+#include <QSet>
 #include <cstring>
+#include <utility>
 
 #include "assets/Art.h"
 #include "assets/ArtIds.h"
@@ -100,6 +102,30 @@ void MissionRenderer::Render(QImage& image, const MissionGame& game) const
     DrawMessage(p, game);
 }
 
+namespace {
+
+// True when every square on show rests in a cell of its own, none falling
+// or shaking: each then draws over the bare background, and the copy of a
+// square drawn once over the background is exactly what drawing it again
+// would give.
+bool SquaresRestApart(const MissionGame& game, bool shaking)
+{
+    if (shaking) return false;
+    QSet<std::pair<int, int>> cells;
+    for (const MissionSquare& s : game.Squares()) {
+        if (s.state == kSquareEliminated) continue;
+        if (s.state == kSquareFalling) return false;
+        const bool fading = s.state >= kFirstFadeStep && s.state <= kLastFadeStep;
+        const int y = fading ? s.yOffset : (s.row - kTopRow) * kSquarePixels;
+        if (y % kSquarePixels != 0) return false;
+        if (cells.contains({s.col, y})) return false;
+        cells.insert({s.col, y});
+    }
+    return true;
+}
+
+}  // namespace
+
 void MissionRenderer::DrawSquares(QPainter& p, const MissionGame& game) const
 {
     p.save();
@@ -107,6 +133,7 @@ void MissionRenderer::DrawSquares(QPainter& p, const MissionGame& game) const
     const bool over = game.HealthPoints() <= 0;
     const bool shaking = game.Animation().completeFrames > 0;
     const bool equation = !game.EquationLine(0).empty();
+    const bool copies = SquaresRestApart(game, shaking);
     for (const MissionSquare& s : game.Squares()) {
         if (s.state == kSquareEliminated) continue;
         QColor fill = kNormalSquare;
@@ -123,16 +150,34 @@ void MissionRenderer::DrawSquares(QPainter& p, const MissionGame& game) const
             ink = QColor(grey, grey, grey);
         }
         const QRect square(at, QSize(kSquarePixels, kSquarePixels));
+        const QString digit = QString::number(s.value);
+        if (copies && background_.rect().contains(square)) {
+            const SpriteKey key{at, fill.rgba(), ink.rgba(), digit[0].unicode()};
+            const QImage& sprite =
+                squares_.Sprite(key, background_, square, p.renderHints(), [&](QPainter& q) {
+                    q.setFont(digitFont_);
+                    DrawSquare(q, square, fill, ink, digit);
+                });
+            p.setClipping(false);
+            p.drawImage(at, sprite);
+            continue;
+        }
         // New squares wait above the board and come into sight as they fall in.
         p.setClipRect(kMissionBoardArea);
         p.setClipping(s.state == kSquareFalling);
-        p.setPen(QPen(kBlack, 1));
-        p.setBrush(fill);
-        p.drawRoundedRect(QRectF(square).adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
-        p.setPen(ink);
-        p.drawText(square, Qt::AlignCenter | Qt::TextSingleLine, QString::number(s.value));
+        DrawSquare(p, square, fill, ink, digit);
     }
     p.restore();
+}
+
+void MissionRenderer::DrawSquare(QPainter& p, const QRect& square, const QColor& fill, const QColor& ink,
+                                 const QString& digit)
+{
+    p.setPen(QPen(kBlack, 1));
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(square).adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
+    p.setPen(ink);
+    p.drawText(square, Qt::AlignCenter | Qt::TextSingleLine, digit);
 }
 
 void MissionRenderer::DrawCaptions(QPainter& p, const MissionGame& game) const

@@ -6,9 +6,15 @@
 #include <QRegion>
 #include <QStringView>
 
+#include "assets/SpriteCache.h"
+
 namespace quizorb {
 
 class MissionGame;
+
+// How many drawn squares the renderer keeps before it starts over (60 x 60
+// pixels each); a game in play meets a few hundred.
+inline constexpr int kMissionSquareSprites = 1024;
 
 // The four areas of the screen that a redraw request names, in its order.
 inline constexpr QRect kMissionBoardArea{QPoint(8, 8), QPoint(607, 607)};
@@ -36,12 +42,17 @@ public:
 
 private:
     void DrawSquares(QPainter& p, const MissionGame& game) const;
+    // One square: its rounded outline filled with `fill`, and its digit.
+    static void DrawSquare(QPainter& p, const QRect& square, const QColor& fill, const QColor& ink,
+                           const QString& digit);
     void DrawCaptions(QPainter& p, const MissionGame& game) const;
     void DrawStatus(QPainter& p, const MissionGame& game) const;
     void DrawEquations(QPainter& p, const MissionGame& game) const;
     void DrawMessage(QPainter& p, const MissionGame& game) const;
 
     QImage background_;
+    // Squares resting in their cells, as drawn over the background.
+    mutable SpriteCache squares_{kMissionSquareSprites};
     QFont digitFont_;    // "Lucida Handwriting" 40: digits, "CONGRATULATIONS"
     QFont panelFont_;    // "Lucida Handwriting" 18: status, digits, equations, change
     QFont captionFont_;  // "Lucida Handwriting" 66: "MISSION n COMPLETE", "GAME OVER"
