@@ -18,3 +18,6 @@ if(TARGET artgen)
     ENVIRONMENT QT_QPA_PLATFORM=offscreen
     PASS_REGULAR_EXPRESSION "bitmap 1085 189 57.*png 1179 280 64.*jpg 1020 600 600")
 endif()
+
+# The cache of drawn squares that the boards copy into their frames.
+quizorb_add_test(test_sprites SOURCES ${CMAKE_CURRENT_LIST_DIR}/SpriteCacheTest.cpp QT)

@@ -140,10 +140,8 @@ void BoardRenderer::DrawSquares(QPainter& p, const EqualBoard& board)
         const QColor ink = index == lastLeft || index == lastRight ? kWhite : kBlack;
         const QChar shown(ShownCharacter(square.character));
         const SpriteKey key{r.topLeft(), fill.rgba(), ink.rgba(), shown.unicode()};
-        p.drawImage(r.topLeft(), squares_.Sprite(key, base_, r, kFrameHints, [&](QPainter& q) {
-            q.setFont(squareFont_);
-            DrawSquare(q, r, fill, ink, shown);
-        }));
+        p.drawImage(r.topLeft(), squares_.Sprite(key, base_, r, kFrameHints,
+                                                 [&](QPainter& q) { DrawSquare(q, r, fill, ink, shown); }));
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     if (!board.HintShowing()) return;
@@ -158,8 +156,9 @@ void BoardRenderer::DrawSquares(QPainter& p, const EqualBoard& board)
 }
 
 void BoardRenderer::DrawSquare(QPainter& p, const QRect& r, const QColor& fill, const QColor& ink,
-                               QChar shown)
+                               QChar shown) const
 {
+    p.setFont(squareFont_);
     p.setPen(QPen(kBlack, 1));
     p.setBrush(fill);
     p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), kSquareCorner / 2.0, kSquareCorner / 2.0);

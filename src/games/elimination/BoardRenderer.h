@@ -42,6 +42,11 @@ public:
     // Background, picture, squares, hint pointers, panel, statistics,
     // expressions, equation and help text. `helpText` has "\r\n" line breaks.
     void Render(QImage& image, const EqualBoard& board, const QString& helpText);
+
+    // One square as the board shows it: its rounded outline filled with
+    // `fill`, and its character in `ink`. It stays inside `r`, which lets
+    // the board copy squares instead of drawing them again.
+    void DrawSquare(QPainter& p, const QRect& r, const QColor& fill, const QColor& ink, QChar shown) const;
     // The top-left corner of the hint pointer over a square.
     static QPoint HintPointerCorner(int squareIndex);
 
@@ -68,8 +73,7 @@ private:
     const QImage& Base(const EqualBoard& board);
     void DrawPicture(QPainter& p, int number, bool veiled);
     void DrawSquares(QPainter& p, const EqualBoard& board);
-    // One square: its rounded outline filled with `fill`, and its character.
-    static void DrawSquare(QPainter& p, const QRect& r, const QColor& fill, const QColor& ink, QChar shown);
+
     void DrawTexts(QPainter& p, const EqualBoard& board, const QString& helpText) const;
 
     QImage background_;

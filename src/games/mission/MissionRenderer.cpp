@@ -171,8 +171,9 @@ void MissionRenderer::DrawSquares(QPainter& p, const MissionGame& game) const
 }
 
 void MissionRenderer::DrawSquare(QPainter& p, const QRect& square, const QColor& fill, const QColor& ink,
-                                 const QString& digit)
+                                 const QString& digit) const
 {
+    p.setFont(digitFont_);
     p.setPen(QPen(kBlack, 1));
     p.setBrush(fill);
     p.drawRoundedRect(QRectF(square).adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);

@@ -40,11 +40,15 @@ public:
     // Draws the whole scene, starting from a fresh copy of the background.
     void Render(QImage& image, const MissionGame& game) const;
 
+    // One square as the board shows it: its rounded outline filled with
+    // `fill`, and its digit in `ink`. It stays inside `square`, which lets
+    // the board copy resting squares instead of drawing them again.
+    void DrawSquare(QPainter& p, const QRect& square, const QColor& fill, const QColor& ink,
+                    const QString& digit) const;
+
 private:
     void DrawSquares(QPainter& p, const MissionGame& game) const;
-    // One square: its rounded outline filled with `fill`, and its digit.
-    static void DrawSquare(QPainter& p, const QRect& square, const QColor& fill, const QColor& ink,
-                           const QString& digit);
+
     void DrawCaptions(QPainter& p, const MissionGame& game) const;
     void DrawStatus(QPainter& p, const MissionGame& game) const;
     void DrawEquations(QPainter& p, const MissionGame& game) const;
