@@ -84,11 +84,13 @@ QImage TableRenderer::NewDragSurface() const
 
 void TableRenderer::Render(QImage& image, const CardTable& table, const TableFrame& frame) const
 {
-    // Every frame starts from the background.
-    if (image.size() != background_.size() || image.format() != background_.format()) {
-        image = background_.copy();
+    // Every frame starts from the table's fixed places drawn over the
+    // background.
+    const QImage& base = Base(table);
+    if (image.size() != base.size() || image.format() != base.format()) {
+        image = base.copy();
     } else {
-        std::memcpy(image.bits(), background_.constBits(), static_cast<size_t>(image.sizeInBytes()));
+        std::memcpy(image.bits(), base.constBits(), static_cast<size_t>(image.sizeInBytes()));
     }
     QPainter p(&image);
     StartPainter(p);
@@ -109,22 +111,30 @@ void TableRenderer::Render(QImage& image, const CardTable& table, const TableFra
     DrawHelp(p, frame.helpText);
 }
 
-void TableRenderer::DrawCards(QPainter& p, const CardTable& table, const TableFrame& frame) const
+const QImage& TableRenderer::Base(const CardTable& table) const
 {
-    const QRect deck = layout_.Deck();
-    for (int k = 1; k <= table.CardsLeft() / 4; ++k) {
-        cdtDraw(p, deck.left() + k, deck.top() + k, kCardDeckBack, 1, 0);
+    std::array<int, kPaletteCount> palette{};
+    for (int k = 0; k < kPaletteCount; ++k)
+        palette[static_cast<std::size_t>(k)] = table.ItemAt(kFirstPaletteSlot + k);
+    if (!base_.isNull() && baseTarget_ == table.Target() && basePalette_ == palette) return base_;
+    base_ = background_.copy();
+    {
+        QPainter p(&base_);
+        StartPainter(p);
+        DrawPlaces(p, table);
     }
+    baseTarget_ = table.Target();
+    basePalette_ = palette;
+    return base_;
+}
 
+void TableRenderer::DrawPlaces(QPainter& p, const CardTable& table) const
+{
+    // None of these overlaps the big marks, the deck or another place, so
+    // drawing them first gives the same picture as drawing them in turn.
     for (int slot = kFirstHomeSlot; slot < kFirstPaletteSlot; ++slot) {
         const QRect r = layout_.Slot(slot);
         cdtDraw(p, r.left(), r.top(), kCardEmptySlot, 0, 0);
-        const int item = table.ItemAt(slot);
-        if (IsCard(item)) {
-            cdtDraw(p, r.left(), r.top(), item, 0, 0);
-        } else if (IsToken(item)) {
-            cdtDraw(p, r.left(), r.top(), item, 1, 0);
-        }
     }
 
     const QRect equal = layout_.EqualSlot();
@@ -139,6 +149,25 @@ void TableRenderer::DrawCards(QPainter& p, const CardTable& table, const TableFr
     for (int slot = kFirstPaletteSlot; slot < kSlotCount; ++slot) {
         const QRect r = layout_.Slot(slot);
         cdtDraw(p, r.left(), r.top(), table.ItemAt(slot), 1, 0);
+    }
+}
+
+void TableRenderer::DrawCards(QPainter& p, const CardTable& table, const TableFrame& frame) const
+{
+    const QRect deck = layout_.Deck();
+    for (int k = 1; k <= table.CardsLeft() / 4; ++k) {
+        cdtDraw(p, deck.left() + k, deck.top() + k, kCardDeckBack, 1, 0);
+    }
+
+    // The empty places under the home and expression cards are in the base.
+    for (int slot = kFirstHomeSlot; slot < kFirstPaletteSlot; ++slot) {
+        const QRect r = layout_.Slot(slot);
+        const int item = table.ItemAt(slot);
+        if (IsCard(item)) {
+            cdtDraw(p, r.left(), r.top(), item, 0, 0);
+        } else if (IsToken(item)) {
+            cdtDraw(p, r.left(), r.top(), item, 1, 0);
+        }
     }
 
     const int target = frame.dropTarget;

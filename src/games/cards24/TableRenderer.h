@@ -4,13 +4,13 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <array>
 
 #include "assets/ArtIds.h"
+#include "games/cards24/CardTable.h"
 #include "games/cards24/CardTableLayout.h"
 
 namespace quizorb {
-
-class CardTable;
 
 // Picture ids of the card table screen in the picture library.
 inline constexpr int kTableBackground = kArtCardsBackground;  // bitmap, the whole table
@@ -34,7 +34,7 @@ struct TableFrame {
 
 // Draws the card table into the screen's off-screen image. Holds the
 // pictures and fonts of the screen; every frame is drawn whole, starting
-// from the background picture.
+// from the background picture with the table's fixed places.
 class TableRenderer {
 public:
     explicit TableRenderer(const CardTableLayout& layout);
@@ -67,6 +67,11 @@ public:
     const CardTableLayout& Layout() const { return layout_; }
 
 private:
+    // The background with the places that never move drawn over it: the
+    // empty home and expression places, the "=" and result cards and the
+    // palette. Drawn again only when the target or the palette changes.
+    const QImage& Base(const CardTable& table) const;
+    void DrawPlaces(QPainter& p, const CardTable& table) const;
     void DrawCards(QPainter& p, const CardTable& table, const TableFrame& frame) const;
     void DrawLabels(QPainter& p, const CardTable& table) const;
     void DrawResultLabel(QPainter& p, const QString& result) const;
@@ -76,6 +81,9 @@ private:
 
     const CardTableLayout& layout_;
     QImage background_;
+    mutable QImage base_;
+    mutable int baseTarget_ = 0;
+    mutable std::array<int, kPaletteCount> basePalette_{};
     QImage dragSurface_;
     QImage bigRight_;
     QImage bigWrong_;
