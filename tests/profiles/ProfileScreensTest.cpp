@@ -309,6 +309,19 @@ TEST_F(Profiles, ClicksOnTheChartsAreHarmless)
         QTest::mouseRelease(handle, Qt::RightButton, Qt::NoModifier, centre);
         QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, centre);
     }
+    // A right press while the left button, pressed on a chart, is still
+    // held, away from that chart: the chart that the left press grabbed
+    // gets a press outside itself (this used to crash inside the chart).
+    for (QChartView* held : charts) {
+        const QPoint first = held->mapTo(shell->window.get(), held->rect().center());
+        for (const QPoint& second : {first + QPoint(held->width(), 0), QPoint(2, 2)}) {
+            QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, first);
+            QTest::mouseMove(handle, second);
+            QTest::mousePress(handle, Qt::RightButton, Qt::NoModifier, second);
+            QTest::mouseRelease(handle, Qt::RightButton, Qt::NoModifier, second);
+            QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, second);
+        }
+    }
     EXPECT_EQ(shell->window->ScreenSlot(kProgressIndex), screen);
     EXPECT_EQ(screen->View()->findChildren<QChartView*>().size(), charts.size());
 }
