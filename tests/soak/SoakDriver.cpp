@@ -36,6 +36,10 @@ namespace {
 // Events between the progress lines of a run.
 constexpr int kProgressEvery = 5000;
 
+// Mixed into the run's seed for the clock that screens seed their deals
+// from, so that it does not repeat the run's own draws.
+constexpr std::uint32_t kClockSeedMix = 0x9e3779b9u;
+
 // Keys a child may press anywhere: digits, arrows, page keys, the keys that
 // confirm and cancel, editing keys and some letters and signs.
 constexpr Qt::Key kKeys[] = {
@@ -191,12 +195,19 @@ std::FILE* OpenFramesFile()
 class SoakRun {
 public:
     SoakRun(const SoakScreen& entry, std::uint32_t seed)
-        : entry_(entry), random_(seed), previousFolder_(QDir::currentPath())
+        : entry_(entry), random_(seed), clock_(seed ^ kClockSeedMix), previousFolder_(QDir::currentPath())
     {
         // The practice screens keep their settings in the working folder.
         QDir::setCurrent(QString::fromStdString(folder_.Path()));
+        // Screens seed their deals from the clock; here the run's seed
+        // stands in for it, so that a seed replays every deal as well.
+        SetClockSeedSource([this] { return static_cast<std::uint32_t>(clock_()); });
     }
-    ~SoakRun() { QDir::setCurrent(previousFolder_); }
+    ~SoakRun()
+    {
+        SetClockSeedSource({});
+        QDir::setCurrent(previousFolder_);
+    }
     SoakRun(const SoakRun&) = delete;
     SoakRun& operator=(const SoakRun&) = delete;
 
@@ -380,8 +391,8 @@ private:
             outcome.failure = "the menu button did not open the screen" + History();
             return false;
         }
-        // Screens seed the program's generator from the clock when they open;
-        // from here on it follows the run's seed (later deals, restarts).
+        // Screens seed the program's generator when they open (from the
+        // run's stand-in clock); from here on it follows the run's own draws.
         SeedRandom(static_cast<std::uint32_t>(random_()));
         ++outcome.visits;
         return true;
@@ -653,6 +664,7 @@ private:
 
     const SoakScreen& entry_;
     std::mt19937 random_;
+    std::mt19937 clock_;  // what the screens read as the clock when they seed their deals
     ScratchFolder folder_;
     QString previousFolder_;
     ShellTestHarness shell_;

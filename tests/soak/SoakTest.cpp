@@ -6,8 +6,11 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "practice/board/ScratchFolder.h"
 #include "screens/ModeScreens.h"
 #include "soak/SoakScreens.h"
 #include "support/ShellTestHarness.h"
@@ -68,6 +71,41 @@ TEST(Soak, Drill)
 TEST(Soak, Progress)
 {
     Soak("progress", "Progress", 1506);
+}
+
+std::string FileText(const std::string& path)
+{
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+// A seed replays a run exactly, the screens' own deals included: two runs
+// with the same seed show the same picture after every event.
+TEST(Soak, ASeedReplaysTheSameFrames)
+{
+    constexpr int kEvents = 150;
+    const char* previous = std::getenv("QUIZORB_SOAK_FRAMES");
+    const std::string kept = previous ? previous : "";
+    ScratchFolder folder;
+    for (const char* name : {"elimination", "drill"}) {
+        const SoakScreen* screen = FindSoakScreen(name);
+        ASSERT_NE(screen, nullptr);
+        std::string frames[2];
+        for (int run = 0; run < 2; ++run) {
+            const std::string path = folder.Path() + "/frames" + std::to_string(run) + ".txt";
+            setenv("QUIZORB_SOAK_FRAMES", path.c_str(), 1);
+            EXPECT_EQ(RunSoak(*screen, 77, kEvents).failure, "") << name;
+            frames[run] = FileText(path);
+        }
+        EXPECT_FALSE(frames[0].empty()) << name;
+        EXPECT_EQ(frames[0], frames[1]) << name;
+    }
+    if (previous) {
+        setenv("QUIZORB_SOAK_FRAMES", kept.c_str(), 1);
+    } else {
+        unsetenv("QUIZORB_SOAK_FRAMES");
+    }
 }
 
 // Every screen the menu registers has a soak entry, so that a new screen

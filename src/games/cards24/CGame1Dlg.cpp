@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <ctime>
 
 #include "assets/ArtIds.h"
 #include "assets/CardLibrary.h"
@@ -67,7 +66,7 @@ CGame1Dlg::~CGame1Dlg() = default;
 
 void CGame1Dlg::InitScreen()
 {
-    SeedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
+    SeedRandomFromClock();
 
     struct ButtonPlace {
         int id, x, y, normal, pressed, hover;

@@ -5,7 +5,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
-#include <ctime>
 
 #include "assets/ArtIds.h"
 #include "assets/ProgramResources.h"
@@ -58,7 +57,7 @@ CGame2Dlg::~CGame2Dlg() = default;
 
 void CGame2Dlg::InitScreen()
 {
-    SeedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
+    SeedRandomFromClock();
 
     struct ButtonPlace {
         int id, x, normal, pressed, hover;

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <chrono>
-#include <ctime>
 
 #include "assets/ArtIds.h"
 #include "assets/Sound.h"
@@ -63,7 +62,7 @@ CGame3Dlg::~CGame3Dlg() = default;
 
 void CGame3Dlg::InitScreen()
 {
-    SeedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
+    SeedRandomFromClock();
 
     struct ButtonPlace {
         int id, x, y, w, h, normal, pressed, hover, mask;

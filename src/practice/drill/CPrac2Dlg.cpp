@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <array>
-#include <ctime>
 
 #include "assets/ArtIds.h"
 #include "controls/CReportCtrl.h"
@@ -274,7 +273,7 @@ void CPrac2Dlg::StartRun(bool newSet)
     const std::u16string empty = EmptyCellString();
     if (newSet) {
         list_->RemoveAllRows();
-        SeedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
+        SeedRandomFromClock();
         for (int i = 0; i < settings_.questionCount; ++i) {
             const std::u16string text = GenerateQuestion(settings_);
             list_->AddRow(i);

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
-#include <ctime>
 
 #include "assets/ArtIds.h"
 #include "controls/CReportCtrl.h"
@@ -259,7 +258,7 @@ void CPrac4Dlg::StartRun(bool newSet)
     StopTimer(kMoveOnTimer);
     if (newSet) {
         list_->RemoveAllRows();
-        SeedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
+        SeedRandomFromClock();
         for (int i = 0; i < settings_.questionCount; ++i) {
             const ExpressionQuestion question = GenerateExpressionQuestion(settings_);
             list_->AddRow(i);
