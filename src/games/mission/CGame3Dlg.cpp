@@ -102,6 +102,9 @@ void CGame3Dlg::Redraw(QStringView request)
 void CGame3Dlg::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
+    // The frame is opaque everywhere: copying it is the same as drawing it
+    // over what was there, and much cheaper.
+    p.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& r : event->region()) p.drawImage(r.topLeft(), image_, r);
 }
 
