@@ -150,14 +150,11 @@ void MissionRenderer::DrawSquares(QPainter& p, const MissionGame& game) const
             ink = QColor(grey, grey, grey);
         }
         const QRect square(at, QSize(kSquarePixels, kSquarePixels));
-        const QString digit = QString::number(s.value);
         if (copies && background_.rect().contains(square)) {
-            const SpriteKey key{at, fill.rgba(), ink.rgba(), digit[0].unicode()};
+            const SpriteKey key{at, fill.rgba(), ink.rgba(), static_cast<char16_t>(u'0' + s.value)};
             const QImage& sprite =
-                squares_.Sprite(key, background_, square, p.renderHints(), [&](QPainter& q) {
-                    q.setFont(digitFont_);
-                    DrawSquare(q, square, fill, ink, digit);
-                });
+                squares_.Sprite(key, background_, square, p.renderHints(),
+                                [&](QPainter& q) { DrawSquare(q, square, fill, ink, s.value); });
             p.setClipping(false);
             p.drawImage(at, sprite);
             continue;
@@ -165,20 +162,44 @@ void MissionRenderer::DrawSquares(QPainter& p, const MissionGame& game) const
         // New squares wait above the board and come into sight as they fall in.
         p.setClipRect(kMissionBoardArea);
         p.setClipping(s.state == kSquareFalling);
-        DrawSquare(p, square, fill, ink, digit);
+        DrawSquare(p, square, fill, ink, s.value);
     }
     p.restore();
 }
 
 void MissionRenderer::DrawSquare(QPainter& p, const QRect& square, const QColor& fill, const QColor& ink,
-                                 const QString& digit) const
+                                 int digit) const
 {
     p.setFont(digitFont_);
     p.setPen(QPen(kBlack, 1));
     p.setBrush(fill);
     p.drawRoundedRect(QRectF(square).adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
     p.setPen(ink);
-    p.drawText(square, Qt::AlignCenter | Qt::TextSingleLine, digit);
+    if (digit < 0 || digit > 9 || square.width() != kSquarePixels) {
+        p.drawText(square, Qt::AlignCenter | Qt::TextSingleLine, QString::number(digit));
+        return;
+    }
+    // Centred down the square as drawText centres a single line.
+    const QTextLayout& layout = DigitLayout(digit);
+    const qreal top = (square.height() - layout.lineAt(0).height()) / 2;
+    layout.draw(&p, QPointF(square.x(), square.y() + top));
+}
+
+const QTextLayout& MissionRenderer::DigitLayout(int digit) const
+{
+    std::unique_ptr<QTextLayout>& layout = digitLayouts_[static_cast<std::size_t>(digit)];
+    if (layout) return *layout;
+    layout = std::make_unique<QTextLayout>(QString::number(digit), digitFont_);
+    layout->setCacheEnabled(true);
+    QTextOption option(Qt::AlignCenter);
+    option.setWrapMode(QTextOption::ManualWrap);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    line.setLineWidth(kSquarePixels);
+    line.setPosition(QPointF(0, 0));
+    layout->endLayout();
+    return *layout;
 }
 
 void MissionRenderer::DrawCaptions(QPainter& p, const MissionGame& game) const

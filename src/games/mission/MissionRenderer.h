@@ -5,6 +5,9 @@
 #include <QRect>
 #include <QRegion>
 #include <QStringView>
+#include <QTextLayout>
+#include <array>
+#include <memory>
 
 #include "assets/SpriteCache.h"
 
@@ -41,10 +44,10 @@ public:
     void Render(QImage& image, const MissionGame& game) const;
 
     // One square as the board shows it: its rounded outline filled with
-    // `fill`, and its digit in `ink`. It stays inside `square`, which lets
-    // the board copy resting squares instead of drawing them again.
-    void DrawSquare(QPainter& p, const QRect& square, const QColor& fill, const QColor& ink,
-                    const QString& digit) const;
+    // `fill`, and its digit in `ink`, centred. It stays inside `square`,
+    // which lets the board copy resting squares instead of drawing them
+    // again.
+    void DrawSquare(QPainter& p, const QRect& square, const QColor& fill, const QColor& ink, int digit) const;
 
 private:
     void DrawSquares(QPainter& p, const MissionGame& game) const;
@@ -54,7 +57,14 @@ private:
     void DrawEquations(QPainter& p, const MissionGame& game) const;
     void DrawMessage(QPainter& p, const MissionGame& game) const;
 
+    // The digits 0 to 9 laid out once in the digit font, centred across a
+    // square. Drawing a laid-out line puts the glyphs exactly where drawText
+    // puts them, without shaping the digit again for every square of every
+    // frame (a shaking board draws each square anew each frame).
+    const QTextLayout& DigitLayout(int digit) const;
+
     QImage background_;
+    mutable std::array<std::unique_ptr<QTextLayout>, 10> digitLayouts_;
     // Squares resting in their cells, as drawn over the background.
     mutable SpriteCache squares_{kMissionSquareSprites};
     QFont digitFont_;    // "Lucida Handwriting" 40: digits, "CONGRATULATIONS"

@@ -5,6 +5,7 @@
 
 #include "games/mission/MissionGame.h"
 #include "games/mission/MissionRenderer.h"
+#include "platform/Fonts.h"
 
 namespace quizorb {
 namespace {
@@ -22,7 +23,7 @@ TEST(MissionRenderer, EverySquareStaysInsideItsCell)
         {
             QPainter p(&canvas);
             p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-            renderer.DrawSquare(p, cell, QColor(220, 220, 220), Qt::black, QString::number(digit));
+            renderer.DrawSquare(p, cell, QColor(220, 220, 220), Qt::black, digit);
         }
         int outside = 0;
         for (int y = 0; y < canvas.height(); ++y) {
@@ -31,6 +32,40 @@ TEST(MissionRenderer, EverySquareStaysInsideItsCell)
             }
         }
         EXPECT_EQ(outside, 0) << "digit " << digit;
+    }
+}
+
+// A square's digit, drawn from its laid-out line, lands on the very pixels
+// that drawText gives it, wherever the square is (a shaking board puts
+// squares anywhere).
+TEST(MissionRenderer, SquaresDrawTheirDigitsAsDrawTextDoes)
+{
+    const MissionRenderer renderer;
+    const QFont font = ProgramFont(QStringLiteral("Lucida Handwriting"), 40);
+    const QPainter::RenderHints hints = QPainter::Antialiasing | QPainter::TextAntialiasing;
+    for (int digit = 0; digit <= 9; ++digit) {
+        for (const QPoint& at : {QPoint(8, 8), QPoint(71, 133), QPoint(250, 3)}) {
+            const QRect square(at, QSize(kSquarePixels, kSquarePixels));
+            QImage expected(320, 200, QImage::Format_ARGB32_Premultiplied);
+            expected.fill(QColor(250, 240, 210));
+            QImage drawn = expected.copy();
+            {
+                QPainter p(&expected);
+                p.setRenderHints(hints);
+                p.setPen(QPen(Qt::black, 1));
+                p.setBrush(QColor(220, 200, 0));
+                p.drawRoundedRect(QRectF(square).adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
+                p.setFont(font);
+                p.setPen(QColor(0, 178, 0));
+                p.drawText(square, Qt::AlignCenter | Qt::TextSingleLine, QString::number(digit));
+            }
+            {
+                QPainter p(&drawn);
+                p.setRenderHints(hints);
+                renderer.DrawSquare(p, square, QColor(220, 200, 0), QColor(0, 178, 0), digit);
+            }
+            EXPECT_EQ(drawn, expected) << "digit " << digit << " at " << at.x() << "," << at.y();
+        }
     }
 }
 
