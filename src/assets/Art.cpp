@@ -10,6 +10,7 @@
 #include <QResource>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace quizorb {
 
@@ -203,6 +204,15 @@ void DrawArtCopy(QPainter& painter, const QRect& dest, const QPixmap& picture)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, dest.size() != picture.size());
     painter.drawPixmap(dest, picture);
     painter.restore();
+}
+
+void StartFrameFrom(QImage& frame, const QImage& base)
+{
+    if (frame.size() != base.size() || frame.format() != base.format()) {
+        frame = base.copy();
+    } else {
+        std::memcpy(frame.bits(), base.constBits(), static_cast<std::size_t>(frame.sizeInBytes()));
+    }
 }
 
 }  // namespace quizorb

@@ -36,6 +36,9 @@ void DrawArtPng(QPainter& painter, const QRect& dest, const QImage& picture, int
 // Plain (scaled when needed) copy of a "JPG" picture or a bitmap.
 void DrawArtCopy(QPainter& painter, const QRect& dest, const QImage& picture);
 void DrawArtCopy(QPainter& painter, const QRect& dest, const QPixmap& picture);
+// Makes `frame` a copy of `base`, reusing the frame's pixels when it already
+// has the base's size and format (a board's every frame starts so).
+void StartFrameFrom(QImage& frame, const QImage& base);
 
 // The three kinds of picture, as stored in the library.
 enum class ArtKind { Bitmap, Png, Jpg };

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <cstring>
 
 #include "assets/Art.h"
 #include "assets/CardLibrary.h"
@@ -86,12 +85,7 @@ void TableRenderer::Render(QImage& image, const CardTable& table, const TableFra
 {
     // Every frame starts from the table's fixed places drawn over the
     // background.
-    const QImage& base = Base(table);
-    if (image.size() != base.size() || image.format() != base.format()) {
-        image = base.copy();
-    } else {
-        std::memcpy(image.bits(), base.constBits(), static_cast<size_t>(image.sizeInBytes()));
-    }
+    StartFrameFrom(image, Base(table));
     QPainter p(&image);
     StartPainter(p);
     p.setFont(times12_);

@@ -1,7 +1,6 @@
 #include "games/elimination/BoardRenderer.h"
 
 #include <QPainter>
-#include <cstring>
 
 #include "assets/Art.h"
 #include "games/elimination/BoardLayout.h"
@@ -81,12 +80,7 @@ QPoint BoardRenderer::HintPointerCorner(int squareIndex)
 void BoardRenderer::Render(QImage& image, const EqualBoard& board, const QString& helpText)
 {
     // Every frame starts from the background with the board's picture.
-    const QImage& base = Base(board);
-    if (image.size() != base.size() || image.format() != base.format()) {
-        image = base.copy();
-    } else {
-        std::memcpy(image.bits(), base.constBits(), static_cast<size_t>(image.sizeInBytes()));
-    }
+    StartFrameFrom(image, Base(board));
     QPainter p(&image);
     p.setRenderHints(kFrameHints);
     DrawSquares(p, board);

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QSet>
-#include <cstring>
 #include <utility>
 
 #include "assets/Art.h"
@@ -88,11 +87,7 @@ QImage MissionRenderer::NewImage() const
 
 void MissionRenderer::Render(QImage& image, const MissionGame& game) const
 {
-    if (image.size() != background_.size() || image.format() != background_.format()) {
-        image = background_.copy();
-    } else {
-        std::memcpy(image.bits(), background_.constBits(), static_cast<std::size_t>(image.sizeInBytes()));
-    }
+    StartFrameFrom(image, background_);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     DrawSquares(p, game);
