@@ -24,6 +24,7 @@
 #include "platform/ModalDialogs.h"
 #include "platform/Pace.h"
 #include "platform/Random.h"
+#include "platform/WindowTimers.h"
 #include "practice/board/ScratchFolder.h"
 #include "print/PrintService.h"
 #include "print/SheetPainter.h"
@@ -182,6 +183,24 @@ protected:
             }
         }
         return false;
+    }
+};
+
+// The windows' own timers expire only when the soak fires them. Left to the
+// wall clock they would also expire inside the modal loops of Qt's own
+// menus and dialogs, after however long the run took to get there, and a
+// seed would no longer replay the same pictures on a slower or faster build.
+class WallClockTimerStop : public QObject {
+public:
+    WallClockTimerStop() { qApp->installEventFilter(this); }
+    ~WallClockTimerStop() override { qApp->removeEventFilter(this); }
+    WallClockTimerStop(const WallClockTimerStop&) = delete;
+    WallClockTimerStop& operator=(const WallClockTimerStop&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return event->type() == QEvent::Timer && qobject_cast<WindowTimers*>(watched) != nullptr;
     }
 };
 
@@ -669,6 +688,7 @@ private:
     QString previousFolder_;
     ShellTestHarness shell_;
     ContextMenuCloser menuCloser_;
+    WallClockTimerStop wallClockTimerStop_;
     SoakPacer pacer_{*this};
     SoakMessageBoxes boxes_{*this};
     SoakDialogs dialogs_{*this};
