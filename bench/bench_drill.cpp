@@ -14,12 +14,12 @@
 namespace {
 
 using quizorb::BuildWorksheet;
+using quizorb::DrillSettings;
 using quizorb::EmptyCellString;
-using quizorb::Prac2Settings;
 
 void BM_BuildWorksheet(benchmark::State& state, const char16_t* question)
 {
-    Prac2Settings settings;
+    DrillSettings settings;
     std::u16string expected = EmptyCellString();
     const std::u16string entered = EmptyCellString();
     int current = 0;
@@ -38,7 +38,7 @@ BENCHMARK_CAPTURE(BM_BuildWorksheet, FiveDigitDivisionByOneDigit, u"98765 \u00F7
 
 void BM_GenerateAndLayOutARunOf100(benchmark::State& state)
 {
-    Prac2Settings settings;
+    DrillSettings settings;
     settings.questionCount = 100;
     settings.randomDigits = 1;
     quizorb::SeedRandom(1);

@@ -9,22 +9,22 @@
 
 namespace {
 
-using quizorb::Prac4Settings;
+using quizorb::ExerciseSettings;
 
-Prac4Settings Heaviest(bool equation)
+ExerciseSettings Heaviest(bool equation)
 {
-    Prac4Settings s;
-    s.stepCount = Prac4Settings::kMaxStepCount;
-    s.integerDigits = Prac4Settings::kMaxIntegerDigits;
-    s.decimalDigits = Prac4Settings::kMaxDecimalDigits;
-    s.bracketLevel = Prac4Settings::kMaxBracketLevel;
+    ExerciseSettings s;
+    s.stepCount = ExerciseSettings::kMaxStepCount;
+    s.integerDigits = ExerciseSettings::kMaxIntegerDigits;
+    s.decimalDigits = ExerciseSettings::kMaxDecimalDigits;
+    s.bracketLevel = ExerciseSettings::kMaxBracketLevel;
     s.noEquation = equation ? 0 : 1;
     return s;
 }
 
 // One question; the generator runs on from seed 1, so every iteration draws
 // a different question.
-void BM_GenerateQuestion(benchmark::State& state, Prac4Settings settings)
+void BM_GenerateQuestion(benchmark::State& state, ExerciseSettings settings)
 {
     quizorb::SeedRandom(1);
     std::size_t length = 0;
@@ -36,7 +36,7 @@ void BM_GenerateQuestion(benchmark::State& state, Prac4Settings settings)
     state.counters["chars/question"] =
         benchmark::Counter(static_cast<double>(length), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK_CAPTURE(BM_GenerateQuestion, defaults, Prac4Settings{});
+BENCHMARK_CAPTURE(BM_GenerateQuestion, defaults, ExerciseSettings{});
 BENCHMARK_CAPTURE(BM_GenerateQuestion, heaviest_equation, Heaviest(true))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GenerateQuestion, heaviest_ordinary, Heaviest(false))->Unit(benchmark::kMicrosecond);
 
@@ -44,8 +44,8 @@ BENCHMARK_CAPTURE(BM_GenerateQuestion, heaviest_ordinary, Heaviest(false))->Unit
 // generates it when a run starts.
 void BM_GenerateRunOfHundredHeaviest(benchmark::State& state)
 {
-    Prac4Settings settings = Heaviest(true);
-    settings.questionCount = Prac4Settings::kMaxQuestionCount;
+    ExerciseSettings settings = Heaviest(true);
+    settings.questionCount = ExerciseSettings::kMaxQuestionCount;
     std::uint32_t seed = 0;
     for (auto _ : state) {
         quizorb::SeedRandom(++seed);

@@ -13,7 +13,7 @@
 
 namespace {
 
-using quizorb::CExprEvaluator;
+using quizorb::ExprEvaluator;
 
 const char16_t* const kCandidates[] = {
     u"8 / ( 3 - 8 / 3 )",      u"( 1 + 2 ) * ( 3 + 5 )", u"13 * 2 - 1 - 1",
@@ -52,7 +52,7 @@ void CandidateArgs(benchmark::internal::Benchmark* b)
 
 void BM_EvaluateToValue(benchmark::State& state)
 {
-    const CExprEvaluator evaluator;
+    const ExprEvaluator evaluator;
     const std::u16string expr = kCandidates[state.range(0)];
     for (auto _ : state) benchmark::DoNotOptimize(evaluator.EvaluateToValue(expr));
     state.SetLabel(std::string(expr.begin(), expr.end()));
@@ -61,7 +61,7 @@ BENCHMARK(BM_EvaluateToValue)->Apply(CandidateArgs);
 
 void BM_EvaluateToText(benchmark::State& state)
 {
-    const CExprEvaluator evaluator;
+    const ExprEvaluator evaluator;
     const std::u16string expr = kCandidates[state.range(0)];
     for (auto _ : state) benchmark::DoNotOptimize(evaluator.EvaluateToText(expr));
     state.SetLabel(std::string(expr.begin(), expr.end()));
@@ -70,7 +70,7 @@ BENCHMARK(BM_EvaluateToText)->Apply(CandidateArgs);
 
 void BM_LongValue(benchmark::State& state)
 {
-    const CExprEvaluator evaluator;
+    const ExprEvaluator evaluator;
     const std::u16string expr = LongExpression(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(evaluator.EvaluateToValue(expr));
     state.SetLabel(std::to_string(expr.size()) + " chars");
@@ -79,7 +79,7 @@ BENCHMARK(BM_LongValue)->DenseRange(0, 2);
 
 void BM_LongText(benchmark::State& state)
 {
-    const CExprEvaluator evaluator;
+    const ExprEvaluator evaluator;
     const std::u16string expr = LongExpression(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(evaluator.EvaluateToText(expr));
     state.SetLabel(std::to_string(expr.size()) + " chars");
@@ -88,7 +88,7 @@ BENCHMARK(BM_LongText)->DenseRange(0, 2);
 
 void BM_DivideByZeroError(benchmark::State& state)
 {
-    const CExprEvaluator evaluator;
+    const ExprEvaluator evaluator;
     const std::u16string expr = u"8 / ( 3 - 3 ) + 1";
     for (auto _ : state) {
         try {
@@ -133,7 +133,7 @@ const char* const kTemplates[] = {
 // (93 x 24 x 1820 = 4 062 240). Includes building each candidate text.
 void BM_SolverSweep(benchmark::State& state)
 {
-    const CExprEvaluator evaluator;
+    const ExprEvaluator evaluator;
     std::vector<std::array<int, 4>> hands;
     for (int a = 1; a <= 13; ++a)
         for (int b = a; b <= 13; ++b)

@@ -22,7 +22,7 @@
 
 namespace {
 
-using quizorb::CExprEvaluator;
+using quizorb::ExprEvaluator;
 using quizorb::kBadExpression;
 using quizorb::kDivideByZero;
 
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 4096) return 0;
     const std::u16string expr(data, data + size);
-    const CExprEvaluator evaluator;
+    const ExprEvaluator evaluator;
 
     const Outcome text = Run([&](Outcome& o) { o.text = evaluator.EvaluateToText(expr); }, expr);
     const Outcome value = Run([&](Outcome& o) { o.value = evaluator.EvaluateToValue(expr); }, expr);

@@ -17,15 +17,15 @@
 #include <memory>
 #include <string>
 
-#include "games/cards24/CGame1Dlg.h"
+#include "games/cards24/CardGameScreen.h"
 #include "games/cards24/RedrawRequests.h"
-#include "games/elimination/CGame2Dlg.h"
-#include "games/mission/CGame3Dlg.h"
+#include "games/elimination/EliminationScreen.h"
 #include "games/mission/MissionRedraw.h"
-#include "practice/drill/CPrac2Dlg.h"
+#include "games/mission/MissionScreen.h"
 #include "practice/drill/DrillBoardPainter.h"
-#include "practice/exercise/CPrac4Dlg.h"
+#include "practice/drill/DrillScreen.h"
 #include "practice/exercise/ExerciseBoardPainter.h"
+#include "practice/exercise/ExerciseScreen.h"
 #include "progress/ProgressScreen.h"
 #include "progress/ProgressView.h"
 #include "support/ShellTestHarness.h"
@@ -47,9 +47,9 @@ Screen* Open(int index)
 // --- Mid-game states -------------------------------------------------------
 
 // Two cards and a sign in the expression, the clock running.
-CGame1Dlg* CardsMidGame()
+CardGameScreen* CardsMidGame()
 {
-    auto* screen = Open<CGame1Dlg>(kCards24Index);
+    auto* screen = Open<CardGameScreen>(kCards24Index);
     CardTable& table = screen->Table();
     table.QuickMove(HomeSlot(0));
     table.QuickMove(PaletteSlotOf('+'));
@@ -59,9 +59,9 @@ CGame1Dlg* CardsMidGame()
 }
 
 // Two squares in the left expression and one in the right.
-CGame2Dlg* EliminationMidGame()
+EliminationScreen* EliminationMidGame()
 {
-    auto* screen = Open<CGame2Dlg>(kEliminationIndex);
+    auto* screen = Open<EliminationScreen>(kEliminationIndex);
     EqualBoard& board = screen->Board();
     board.Select(Side::Left, 0, 0);
     board.Select(Side::Left, 1, 0);
@@ -71,9 +71,9 @@ CGame2Dlg* EliminationMidGame()
 }
 
 // Three squares selected.
-CGame3Dlg* MissionMidGame()
+MissionScreen* MissionMidGame()
 {
-    auto* screen = Open<CGame3Dlg>(kMissionIndex);
+    auto* screen = Open<MissionScreen>(kMissionIndex);
     MissionGame& game = screen->Game();
     const int row = kTopRow + 3;
     for (int col = 0; col < 3; ++col) game.SelectSquare(col, row);
@@ -118,13 +118,13 @@ void SlideStep(benchmark::State& state, int index)
 void RegisterCards()
 {
     benchmark::RegisterBenchmark("Cards24/Frame", [](benchmark::State& state) {
-        CGame1Dlg* screen = CardsMidGame();
+        CardGameScreen* screen = CardsMidGame();
         Frame(state, [screen] { screen->Render(kRedrawEverything); });
     });
     for (const char16_t* request : {kRedrawPanel, kRedrawHome, kRedrawHelp, kRedrawCards, kRedrawTable}) {
         const std::string name = "Cards24/Partial/" + QString::fromUtf16(request).toStdString();
         benchmark::RegisterBenchmark(name.c_str(), [request](benchmark::State& state) {
-            CGame1Dlg* screen = CardsMidGame();
+            CardGameScreen* screen = CardsMidGame();
             Frame(state, [screen, request] { screen->Render(request); });
         });
     }
@@ -140,14 +140,14 @@ void RegisterCards()
 void RegisterElimination()
 {
     benchmark::RegisterBenchmark("Elimination/Frame", [](benchmark::State& state) {
-        CGame2Dlg* screen = EliminationMidGame();
+        EliminationScreen* screen = EliminationMidGame();
         Frame(state, [screen] { screen->Render(kRedrawGame); });
     });
     for (RedrawRequest request :
          {kRedrawAdded, kRedrawLeftSide, kRedrawRightSide, kRedrawClock, kRedrawBoardHelp}) {
         const std::string name = "Elimination/Partial/" + std::string(request.begin(), request.end());
         benchmark::RegisterBenchmark(name.c_str(), [request](benchmark::State& state) {
-            CGame2Dlg* screen = EliminationMidGame();
+            EliminationScreen* screen = EliminationMidGame();
             Frame(state, [screen, request] { screen->Render(request); });
         });
     }
@@ -163,14 +163,14 @@ void RegisterElimination()
 void RegisterMission()
 {
     benchmark::RegisterBenchmark("Mission/Frame", [](benchmark::State& state) {
-        CGame3Dlg* screen = MissionMidGame();
+        MissionScreen* screen = MissionMidGame();
         Frame(state, [screen] { screen->Redraw(kMissionRedrawAll); });
     });
     for (const char16_t* request : {kMissionRedrawBoard, kMissionRedrawStatus, kMissionRedrawRise,
                                     kMissionRedrawMessage, kMissionRedrawScroll}) {
         const std::string name = "Mission/Partial/" + QString::fromUtf16(request).toStdString();
         benchmark::RegisterBenchmark(name.c_str(), [request](benchmark::State& state) {
-            CGame3Dlg* screen = MissionMidGame();
+            MissionScreen* screen = MissionMidGame();
             Frame(state, [screen, request] { screen->Redraw(request); });
         });
     }
@@ -187,11 +187,11 @@ void RegisterMission()
 // every change and repaint the areas that changed.
 void RegisterDrill()
 {
-    auto draw = [](CPrac2Dlg* screen, QImage& surface) {
+    auto draw = [](DrillScreen* screen, QImage& surface) {
         static const DrillBoardPainter painter;
-        const std::u16string status = screen->Cell(screen->CurrentItem(), CPrac2Dlg::kStatusColumn);
-        const std::u16string entered = screen->Cell(screen->CurrentItem(), CPrac2Dlg::kEnteredColumn);
-        const std::u16string expected = screen->Cell(screen->CurrentItem(), CPrac2Dlg::kExpectedColumn);
+        const std::u16string status = screen->Cell(screen->CurrentItem(), DrillScreen::kStatusColumn);
+        const std::u16string entered = screen->Cell(screen->CurrentItem(), DrillScreen::kEnteredColumn);
+        const std::u16string expected = screen->Cell(screen->CurrentItem(), DrillScreen::kExpectedColumn);
         DrillBoardView view;
         view.worksheet = &screen->CurrentWorksheet();
         view.status = status;
@@ -202,7 +202,7 @@ void RegisterDrill()
         painter.Paint(surface, screen->size(), view);
     };
     benchmark::RegisterBenchmark("Drill/Frame", [draw](benchmark::State& state) {
-        CPrac2Dlg* screen = PracticeMidGame<CPrac2Dlg>(kDrillIndex, CPrac2Dlg::kSettingsTimer);
+        DrillScreen* screen = PracticeMidGame<DrillScreen>(kDrillIndex, DrillScreen::kSettingsTimer);
         QImage surface = screen->Surface();
         Frame(state, [&] {
             draw(screen, surface);
@@ -210,7 +210,7 @@ void RegisterDrill()
         });
     });
     benchmark::RegisterBenchmark("Drill/Partial/Header", [draw](benchmark::State& state) {
-        CPrac2Dlg* screen = PracticeMidGame<CPrac2Dlg>(kDrillIndex, CPrac2Dlg::kSettingsTimer);
+        DrillScreen* screen = PracticeMidGame<DrillScreen>(kDrillIndex, DrillScreen::kSettingsTimer);
         QImage surface = screen->Surface();
         const QRect header(QPoint(kHeaderLeft, kHeaderTop), QPoint(kHeaderRight - 1, kHeaderBottom - 1));
         Frame(state, [&] {
@@ -220,7 +220,7 @@ void RegisterDrill()
     });
     benchmark::RegisterBenchmark("Drill/SlideStep",
                                  [](benchmark::State& state) {
-                                     PracticeMidGame<CPrac2Dlg>(kDrillIndex, CPrac2Dlg::kSettingsTimer);
+                                     PracticeMidGame<DrillScreen>(kDrillIndex, DrillScreen::kSettingsTimer);
                                      SlideStep(state, kDrillIndex);
                                  })
         ->UseManualTime()
@@ -229,9 +229,9 @@ void RegisterDrill()
 
 void RegisterExercise()
 {
-    auto draw = [](CPrac4Dlg* screen, QImage& surface) {
+    auto draw = [](ExerciseScreen* screen, QImage& surface) {
         static const ExerciseBoardPainter painter;
-        const std::u16string status = screen->Cell(screen->CurrentItem(), CPrac4Dlg::kStatusColumn);
+        const std::u16string status = screen->Cell(screen->CurrentItem(), ExerciseScreen::kStatusColumn);
         const std::u16string blank = screen->AnswerBox()->text().toStdU16String();
         ExerciseBoardView view;
         view.layout = &screen->BoardLayout();
@@ -242,7 +242,8 @@ void RegisterExercise()
         painter.Paint(surface, screen->size(), view);
     };
     benchmark::RegisterBenchmark("Exercise/Frame", [draw](benchmark::State& state) {
-        CPrac4Dlg* screen = PracticeMidGame<CPrac4Dlg>(kExerciseIndex, CPrac4Dlg::kSettingsTimer);
+        ExerciseScreen* screen =
+            PracticeMidGame<ExerciseScreen>(kExerciseIndex, ExerciseScreen::kSettingsTimer);
         QImage surface = screen->Surface();
         Frame(state, [&] {
             draw(screen, surface);
@@ -253,7 +254,8 @@ void RegisterExercise()
         const std::string name =
             area == kExerciseHeaderArea ? "Exercise/Partial/Header" : "Exercise/Partial/Board";
         benchmark::RegisterBenchmark(name.c_str(), [draw, area](benchmark::State& state) {
-            CPrac4Dlg* screen = PracticeMidGame<CPrac4Dlg>(kExerciseIndex, CPrac4Dlg::kSettingsTimer);
+            ExerciseScreen* screen =
+                PracticeMidGame<ExerciseScreen>(kExerciseIndex, ExerciseScreen::kSettingsTimer);
             QImage surface = screen->Surface();
             Frame(state, [&] {
                 draw(screen, surface);
@@ -263,7 +265,8 @@ void RegisterExercise()
     }
     benchmark::RegisterBenchmark("Exercise/SlideStep",
                                  [](benchmark::State& state) {
-                                     PracticeMidGame<CPrac4Dlg>(kExerciseIndex, CPrac4Dlg::kSettingsTimer);
+                                     PracticeMidGame<ExerciseScreen>(kExerciseIndex,
+                                                                     ExerciseScreen::kSettingsTimer);
                                      SlideStep(state, kExerciseIndex);
                                  })
         ->UseManualTime()

@@ -1,10 +1,10 @@
 #include "app/BuiltInScreens.h"
 
-#include "games/cards24/CGame1Dlg.h"
-#include "games/elimination/CGame2Dlg.h"
-#include "games/mission/CGame3Dlg.h"
-#include "practice/drill/CPrac2Dlg.h"
-#include "practice/exercise/CPrac4Dlg.h"
+#include "games/cards24/CardGameScreen.h"
+#include "games/elimination/EliminationScreen.h"
+#include "games/mission/MissionScreen.h"
+#include "practice/drill/DrillScreen.h"
+#include "practice/exercise/ExerciseScreen.h"
 #include "progress/ProgressScreen.h"
 #include "screens/ModeScreens.h"
 
@@ -14,11 +14,11 @@ namespace quizorb {
 // menu test checks that each named screen opens and returns).
 void RegisterBuiltInScreens()
 {
-    RegisterModeScreen<CPrac4Dlg>(kExerciseIndex, "exercise");
-    RegisterModeScreen<CGame1Dlg>(kCards24Index, "24-point");
-    RegisterModeScreen<CGame2Dlg>(kEliminationIndex, "elimination");
-    RegisterModeScreen<CGame3Dlg>(kMissionIndex, "mission");
-    RegisterModeScreen<CPrac2Dlg>(kDrillIndex, "drill");
+    RegisterModeScreen<ExerciseScreen>(kExerciseIndex, "exercise");
+    RegisterModeScreen<CardGameScreen>(kCards24Index, "24-point");
+    RegisterModeScreen<EliminationScreen>(kEliminationIndex, "elimination");
+    RegisterModeScreen<MissionScreen>(kMissionIndex, "mission");
+    RegisterModeScreen<DrillScreen>(kDrillIndex, "drill");
     RegisterModeScreen<ProgressScreen>(kProgressIndex, "progress");
 }
 

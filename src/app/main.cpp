@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "app/CnumiraApp.h"
+#include "app/QuizorbApp.h"
 #include "history/DataFolder.h"
 #include "profiles/ProfileService.h"
 
@@ -25,6 +25,6 @@ int main(int argc, char* argv[])
     // folder; reports of every mode go there from now on.
     quizorb::ProfileService profiles(quizorb::history::DataFolder());
 
-    quizorb::CnumiraApp app;
+    quizorb::QuizorbApp app;
     return app.Run(options);
 }

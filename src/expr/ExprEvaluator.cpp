@@ -20,7 +20,7 @@ using View = std::u16string_view;
 // Safety bounds of the exact evaluation. Well-formed input within the nesting
 // limit stays far below them; they only make sure that no input can make the
 // evaluation run away (Euclid's algorithm, for one, never ends on infinity).
-constexpr int kMaxEvaluationDepth = 4 * CExprEvaluator::kMaxNesting + 64;
+constexpr int kMaxEvaluationDepth = 4 * ExprEvaluator::kMaxNesting + 64;
 constexpr int kMaxRewriteRounds = 1000;
 constexpr int kMaxEuclidSteps = 5000;
 
@@ -93,13 +93,13 @@ bool CheckWellFormed(View s, int& maxDepth)
 bool IsSafeInput(View s)
 {
     int maxDepth = 0;
-    return CheckWellFormed(s, maxDepth) && maxDepth <= CExprEvaluator::kMaxNesting;
+    return CheckWellFormed(s, maxDepth) && maxDepth <= ExprEvaluator::kMaxNesting;
 }
 
 // Euclid's algorithm on whole-valued doubles; the result has the sign of b.
 double GreatestCommonDivisor(double a, double b)
 {
-    double r = CExprEvaluator::RoundedRemainder(a, b);
+    double r = ExprEvaluator::RoundedRemainder(a, b);
     // Beyond the double range the remainders turn into NaN and never reach 0.
     if (!std::isfinite(a) || !std::isfinite(b)) throw kBadExpression;
     int steps = 0;
@@ -107,7 +107,7 @@ double GreatestCommonDivisor(double a, double b)
         if (std::isnan(r) || ++steps > kMaxEuclidSteps) throw kBadExpression;
         a = b;
         b = r;
-        r = CExprEvaluator::RoundedRemainder(a, b);
+        r = ExprEvaluator::RoundedRemainder(a, b);
     }
     return b;
 }
@@ -148,7 +148,7 @@ std::pair<View, View> SplitFraction(View s)
 std::u16string ReduceOverOne(std::u16string numerator)
 {
     std::u16string denominator = u"1";
-    CExprEvaluator::ReduceFraction(numerator, denominator);
+    ExprEvaluator::ReduceFraction(numerator, denominator);
     if (denominator != u"1") {
         numerator += u'/';
         numerator += denominator;
@@ -266,9 +266,9 @@ public:
     std::u16string Evaluate(View e)
     {
         DepthGuard guard(depth_);
-        e = CExprEvaluator::StripOuterBrackets(e);
+        e = ExprEvaluator::StripOuterBrackets(e);
         if (e.empty()) return u"0";
-        if (CExprEvaluator::IsPlainNumber(e)) return ReduceOverOne(std::u16string(e));
+        if (ExprEvaluator::IsPlainNumber(e)) return ReduceOverOne(std::u16string(e));
 
         const std::vector<size_t> ops = TopLevelOperators(e, u'+', u'-');
         if (ops.empty()) return ProductFold(e);
@@ -286,7 +286,7 @@ public:
         const View first = term(0);
         if (!first.empty()) {
             acc = Operand(first);
-        } else if (ops.size() >= 2 && e[ops[0]] == u'-' && CExprEvaluator::IsPlainNumber(term(1))) {
+        } else if (ops.size() >= 2 && e[ops[0]] == u'-' && ExprEvaluator::IsPlainNumber(term(1))) {
             acc = u"-";
             acc += term(1);
             j = 2;
@@ -316,14 +316,14 @@ private:
     // it is a plain number, otherwise evaluated.
     std::u16string Operand(View part)
     {
-        part = CExprEvaluator::StripOuterBrackets(part);
-        if (CExprEvaluator::IsPlainNumber(part)) return std::u16string(part);
+        part = ExprEvaluator::StripOuterBrackets(part);
+        if (ExprEvaluator::IsPlainNumber(part)) return std::u16string(part);
         return Evaluate(part);
     }
 
     std::u16string CombineSum(std::u16string l, std::u16string r, char16_t op)
     {
-        if (CExprEvaluator::IsPlainNumber(l) && CExprEvaluator::IsPlainNumber(r)) {
+        if (ExprEvaluator::IsPlainNumber(l) && ExprEvaluator::IsPlainNumber(r)) {
             // Decimal literals are added exactly ("3 - 2.99" is 1/100); only
             // operands too long for that fall back to double arithmetic.
             std::u16string sum = ExactDecimalSum(l, r, op == u'-');
@@ -333,20 +333,19 @@ private:
             }
             return ReduceOverOne(std::move(sum));
         }
-        return ProductStep(CExprEvaluator::RewriteSum(r, l, op));
+        return ProductStep(ExprEvaluator::RewriteSum(r, l, op));
     }
 
     std::u16string CombineProduct(std::u16string l, std::u16string r, char16_t op)
     {
-        if (CExprEvaluator::IsPlainNumber(l) && CExprEvaluator::IsPlainNumber(r))
-            return PlainProduct(l, r, op);
-        return ProductStep(CExprEvaluator::RewriteProduct(r, l, op));
+        if (ExprEvaluator::IsPlainNumber(l) && ExprEvaluator::IsPlainNumber(r)) return PlainProduct(l, r, op);
+        return ProductStep(ExprEvaluator::RewriteProduct(r, l, op));
     }
 
     static std::u16string PlainProduct(std::u16string& l, std::u16string& r, char16_t op)
     {
         if (op == u'*') return ReduceOverOne(WriteNumber(ReadNumber(l) * ReadNumber(r)));
-        CExprEvaluator::ReduceFraction(l, r);
+        ExprEvaluator::ReduceFraction(l, r);
         if (r != u"1") {
             l += u'/';
             l += r;
@@ -387,9 +386,9 @@ private:
             const char16_t op = v[split];
             std::u16string l = Operand(v.substr(0, split));
             std::u16string r = Operand(v.substr(split + 1));
-            if (CExprEvaluator::IsPlainNumber(l) && CExprEvaluator::IsPlainNumber(r))
+            if (ExprEvaluator::IsPlainNumber(l) && ExprEvaluator::IsPlainNumber(r))
                 return PlainProduct(l, r, op);
-            e = CExprEvaluator::RewriteProduct(r, l, op);
+            e = ExprEvaluator::RewriteProduct(r, l, op);
         }
         throw kBadExpression;
     }
@@ -399,7 +398,7 @@ private:
 
 }  // namespace
 
-std::u16string CExprEvaluator::EvaluateToText(std::u16string expr) const
+std::u16string ExprEvaluator::EvaluateToText(std::u16string expr) const
 {
     expr = Normalize(std::move(expr));
     if (!IsSafeInput(expr)) throw kBadExpression;
@@ -407,7 +406,7 @@ std::u16string CExprEvaluator::EvaluateToText(std::u16string expr) const
     return evaluation.Evaluate(expr);
 }
 
-double CExprEvaluator::EvaluateToValue(std::u16string expr) const
+double ExprEvaluator::EvaluateToValue(std::u16string expr) const
 {
     expr = Normalize(std::move(expr));
     if (!IsSafeInput(expr)) throw kBadExpression;
@@ -416,7 +415,7 @@ double CExprEvaluator::EvaluateToValue(std::u16string expr) const
     return value == 0 ? 0.0 : value;  // never -0
 }
 
-std::u16string CExprEvaluator::Normalize(std::u16string expr)
+std::u16string ExprEvaluator::Normalize(std::u16string expr)
 {
     size_t out = 0;
     for (size_t i = 0; i < expr.size(); ++i) {
@@ -433,13 +432,13 @@ std::u16string CExprEvaluator::Normalize(std::u16string expr)
     return expr;
 }
 
-bool CExprEvaluator::IsWellFormed(std::u16string_view s)
+bool ExprEvaluator::IsWellFormed(std::u16string_view s)
 {
     int maxDepth = 0;
     return CheckWellFormed(s, maxDepth);
 }
 
-std::u16string_view CExprEvaluator::StripOuterBrackets(std::u16string_view s)
+std::u16string_view ExprEvaluator::StripOuterBrackets(std::u16string_view s)
 {
     while (s.size() >= 2 && s.front() == u'(' && s.back() == u')') {
         int count = 0;
@@ -457,7 +456,7 @@ std::u16string_view CExprEvaluator::StripOuterBrackets(std::u16string_view s)
     return s;
 }
 
-bool CExprEvaluator::IsPlainNumber(std::u16string_view s)
+bool ExprEvaluator::IsPlainNumber(std::u16string_view s)
 {
     size_t i = !s.empty() && s[0] == u'-' ? 1 : 0;
     bool digit = false;
@@ -474,7 +473,7 @@ bool CExprEvaluator::IsPlainNumber(std::u16string_view s)
     return digit;
 }
 
-double CExprEvaluator::RoundedRemainder(double a, double b)
+double ExprEvaluator::RoundedRemainder(double a, double b)
 {
     if (b == 0) throw kDivideByZero;
     const double q = std::fabs(a) / std::fabs(b);
@@ -482,7 +481,7 @@ double CExprEvaluator::RoundedRemainder(double a, double b)
     return std::floor((q - std::floor(q)) * b + 0.5);
 }
 
-void CExprEvaluator::ReduceFraction(std::u16string& numerator, std::u16string& denominator)
+void ExprEvaluator::ReduceFraction(std::u16string& numerator, std::u16string& denominator)
 {
     numerator = WriteExact(ReadNumber(numerator));
     denominator = WriteExact(ReadNumber(denominator));
@@ -501,7 +500,7 @@ void CExprEvaluator::ReduceFraction(std::u16string& numerator, std::u16string& d
     denominator = WriteExact(bottom);
 }
 
-std::u16string CExprEvaluator::RewriteSum(std::u16string_view r, std::u16string_view l, char16_t op)
+std::u16string ExprEvaluator::RewriteSum(std::u16string_view r, std::u16string_view l, char16_t op)
 {
     const auto [a, b] = SplitFraction(l);
     const auto [c, d] = SplitFraction(r);
@@ -524,7 +523,7 @@ std::u16string CExprEvaluator::RewriteSum(std::u16string_view r, std::u16string_
     return text;
 }
 
-std::u16string CExprEvaluator::RewriteProduct(std::u16string_view r, std::u16string_view l, char16_t op)
+std::u16string ExprEvaluator::RewriteProduct(std::u16string_view r, std::u16string_view l, char16_t op)
 {
     const auto [x1, x2] = SplitFraction(l);
     const auto [x3, x4] = SplitFraction(r);

@@ -14,7 +14,7 @@ extern const char16_t* const kBadExpression;  // "Bad expression."
 extern const char16_t* const kDivideByZero;   // "Error: Divide by 0."
 
 // Stateless; an instance may be shared or made where needed.
-class CExprEvaluator {
+class ExprEvaluator {
 public:
     // Exact result: a whole number ("36", "-3") or "numerator/denominator" in
     // lowest terms with a positive denominator ("7/2", "-1/2"). The empty

@@ -17,7 +17,7 @@ int SquareOf(int coordinate, int origin)
     return offset >= 0 ? offset / kGridSize : -((-offset + kGridSize - 1) / kGridSize);
 }
 
-PrintedDrillQuestion LayOut(const std::u16string& question, Prac2Settings& working)
+PrintedDrillQuestion LayOut(const std::u16string& question, DrillSettings& working)
 {
     PrintedDrillQuestion printed;
     printed.question = question;
@@ -46,11 +46,11 @@ PrintedDrillQuestion LayOut(const std::u16string& question, Prac2Settings& worki
 
 }  // namespace
 
-std::vector<PrintedDrillQuestion> DrillQuestionSet(const Prac2Settings& settings, int count)
+std::vector<PrintedDrillQuestion> DrillQuestionSet(const DrillSettings& settings, int count)
 {
     // The generator and the layout write digit counts into the settings in
     // random-digit mode: they work on a copy, as a run does on its own.
-    Prac2Settings working = settings;
+    DrillSettings working = settings;
     std::vector<std::u16string> texts;
     for (int i = 0; i < count; ++i) texts.push_back(GenerateQuestion(working));
     std::vector<PrintedDrillQuestion> questions;
@@ -58,7 +58,7 @@ std::vector<PrintedDrillQuestion> DrillQuestionSet(const Prac2Settings& settings
     return questions;
 }
 
-std::vector<PrintedDrillQuestion> SeededDrillQuestions(const Prac2Settings& settings, std::uint32_t seed,
+std::vector<PrintedDrillQuestion> SeededDrillQuestions(const DrillSettings& settings, std::uint32_t seed,
                                                        int count)
 {
     SeedRandom(seed);

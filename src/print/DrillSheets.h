@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "practice/drill/Prac2Settings.h"
+#include "practice/drill/DrillSettings.h"
 #include "practice/drill/Worksheet.h"
 #include "print/SheetLayout.h"
 
@@ -27,9 +27,9 @@ struct PrintedDrillQuestion {
 
 // `count` questions of `settings`, drawn from the generator as a run of the
 // drill draws them; the caller's settings stay as they are.
-std::vector<PrintedDrillQuestion> DrillQuestionSet(const Prac2Settings& settings, int count);
+std::vector<PrintedDrillQuestion> DrillQuestionSet(const DrillSettings& settings, int count);
 // The same after seeding the generator with `seed`.
-std::vector<PrintedDrillQuestion> SeededDrillQuestions(const Prac2Settings& settings, std::uint32_t seed,
+std::vector<PrintedDrillQuestion> SeededDrillQuestions(const DrillSettings& settings, std::uint32_t seed,
                                                        int count);
 
 // What the key writes into the cells: the expected digit of every answer

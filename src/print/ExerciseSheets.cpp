@@ -30,7 +30,7 @@ BoardRect BoundsOf(const ExerciseBoardLayout& layout)
 
 }  // namespace
 
-std::vector<PrintedExpression> ExpressionQuestionSet(Prac4Settings settings, int count)
+std::vector<PrintedExpression> ExpressionQuestionSet(ExerciseSettings settings, int count)
 {
     settings.Repair();
     std::vector<PrintedExpression> questions;
@@ -44,7 +44,7 @@ std::vector<PrintedExpression> ExpressionQuestionSet(Prac4Settings settings, int
     return questions;
 }
 
-std::vector<PrintedExpression> SeededExpressionQuestions(const Prac4Settings& settings, std::uint32_t seed,
+std::vector<PrintedExpression> SeededExpressionQuestions(const ExerciseSettings& settings, std::uint32_t seed,
                                                          int count)
 {
     SeedRandom(seed);

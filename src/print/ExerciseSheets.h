@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "practice/exercise/ExerciseBoard.h"
+#include "practice/exercise/ExerciseSettings.h"
 #include "practice/exercise/ExpressionGenerator.h"
-#include "practice/exercise/Prac4Settings.h"
 #include "print/SheetLayout.h"
 
 namespace quizorb {
@@ -23,8 +23,8 @@ struct PrintedExpression {
 
 // `count` questions of `settings` (repaired first) drawn from the generator as
 // a run draws them.
-std::vector<PrintedExpression> ExpressionQuestionSet(Prac4Settings settings, int count);
-std::vector<PrintedExpression> SeededExpressionQuestions(const Prac4Settings& settings, std::uint32_t seed,
+std::vector<PrintedExpression> ExpressionQuestionSet(ExerciseSettings settings, int count);
+std::vector<PrintedExpression> SeededExpressionQuestions(const ExerciseSettings& settings, std::uint32_t seed,
                                                          int count);
 
 // Board pixels to points on the sheet.

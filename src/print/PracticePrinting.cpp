@@ -19,13 +19,13 @@ void SeedAfresh()
 
 }  // namespace
 
-PrintOutcome PrintDrillWorksheets(QWidget* parent, const Prac2Settings& settings)
+PrintOutcome PrintDrillWorksheets(QWidget* parent, const DrillSettings& settings)
 {
     SeedAfresh();
     return PrintWorksheets(parent, DrillSheetContent(DrillQuestionSet(settings, settings.questionCount)));
 }
 
-PrintOutcome PrintExerciseWorksheets(QWidget* parent, const Prac4Settings& settings)
+PrintOutcome PrintExerciseWorksheets(QWidget* parent, const ExerciseSettings& settings)
 {
     SeedAfresh();
     return PrintWorksheets(parent,

@@ -8,12 +8,12 @@ class QWidget;
 
 namespace quizorb {
 
-struct Prac2Settings;
-struct Prac4Settings;
+struct DrillSettings;
+struct ExerciseSettings;
 
 // Seeds the generator afresh (from the system's entropy, so two presses
 // never print the same set) and prints settings.questionCount questions.
-PrintOutcome PrintDrillWorksheets(QWidget* parent, const Prac2Settings& settings);
-PrintOutcome PrintExerciseWorksheets(QWidget* parent, const Prac4Settings& settings);
+PrintOutcome PrintDrillWorksheets(QWidget* parent, const DrillSettings& settings);
+PrintOutcome PrintExerciseWorksheets(QWidget* parent, const ExerciseSettings& settings);
 
 }  // namespace quizorb

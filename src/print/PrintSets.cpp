@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "games/cards24/CardTable.h"
-#include "practice/drill/Prac2Settings.h"
-#include "practice/exercise/Prac4Settings.h"
+#include "practice/drill/DrillSettings.h"
+#include "practice/exercise/ExerciseSettings.h"
 #include "print/CardSheetPainter.h"
 #include "print/DrillSheetPainter.h"
 #include "print/ExerciseSheetPainter.h"
@@ -41,14 +41,14 @@ std::unique_ptr<SheetContent> MakePrintSet(PrintMode mode, std::uint32_t seed, i
         case PrintMode::Cards:
             return std::make_unique<CardSheetContent>(SeededDeals(seed, count > 0 ? count : kQuestionCount));
         case PrintMode::Drill: {
-            const Prac2Settings settings =
-                settingsFile.empty() ? Prac2Settings{} : LoadPrac2Settings(settingsFile);
+            const DrillSettings settings =
+                settingsFile.empty() ? DrillSettings{} : LoadDrillSettings(settingsFile);
             return std::make_unique<DrillSheetContent>(
                 SeededDrillQuestions(settings, seed, count > 0 ? count : settings.questionCount));
         }
         case PrintMode::Exercise: {
-            const Prac4Settings settings =
-                settingsFile.empty() ? Prac4Settings{} : LoadPrac4Settings(settingsFile);
+            const ExerciseSettings settings =
+                settingsFile.empty() ? ExerciseSettings{} : LoadExerciseSettings(settingsFile);
             return std::make_unique<ExerciseSheetContent>(
                 SeededExpressionQuestions(settings, seed, count > 0 ? count : settings.questionCount));
         }

@@ -3,7 +3,7 @@
 #include <QResizeEvent>
 
 #include "assets/ArtIds.h"
-#include "controls/CxSkinButton.h"
+#include "controls/SkinButton.h"
 #include "profiles/ProfileService.h"
 #include "progress/ProgressLayout.h"
 #include "progress/ProgressView.h"
@@ -37,7 +37,7 @@ void ProgressScreen::resizeEvent(QResizeEvent* event)
 {
     // The screen follows the main window between its two layouts.
     if (view_ != nullptr) view_->setGeometry(QRect(QPoint(0, 0), event->size()));
-    CModeScreen::resizeEvent(event);
+    ModeScreen::resizeEvent(event);
 }
 
 }  // namespace quizorb

@@ -4,17 +4,17 @@
 // chosen there.
 #pragma once
 
-#include "screens/CModeScreen.h"
+#include "screens/ModeScreen.h"
 #include "screens/ScreenTransition.h"
 
 namespace quizorb {
 
 class ProgressView;
 
-class ProgressScreen : public CModeScreen {
+class ProgressScreen : public ModeScreen {
     Q_OBJECT
 public:
-    explicit ProgressScreen(ScreenHost* host) : CModeScreen(kProgressIndex, host) {}
+    explicit ProgressScreen(ScreenHost* host) : ModeScreen(kProgressIndex, host) {}
 
     ProgressView* View() const { return view_; }
 

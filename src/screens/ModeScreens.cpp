@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "screens/CModeScreen.h"
+#include "screens/ModeScreen.h"
 #include "screens/ScreenTransition.h"
 
 namespace quizorb {
@@ -50,7 +50,7 @@ bool HasModeScreen(int index)
     return FactoryOf(index) != nullptr;
 }
 
-CModeScreen* CreateModeScreen(int index, ScreenHost* host)
+ModeScreen* CreateModeScreen(int index, ScreenHost* host)
 {
     const ModeScreenFactory* factory = FactoryOf(index);
     return factory ? (*factory)(host) : nullptr;

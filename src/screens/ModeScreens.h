@@ -7,11 +7,11 @@
 
 namespace quizorb {
 
-class CModeScreen;
+class ModeScreen;
 class ScreenHost;
 
 // Builds a new mode screen as a child of the host's window.
-using ModeScreenFactory = std::function<CModeScreen*(ScreenHost* host)>;
+using ModeScreenFactory = std::function<ModeScreen*(ScreenHost* host)>;
 
 // One registered mode: its menu index, a short name for messages and tests,
 // and how its screen is built.
@@ -27,12 +27,12 @@ struct ModeScreenRecord {
 void RegisterModeScreen(int index, std::string name, ModeScreenFactory factory);
 
 // Registers `Screen`, whose constructor takes the host:
-//   RegisterModeScreen<CGame1Dlg>(kCards24Index, "24-point");
+//   RegisterModeScreen<CardGameScreen>(kCards24Index, "24-point");
 template <class Screen>
 void RegisterModeScreen(int index, std::string name)
 {
     RegisterModeScreen(index, std::move(name),
-                       [](ScreenHost* host) -> CModeScreen* { return new Screen(host); });
+                       [](ScreenHost* host) -> ModeScreen* { return new Screen(host); });
 }
 
 // The registered modes, by menu index.
@@ -41,7 +41,7 @@ std::vector<ModeScreenRecord> RegisteredModeScreens();
 // Whether the mode with that menu index has a screen.
 bool HasModeScreen(int index);
 // A new, not yet created screen for the mode; nullptr when it has none.
-CModeScreen* CreateModeScreen(int index, ScreenHost* host);
+ModeScreen* CreateModeScreen(int index, ScreenHost* host);
 
 // Puts a stand-in in place of a mode's screen (tests use small screens of
 // their own); an empty factory removes the stand-in again.

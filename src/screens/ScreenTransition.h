@@ -16,12 +16,12 @@ enum class AfterSlideIn {
 
 // The menu index of each mode; also its launch timer id and the value of
 // `currentScreen` while the mode is open.
-inline constexpr int kExerciseIndex = 0;     // CPrac4Dlg
-inline constexpr int kCards24Index = 1;      // CGame1Dlg
-inline constexpr int kEliminationIndex = 2;  // CGame2Dlg
+inline constexpr int kExerciseIndex = 0;     // ExerciseScreen
+inline constexpr int kCards24Index = 1;      // CardGameScreen
+inline constexpr int kEliminationIndex = 2;  // EliminationScreen
 inline constexpr int kWebPageIndex = 3;      // no screen: opens the help page
-inline constexpr int kDrillIndex = 5;        // CPrac2Dlg
-inline constexpr int kMissionIndex = 6;      // CGame3Dlg
+inline constexpr int kDrillIndex = 5;        // DrillScreen
+inline constexpr int kMissionIndex = 6;      // MissionScreen
 // The progress screen has no menu button: the profile dialog opens it.
 inline constexpr int kProgressIndex = 7;  // ProgressScreen
 

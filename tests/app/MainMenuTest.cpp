@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/CMainDlg.h"
-#include "controls/CxSkinButton.h"
+#include "app/MainMenu.h"
+#include "controls/SkinButton.h"
 #include "screens/ModeScreens.h"
 #include "support/ShellTestHarness.h"
 
@@ -26,14 +26,14 @@ TEST(MainMenu, ButtonsStandAtTheirTemplatePositions)
     ShellTestHarness shell;
     const std::pair<int, int> tops[] = {{5, 187}, {0, 258}, {6, 330}, {2, 401}, {1, 473}, {3, 544}};
     for (auto [index, y] : tops) {
-        const CxSkinButton* button = shell.Menu()->Button(index);
+        const SkinButton* button = shell.Menu()->Button(index);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->pos(), QPoint(11, y)) << index;
         EXPECT_TRUE(button->isEnabled());
     }
     EXPECT_EQ(shell.Menu()->Button(4), nullptr);
-    EXPECT_EQ(CMainDlg::IndexOfControl(1008), 5);
-    EXPECT_EQ(CMainDlg::IndexOfControl(1006), 3);
+    EXPECT_EQ(MainMenu::IndexOfControl(1008), 5);
+    EXPECT_EQ(MainMenu::IndexOfControl(1006), 3);
     // The exercise button has the keyboard focus.
     EXPECT_EQ(shell.Menu()->focusWidget(), shell.Menu()->Button(0));
 }
@@ -42,11 +42,11 @@ TEST(MainMenu, FirstPreviewIsTheExerciseAndTheLastHoveredOneStays)
 {
     ShellTestHarness shell;
     EXPECT_EQ(shell.Menu()->HoverIndex(), 0);
-    EXPECT_EQ(CMainDlg::PreviewPicture(shell.Menu()->HoverIndex()), 1082);
+    EXPECT_EQ(MainMenu::PreviewPicture(shell.Menu()->HoverIndex()), 1082);
 
     QWindow* handle = shell.window->windowHandle();
     const QPoint menuOrigin = shell.Menu()->pos();
-    const CxSkinButton* cards = shell.Menu()->Button(1);
+    const SkinButton* cards = shell.Menu()->Button(1);
     const QRect shape = cards->Shape().isEmpty() ? cards->rect() : cards->Shape().boundingRect();
     QTest::mouseMove(handle, menuOrigin + cards->pos() + shape.center());
     EXPECT_EQ(shell.Menu()->HoverIndex(), 1);
@@ -115,7 +115,7 @@ TEST(MainMenu, EveryRegisteredModeOpensAndReturns)
     for (const RegisteredMode& mode : kRegisteredModes) {
         SCOPED_TRACE(mode.name);
         ASSERT_TRUE(HasModeScreen(mode.index)) << mode.name << " has no screen";
-        CModeScreen* screen = shell.Launch(mode.index);
+        ModeScreen* screen = shell.Launch(mode.index);
         ASSERT_NE(screen, nullptr) << mode.name << " did not open";
         EXPECT_EQ(screen->Index(), mode.index);
         EXPECT_EQ(shell.window->currentScreen, mode.index);

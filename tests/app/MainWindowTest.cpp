@@ -6,9 +6,9 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/CMainDlg.h"
-#include "app/CnumiraDlg.h"
-#include "controls/CxSkinButton.h"
+#include "app/MainMenu.h"
+#include "app/MainWindow.h"
+#include "controls/SkinButton.h"
 #include "support/ShellTestHarness.h"
 
 namespace quizorb {
@@ -23,11 +23,11 @@ struct MenuState {
     friend bool operator==(const MenuState&, const MenuState&) = default;
 };
 
-MenuState SystemMenuState(const CnumiraDlg& window)
+MenuState SystemMenuState(const MainWindow& window)
 {
-    return {window.SystemMenuAction(CnumiraDlg::kRestoreCommand)->isEnabled(),
-            window.SystemMenuAction(CnumiraDlg::kMinimiseCommand)->isEnabled(),
-            window.SystemMenuAction(CnumiraDlg::kMaximiseCommand)->isEnabled()};
+    return {window.SystemMenuAction(MainWindow::kRestoreCommand)->isEnabled(),
+            window.SystemMenuAction(MainWindow::kMinimiseCommand)->isEnabled(),
+            window.SystemMenuAction(MainWindow::kMaximiseCommand)->isEnabled()};
 }
 
 void PrintTo(const MenuState& s, std::ostream* os)
@@ -64,9 +64,9 @@ TEST(MainWindow, CaptionButtonsStandEdgeToEdgeInTheTopRightCorner)
         ShellTestHarness shell(QSize(1280, 1024));
         if (windowed) shell.window->Toggle();
         const int width = shell.window->width();
-        const CxSkinButton* close = shell.window->CaptionButton(CnumiraDlg::kCloseButton);
-        const CxSkinButton* toggle = shell.window->CaptionButton(CnumiraDlg::kToggleButton);
-        const CxSkinButton* minimise = shell.window->CaptionButton(CnumiraDlg::kMinimiseButton);
+        const SkinButton* close = shell.window->CaptionButton(MainWindow::kCloseButton);
+        const SkinButton* toggle = shell.window->CaptionButton(MainWindow::kToggleButton);
+        const SkinButton* minimise = shell.window->CaptionButton(MainWindow::kMinimiseButton);
         const int w = close->width();
         EXPECT_EQ(close->geometry(), QRect(width - w, 0, w, close->height()));
         EXPECT_EQ(toggle->geometry(), QRect(width - 2 * w, 0, w, close->height()));
@@ -164,7 +164,7 @@ TEST(MainWindow, ThePlatformRestoringAMinimisedWindowReturnsToItsMode)
     for (bool windowed : {false, true}) {
         ShellTestHarness shell(QSize(1280, 1024));
         if (windowed) shell.window->Toggle();
-        shell.window->CaptionButton(CnumiraDlg::kMinimiseButton)->click();
+        shell.window->CaptionButton(MainWindow::kMinimiseButton)->click();
         EXPECT_EQ(shell.app.windowMode, windowed ? -1 : -2);
         shell.window->showNormal();
         QTRY_COMPARE(shell.app.windowMode, windowed ? 1 : 2);
@@ -175,13 +175,13 @@ TEST(MainWindow, ThePlatformRestoringAMinimisedWindowReturnsToItsMode)
 TEST(MainWindow, CaptionButtonsAndSystemMenuCommands)
 {
     ShellTestHarness shell;
-    shell.window->CaptionButton(CnumiraDlg::kToggleButton)->click();
+    shell.window->CaptionButton(MainWindow::kToggleButton)->click();
     EXPECT_EQ(shell.app.windowMode, 1);
-    shell.window->SystemMenuAction(CnumiraDlg::kMaximiseCommand)->trigger();
+    shell.window->SystemMenuAction(MainWindow::kMaximiseCommand)->trigger();
     QTRY_COMPARE(shell.app.windowMode, 2);
-    shell.window->SystemMenuAction(CnumiraDlg::kRestoreCommand)->trigger();
+    shell.window->SystemMenuAction(MainWindow::kRestoreCommand)->trigger();
     QTRY_COMPARE(shell.app.windowMode, 1);
-    shell.window->SystemMenuAction(CnumiraDlg::kMinimiseCommand)->trigger();
+    shell.window->SystemMenuAction(MainWindow::kMinimiseCommand)->trigger();
     QTRY_COMPARE(shell.app.windowMode, -1);
 }
 
@@ -260,8 +260,8 @@ TEST(MainWindow, KeysNeverEndTheWindow)
 TEST(MainWindow, ClosingFromTheMenuEndsTheRun)
 {
     ShellTestHarness shell;
-    QSignalSpy finished(shell.window.get(), &CnumiraDlg::Finished);
-    shell.window->CaptionButton(CnumiraDlg::kCloseButton)->click();
+    QSignalSpy finished(shell.window.get(), &MainWindow::Finished);
+    shell.window->CaptionButton(MainWindow::kCloseButton)->click();
     EXPECT_EQ(finished.count(), 1);
     EXPECT_TRUE(shell.window->IsFinished());
     EXPECT_FALSE(shell.window->isVisible());
@@ -271,7 +271,7 @@ TEST(MainWindow, ThePlatformCloseRequestRestoresAMinimisedWindowFirst)
 {
     ShellTestHarness shell;
     shell.window->Minimise();
-    QSignalSpy finished(shell.window.get(), &CnumiraDlg::Finished);
+    QSignalSpy finished(shell.window.get(), &MainWindow::Finished);
     EXPECT_FALSE(shell.window->close());
     EXPECT_EQ(shell.app.windowMode, 2);
     EXPECT_EQ(finished.count(), 1);

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/CMainDlg.h"
-#include "controls/CxSkinButton.h"
-#include "screens/CModeScreen.h"
+#include "app/MainMenu.h"
+#include "controls/SkinButton.h"
+#include "screens/ModeScreen.h"
 #include "screens/ModeScreens.h"
 #include "screens/SlideProfile.h"
 #include "support/ShellTestHarness.h"
@@ -22,9 +22,9 @@ using testing::ShellTestHarness;
 
 // A small mode screen: a back button, a value set by its initialisation,
 // timers 1, 2 and 3 running, and a record of what reaches it.
-class TinyScreen : public CModeScreen {
+class TinyScreen : public ModeScreen {
 public:
-    TinyScreen(int index, ScreenHost* host) : CModeScreen(index, host) { ++created; }
+    TinyScreen(int index, ScreenHost* host) : ModeScreen(index, host) { ++created; }
     ~TinyScreen() override { ++destroyed; }
 
     static inline int created = 0;
@@ -72,7 +72,7 @@ TEST_F(ScreenLifeCycle, LaunchAndBackReEnableExactlyTheLaunchingButton)
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(shell.sounds.played, (std::vector<QString>{u"./wav/slipcome.wav"_s}));
     EXPECT_EQ(screen->state, 42);
-    EXPECT_EQ(shell.window->game2Screen, screen);
+    EXPECT_EQ(shell.window->eliminationScreen, screen);
     EXPECT_EQ(shell.window->FirstOpenScreen(), screen);
     EXPECT_EQ(shell.window->currentScreen, 2);
     EXPECT_FALSE(shell.Menu()->isVisible());
@@ -88,7 +88,7 @@ TEST_F(ScreenLifeCycle, LaunchAndBackReEnableExactlyTheLaunchingButton)
     shell.Back();
     EXPECT_EQ(TinyScreen::destroyed, 1);
     EXPECT_EQ(shell.sounds.played.back(), u"./wav/slipgo.wav"_s);
-    EXPECT_EQ(shell.window->game2Screen, nullptr);
+    EXPECT_EQ(shell.window->eliminationScreen, nullptr);
     EXPECT_EQ(shell.window->FirstOpenScreen(), nullptr);
     EXPECT_EQ(shell.window->currentScreen, -1);
     EXPECT_TRUE(shell.Menu()->isVisible());
@@ -113,7 +113,7 @@ TEST_F(ScreenLifeCycle, OtherButtonsStayEnabledWhileAScreenIsOpen)
     for (int index : {0, 1, 2, 3, 6})
         EXPECT_TRUE(shell.Menu()->Button(index)->isEnabledTo(shell.Menu())) << index;
     EXPECT_FALSE(shell.Menu()->Button(5)->isEnabledTo(shell.Menu()));
-    EXPECT_EQ(shell.window->prac2Screen, shell.window->FirstOpenScreen());
+    EXPECT_EQ(shell.window->drillScreen, shell.window->FirstOpenScreen());
     shell.Back();
 }
 
@@ -121,8 +121,8 @@ TEST_F(ScreenLifeCycle, TheLaunchTimerOpensTheScreenAfterTenMilliseconds)
 {
     ShellTestHarness shell;
     shell.Menu()->Button(6)->click();
-    EXPECT_EQ(shell.window->game3Screen, nullptr);
-    QTRY_VERIFY(shell.window->game3Screen != nullptr);
+    EXPECT_EQ(shell.window->missionScreen, nullptr);
+    QTRY_VERIFY(shell.window->missionScreen != nullptr);
     EXPECT_FALSE(shell.Menu()->Timers().IsRunning(6));
     EXPECT_EQ(shell.window->currentScreen, 6);
     shell.Back();
@@ -236,7 +236,7 @@ TEST_F(ScreenLifeCycle, BackButtonEscapeAndTheCloseButtonReturnToTheMenu)
                 QTest::keyClick(screen, Qt::Key_Escape);
                 break;
             case Way::CloseButton:
-                shell.window->CaptionButton(CnumiraDlg::kCloseButton)->click();
+                shell.window->CaptionButton(MainWindow::kCloseButton)->click();
                 break;
             case Way::CloseRequest:
                 shell.window->close();
@@ -244,13 +244,13 @@ TEST_F(ScreenLifeCycle, BackButtonEscapeAndTheCloseButtonReturnToTheMenu)
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(shell.window->currentScreen, -1) << static_cast<int>(way);
-        EXPECT_EQ(shell.window->game1Screen, nullptr);
+        EXPECT_EQ(shell.window->cardGameScreen, nullptr);
         EXPECT_TRUE(shell.Menu()->isVisible());
         EXPECT_FALSE(shell.window->IsFinished());
     }
     EXPECT_EQ(TinyScreen::destroyed, 4);
     // With the menu shown, the close button ends the program.
-    shell.window->CaptionButton(CnumiraDlg::kCloseButton)->click();
+    shell.window->CaptionButton(MainWindow::kCloseButton)->click();
     EXPECT_TRUE(shell.window->IsFinished());
 }
 
@@ -277,9 +277,9 @@ TEST_F(ScreenLifeCycle, ModeChangesKeepTheOpenScreenInTheContentRectangle)
 }
 
 // A stand-in screen that paints itself, for pictures of a slide.
-class PaintedScreen : public CModeScreen {
+class PaintedScreen : public ModeScreen {
 public:
-    using CModeScreen::CModeScreen;
+    using ModeScreen::ModeScreen;
 
 protected:
     void InitScreen() override {}

@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QTimer>
 
-#include "app/CMainDlg.h"
-#include "app/CnumiraApp.h"
-#include "app/CnumiraDlg.h"
+#include "app/MainMenu.h"
+#include "app/MainWindow.h"
+#include "app/QuizorbApp.h"
 #include "support/ShellTestHarness.h"
 
 namespace quizorb {
@@ -24,7 +24,7 @@ TEST_F(Startup, ScreensBelow1024By768AreRefused)
 {
     for (QSize size : {QSize(1023, 768), QSize(1024, 767), QSize(800, 600)}) {
         messageBoxes.asked.clear();
-        CnumiraApp app;
+        QuizorbApp app;
         EXPECT_EQ(app.Run({size}), 0);
         EXPECT_EQ(app.mainWindow, nullptr);
         ASSERT_EQ(messageBoxes.asked.size(), 1u) << size.width() << "x" << size.height();
@@ -38,7 +38,7 @@ TEST_F(Startup, ScreensBelow1024By768AreRefused)
 
 TEST_F(Startup, AMissingPictureLibraryIsReportedWithTheErrorNumberAndEndsTheProgram)
 {
-    CnumiraApp app;
+    QuizorbApp app;
     StartupOptions options{QSize(1024, 768), QStringLiteral("no-such-library.dll")};
     EXPECT_EQ(app.Run(options), 0);
     ASSERT_EQ(messageBoxes.asked.size(), 1u);
@@ -51,10 +51,10 @@ TEST_F(Startup, AMissingPictureLibraryIsReportedWithTheErrorNumberAndEndsTheProg
 TEST_F(Startup, A1024By768ScreenStartsFullScreenAndClosingTheMenuEndsTheRun)
 {
     if (!QFile::exists(QStringLiteral("artpack.dll"))) GTEST_SKIP() << "the picture library is not built";
-    CnumiraApp app;
+    QuizorbApp app;
     bool ran = false;
     QTimer::singleShot(0, [&] {
-        CnumiraDlg* window = app.mainWindow;
+        MainWindow* window = app.mainWindow;
         ASSERT_NE(window, nullptr);
         ran = true;
         EXPECT_TRUE(window->isVisible());

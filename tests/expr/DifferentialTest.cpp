@@ -108,7 +108,7 @@ private:
 
 void Compare(const std::u16string& expr)
 {
-    const CExprEvaluator evaluator;
+    const ExprEvaluator evaluator;
     EXPECT_EQ(TextOutcome([&] { return evaluator.EvaluateToText(expr); }),
               TextOutcome([&] { return reference::EvaluateToText(expr); }))
         << U8(expr);

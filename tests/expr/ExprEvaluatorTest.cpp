@@ -141,7 +141,7 @@ TEST(Mends, ZeroValueIsPositive)
 
 TEST(Errors, AreThrownAsTheTwoTextPointers)
 {
-    const CExprEvaluator evaluator;
+    const ExprEvaluator evaluator;
     try {
         evaluator.EvaluateToText(u"2 ×");
         ADD_FAILURE() << "no error";
@@ -168,7 +168,7 @@ TEST(Errors, BadExpressionBeforeArithmetic)
 
 TEST(Evaluator, CallerStringIsNotChanged)
 {
-    const CExprEvaluator evaluator;
+    const ExprEvaluator evaluator;
     const std::u16string expr = u"1 ÷ 2 + 1 ÷ 3";
     EXPECT_EQ(evaluator.EvaluateToText(expr), u"5/6");
     EXPECT_EQ(expr, u"1 ÷ 2 + 1 ÷ 3");
@@ -192,7 +192,7 @@ TEST(Limits, LongChainsAndDeepNesting)
     EXPECT_EQ(Text("2" + Repeat("×2", 39)), "1099511627776");
     EXPECT_EQ(Text("1" + Repeat("÷2", 20)), "1/1048576");
 
-    const int limit = CExprEvaluator::kMaxNesting;
+    const int limit = ExprEvaluator::kMaxNesting;
     const std::string atLimit = Repeat("(", limit) + "7" + Repeat(")", limit);
     EXPECT_EQ(Text(atLimit), "7");
     EXPECT_EQ(Value(atLimit).value, 7);

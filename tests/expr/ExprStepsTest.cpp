@@ -10,7 +10,7 @@
 namespace quizorb {
 namespace {
 
-using E = CExprEvaluator;
+using E = ExprEvaluator;
 using testing::U16;
 using testing::U8;
 

@@ -15,7 +15,7 @@
 
 namespace quizorb::reference {
 
-using E = CExprEvaluator;
+using E = ExprEvaluator;
 
 inline std::u16string Strip(const std::u16string& s)
 {

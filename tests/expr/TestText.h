@@ -64,13 +64,13 @@ ValueOutcome GetValueOutcome(F evaluate)
 
 inline std::string Text(std::string_view expr)
 {
-    const CExprEvaluator evaluator;
+    const ExprEvaluator evaluator;
     return TextOutcome([&] { return evaluator.EvaluateToText(U16(expr)); });
 }
 
 inline ValueOutcome Value(std::string_view expr)
 {
-    const CExprEvaluator evaluator;
+    const ExprEvaluator evaluator;
     return GetValueOutcome([&] { return evaluator.EvaluateToValue(U16(expr)); });
 }
 

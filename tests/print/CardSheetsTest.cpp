@@ -49,7 +49,7 @@ TEST(CardSheets, KeyAgreesWithTheTablesChecker)
                                          {CardCode(6), CardCode(6, 1), CardCode(6, 2), CardCode(6, 3)}}) {
         deals.push_back(MakePrintedDeal(hand));
     }
-    const CExprEvaluator evaluator;
+    const ExprEvaluator evaluator;
     for (const PrintedDeal& deal : deals) {
         SCOPED_TRACE(testing::PrintToString(deal.values));
         for (const std::u16string& solution : deal.solutions) {

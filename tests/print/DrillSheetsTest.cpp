@@ -12,17 +12,17 @@ namespace {
 
 struct SettingsCase {
     const char* name;
-    Prac2Settings settings;
+    DrillSettings settings;
 };
 
 std::vector<SettingsCase> SettingsCases()
 {
     std::vector<SettingsCase> cases;
-    cases.push_back({"defaults", Prac2Settings{}});
-    Prac2Settings only{};
+    cases.push_back({"defaults", DrillSettings{}});
+    DrillSettings only{};
     only.useAddition = only.useSubtraction = only.useMultiplication = only.useDivision =
         only.useMultiAddition = 0;
-    Prac2Settings s = only;
+    DrillSettings s = only;
     s.useAddition = 1;
     s.addDigitsA = s.addDigitsB = 9;
     cases.push_back({"nine-digit additions", s});
@@ -41,7 +41,7 @@ std::vector<SettingsCase> SettingsCases()
     s.divDigitsA = 5;
     s.divDigitsB = 1;
     cases.push_back({"long divisions", s});
-    s = Prac2Settings{};
+    s = DrillSettings{};
     s.randomDigits = 1;
     cases.push_back({"random digits", s});
     return cases;
@@ -72,9 +72,9 @@ TEST(DrillSheets, KeyIsWhatTheDrillsCheckTakesAsRight)
 
 TEST(DrillSheets, SeededSetIsStableAndLeavesTheSettingsAlone)
 {
-    Prac2Settings settings{};
+    DrillSettings settings{};
     settings.randomDigits = 1;
-    const Prac2Settings before = settings;
+    const DrillSettings before = settings;
     const auto first = SeededDrillQuestions(settings, 8, 25);
     const auto second = SeededDrillQuestions(settings, 8, 25);
     EXPECT_EQ(settings, before);

@@ -13,17 +13,17 @@ namespace {
 
 struct SettingsCase {
     const char* name;
-    Prac4Settings settings;
+    ExerciseSettings settings;
 };
 
 std::vector<SettingsCase> SettingsCases()
 {
     std::vector<SettingsCase> cases;
-    cases.push_back({"defaults", Prac4Settings{}});
-    Prac4Settings s{};
+    cases.push_back({"defaults", ExerciseSettings{}});
+    ExerciseSettings s{};
     s.noEquation = 0;
     cases.push_back({"equations", s});
-    s = Prac4Settings{};
+    s = ExerciseSettings{};
     s.stepCount = 12;
     s.integerDigits = 3;
     s.decimalDigits = 2;
@@ -52,7 +52,7 @@ std::pair<std::u16string, std::u16string> FilledSides(const std::u16string& ques
 
 TEST(ExerciseSheets, KeyAnswersAreRightAndTheCheckTakesThem)
 {
-    const CExprEvaluator evaluator;
+    const ExprEvaluator evaluator;
     for (const SettingsCase& c : SettingsCases()) {
         SCOPED_TRACE(c.name);
         for (const PrintedExpression& q : SeededExpressionQuestions(c.settings, 17, 40)) {

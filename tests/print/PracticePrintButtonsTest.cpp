@@ -5,8 +5,8 @@
 #include <QSlider>
 
 #include "RecordingPrintService.h"
-#include "practice/drill/CPrac2SetDlg.h"
-#include "practice/exercise/CPrac4SetDlg.h"
+#include "practice/drill/DrillSettingsDialog.h"
+#include "practice/exercise/ExerciseSettingsDialog.h"
 #include "print/DrillSheetPainter.h"
 #include "print/ExerciseSheetPainter.h"
 #include "support/ScriptedDialogs.h"
@@ -29,13 +29,14 @@ void ExpectInButtonRow(const QDialog& dialog, const QPushButton* print, const QP
 
 TEST(PracticePrintButtons, DrillPrintsTheShownSettingsWithoutSavingThem)
 {
-    Prac2Settings settings{};
-    const Prac2Settings before = settings;
-    CPrac2SetDlg dialog(settings);
+    DrillSettings settings{};
+    const DrillSettings before = settings;
+    DrillSettingsDialog dialog(settings);
     auto* print = dialog.findChild<QPushButton*>(QStringLiteral("printButton"));
-    ExpectInButtonRow(dialog, print, dialog.Button(CPrac2SetDlg::kOk), dialog.Button(CPrac2SetDlg::kCancel));
+    ExpectInButtonRow(dialog, print, dialog.Button(DrillSettingsDialog::kOk),
+                      dialog.Button(DrillSettingsDialog::kCancel));
 
-    dialog.Trackbar(CPrac2SetDlg::kQuestionCount)->setValue(7);
+    dialog.Trackbar(DrillSettingsDialog::kQuestionCount)->setValue(7);
     RecordingPrintService printer;
     std::size_t printed = 0;
     printer.inspect = [&](const SheetContent& content) {
@@ -52,13 +53,14 @@ TEST(PracticePrintButtons, DrillPrintsTheShownSettingsWithoutSavingThem)
 
 TEST(PracticePrintButtons, ExercisePrintsTheShownSettingsWithoutSavingThem)
 {
-    Prac4Settings settings{};
-    const Prac4Settings before = settings;
-    CPrac4SetDlg dialog(settings);
+    ExerciseSettings settings{};
+    const ExerciseSettings before = settings;
+    ExerciseSettingsDialog dialog(settings);
     auto* print = dialog.findChild<QPushButton*>(QStringLiteral("printButton"));
-    ExpectInButtonRow(dialog, print, dialog.Button(CPrac4SetDlg::kOk), dialog.Button(CPrac4SetDlg::kCancel));
+    ExpectInButtonRow(dialog, print, dialog.Button(ExerciseSettingsDialog::kOk),
+                      dialog.Button(ExerciseSettingsDialog::kCancel));
 
-    dialog.Trackbar(CPrac4SetDlg::kQuestionCount)->setValue(12);
+    dialog.Trackbar(ExerciseSettingsDialog::kQuestionCount)->setValue(12);
     RecordingPrintService printer;
     std::size_t printed = 0;
     printer.inspect = [&](const SheetContent& content) {
@@ -88,16 +90,16 @@ std::vector<std::u16string> PrintedTexts(QPushButton* print, TextOf textOf)
 
 TEST(PracticePrintButtons, EachPressPrintsAFreshSetOfTheKindsShown)
 {
-    Prac2Settings drillSettings{};
-    CPrac2SetDlg drill(drillSettings);
-    drill.Trackbar(CPrac2SetDlg::kQuestionCount)->setValue(20);
+    DrillSettings drillSettings{};
+    DrillSettingsDialog drill(drillSettings);
+    drill.Trackbar(DrillSettingsDialog::kQuestionCount)->setValue(20);
     // Unchecking every kind but division, as a click would.
-    for (int id : {CPrac2SetDlg::kUseAddition, CPrac2SetDlg::kUseSubtraction,
-                   CPrac2SetDlg::kUseMultiplication, CPrac2SetDlg::kUseMultiAddition}) {
+    for (int id : {DrillSettingsDialog::kUseAddition, DrillSettingsDialog::kUseSubtraction,
+                   DrillSettingsDialog::kUseMultiplication, DrillSettingsDialog::kUseMultiAddition}) {
         drill.CheckBox(id)->click();
     }
     EXPECT_FALSE(drill.ShownSettings().useAddition);
-    auto* drillPrint = drill.Button(CPrac2SetDlg::kPrint);
+    auto* drillPrint = drill.Button(DrillSettingsDialog::kPrint);
     auto drillText = [](const PrintedDrillQuestion& q) { return q.question; };
     const auto first = PrintedTexts<DrillSheetContent>(drillPrint, drillText);
     ASSERT_EQ(first.size(), 20u);
@@ -106,11 +108,11 @@ TEST(PracticePrintButtons, EachPressPrintsAFreshSetOfTheKindsShown)
     }
     EXPECT_NE(PrintedTexts<DrillSheetContent>(drillPrint, drillText), first);
 
-    Prac4Settings exerciseSettings{};
-    CPrac4SetDlg exercise(exerciseSettings);
-    exercise.CheckBox(CPrac4SetDlg::kEquationMode)->click();
+    ExerciseSettings exerciseSettings{};
+    ExerciseSettingsDialog exercise(exerciseSettings);
+    exercise.CheckBox(ExerciseSettingsDialog::kEquationMode)->click();
     EXPECT_TRUE(exercise.ShownSettings().EquationMode());
-    auto* exercisePrint = exercise.Button(CPrac4SetDlg::kPrint);
+    auto* exercisePrint = exercise.Button(ExerciseSettingsDialog::kPrint);
     auto exerciseText = [](const PrintedExpression& q) { return q.question.question; };
     const auto expressions = PrintedTexts<ExerciseSheetContent>(exercisePrint, exerciseText);
     ASSERT_EQ(expressions.size(), 10u);
@@ -123,9 +125,9 @@ TEST(PracticePrintButtons, EachPressPrintsAFreshSetOfTheKindsShown)
 TEST(PracticePrintButtons, PrintDialogIsAnsweredThroughTheModalDialogs)
 {
     ScriptedDialogs dialogs;  // cancels every dialog
-    Prac4Settings settings{};
-    CPrac4SetDlg dialog(settings);
-    dialog.Button(CPrac4SetDlg::kPrint)->click();
+    ExerciseSettings settings{};
+    ExerciseSettingsDialog dialog(settings);
+    dialog.Button(ExerciseSettingsDialog::kPrint)->click();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0], PrintDialogCaption());
 }

@@ -20,8 +20,8 @@ TEST_F(CardPrintTest, PrintButtonPrintsTheDecksThirteenDeals)
     EXPECT_EQ(button->text(), QStringLiteral("Print..."));
     // It covers none of the screen's controls and stays inside the screen.
     EXPECT_TRUE(screen->rect().contains(button->geometry()));
-    for (int id : {CGame1Dlg::kBackButton, CGame1Dlg::kRestartButton, CGame1Dlg::kNoSolutionButton,
-                   CGame1Dlg::kAnswerButton}) {
+    for (int id : {CardGameScreen::kBackButton, CardGameScreen::kRestartButton,
+                   CardGameScreen::kNoSolutionButton, CardGameScreen::kAnswerButton}) {
         EXPECT_FALSE(button->geometry().intersects(screen->Control(id)->geometry())) << id;
     }
 

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 
 #include "PlanChecks.h"
-#include "practice/drill/Prac2Settings.h"
-#include "practice/exercise/Prac4Settings.h"
+#include "practice/drill/DrillSettings.h"
+#include "practice/exercise/ExerciseSettings.h"
 #include "print/PrintSets.h"
 #include "print/SheetPainter.h"
 
@@ -112,12 +112,12 @@ TEST(PrintSets, CountDefaultsToTheSettingsQuestionCount)
     ASSERT_TRUE(dir.isValid());
     const std::string drillFile = dir.filePath(QStringLiteral("prac2.cfg")).toStdString();
     const std::string exerciseFile = dir.filePath(QStringLiteral("prac4.cfg")).toStdString();
-    Prac2Settings drill{};
+    DrillSettings drill{};
     drill.questionCount = 7;
-    ASSERT_TRUE(SavePrac2Settings(drill, drillFile));
-    Prac4Settings exercise{};
+    ASSERT_TRUE(SaveDrillSettings(drill, drillFile));
+    ExerciseSettings exercise{};
     exercise.questionCount = 23;
-    ASSERT_TRUE(SavePrac4Settings(exercise, exerciseFile));
+    ASSERT_TRUE(SaveExerciseSettings(exercise, exerciseFile));
 
     std::string problem;
     const auto drillSheets = MakePrintSet(PrintMode::Drill, 3, 0, drillFile, problem);

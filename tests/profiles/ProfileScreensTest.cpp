@@ -15,13 +15,13 @@
 #include <fstream>
 #include <string>
 
-#include "app/CMainDlg.h"
+#include "app/MainMenu.h"
 #include "app/ShellLayout.h"
-#include "controls/CxSkinButton.h"
+#include "controls/SkinButton.h"
 #include "history/DataFolder.h"
 #include "history/HistoryTestSupport.h"
-#include "practice/drill/CPrac2Dlg.h"
-#include "practice/exercise/CPrac4Dlg.h"
+#include "practice/drill/DrillScreen.h"
+#include "practice/exercise/ExerciseScreen.h"
 #include "profiles/PracticeSettingsFile.h"
 #include "profiles/ProfileChip.h"
 #include "profiles/ProfileDialog.h"
@@ -73,7 +73,7 @@ TEST_F(Profiles, ChipSitsTopRightClearOfTheMenuControls)
     EXPECT_LE(chip->geometry().right(), shell->Menu()->width());
     EXPECT_EQ(chip->geometry().top(), ProfileChip::kTop);
     for (int index : {0, 1, 2, 3, 5, 6}) {
-        if (CxSkinButton* button = shell->Menu()->Button(index)) {
+        if (SkinButton* button = shell->Menu()->Button(index)) {
             EXPECT_FALSE(chip->geometry().intersects(button->geometry())) << index;
         }
     }
@@ -197,37 +197,37 @@ TEST_F(Profiles, ProgressViewAndReportShowTheChildsHistory)
 
 TEST_F(Profiles, PracticeScreensKeepTheirSettingsInTheChildsFolderAndGuestsInTheWorkingDirectory)
 {
-    EXPECT_EQ(PracticeSettingsFile(kPrac2FileName), "prac2.cfg");
-    EXPECT_EQ(PracticeSettingsFile(kPrac4SettingsFileName), "prac4.cfg");
+    EXPECT_EQ(PracticeSettingsFile(kDrillSettingsFileName), "prac2.cfg");
+    EXPECT_EQ(PracticeSettingsFile(kExerciseSettingsFileName), "prac4.cfg");
 
     auto dialog = Dialog();
     Add(*dialog, QStringLiteral("Fay"), 7);
     const std::filesystem::path own = folder.Path() / "profiles" / std::to_string(service->Current());
     std::filesystem::create_directories(own);
-    Prac2Settings drill;
+    DrillSettings drill;
     drill.questionCount = 37;
-    ASSERT_TRUE(SavePrac2Settings(drill, (own / kPrac2FileName).string()));
-    Prac4Settings exercise;
+    ASSERT_TRUE(SaveDrillSettings(drill, (own / kDrillSettingsFileName).string()));
+    ExerciseSettings exercise;
     exercise.questionCount = 23;
-    ASSERT_TRUE(SavePrac4Settings(exercise, (own / kPrac4SettingsFileName).string()));
+    ASSERT_TRUE(SaveExerciseSettings(exercise, (own / kExerciseSettingsFileName).string()));
 
     // Fay's screens read her files and write them back there when they close.
-    auto* drillScreen = shell->Launch<CPrac2Dlg>(kDrillIndex);
+    auto* drillScreen = shell->Launch<DrillScreen>(kDrillIndex);
     ASSERT_NE(drillScreen, nullptr);
     EXPECT_EQ(drillScreen->Settings().questionCount, 37);
     shell->Back();
-    auto* exerciseScreen = shell->Launch<CPrac4Dlg>(kExerciseIndex);
+    auto* exerciseScreen = shell->Launch<ExerciseScreen>(kExerciseIndex);
     ASSERT_NE(exerciseScreen, nullptr);
     EXPECT_EQ(exerciseScreen->Settings().questionCount, 23);
-    std::filesystem::remove(own / kPrac4SettingsFileName);
+    std::filesystem::remove(own / kExerciseSettingsFileName);
     shell->Back();
-    EXPECT_EQ(LoadPrac4Settings((own / kPrac4SettingsFileName).string()).questionCount, 23);
+    EXPECT_EQ(LoadExerciseSettings((own / kExerciseSettingsFileName).string()).questionCount, 23);
 
     // Guest's come from the working directory, not from Fay's folder.
     service->SetCurrent(history::kGuestProfileId);
-    EXPECT_EQ(shell->Launch<CPrac2Dlg>(kDrillIndex)->Settings(), LoadPrac2Settings(kPrac2FileName));
+    EXPECT_EQ(shell->Launch<DrillScreen>(kDrillIndex)->Settings(), LoadDrillSettings(kDrillSettingsFileName));
     shell->Back();
-    EXPECT_EQ(LoadPrac2Settings((own / kPrac2FileName).string()).questionCount, 37);
+    EXPECT_EQ(LoadDrillSettings((own / kDrillSettingsFileName).string()).questionCount, 37);
 }
 
 TEST_F(Profiles, ProgressFromTheDialogSlidesInTheChosenChildsScreenAndBackToTheMenu)
@@ -272,7 +272,7 @@ TEST_F(Profiles, ProgressFromTheDialogSlidesInTheChosenChildsScreenAndBackToTheM
     EXPECT_EQ(screen->View()->geometry(), screen->rect());
 
     // Its back button slides it out and gives the menu back.
-    CxSkinButton* back = screen->Control(screen->Transition().backButton);
+    SkinButton* back = screen->Control(screen->Transition().backButton);
     ASSERT_NE(back, nullptr);
     EXPECT_FALSE(back->isHidden());
     back->click();

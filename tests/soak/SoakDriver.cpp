@@ -18,8 +18,8 @@
 #include <random>
 #include <vector>
 
-#include "app/CnumiraApp.h"
-#include "controls/CxSkinButton.h"
+#include "app/QuizorbApp.h"
+#include "controls/SkinButton.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDialogs.h"
 #include "platform/Pace.h"
@@ -373,7 +373,7 @@ public:
 private:
     int Below(int n) { return n <= 1 ? 0 : static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }
 
-    CModeScreen* Screen() const { return shell_.window->ScreenSlot(entry_.index); }
+    ModeScreen* Screen() const { return shell_.window->ScreenSlot(entry_.index); }
     QWindow* Handle() const { return shell_.window->windowHandle(); }
 
     // QUIZORB_SOAK_TRACE=1 prints every event as it is sent (for replays).
@@ -400,7 +400,7 @@ private:
         Note("open from the menu");
         opening_ = true;
         closedWhileOpening_ = false;
-        CModeScreen* screen = shell_.Launch(entry_.index);
+        ModeScreen* screen = shell_.Launch(entry_.index);
         opening_ = false;
         Settle();
         // A close request right after the slide-in may already have taken
@@ -449,7 +449,7 @@ private:
     // or anywhere on the screen.
     QPoint RandomPoint()
     {
-        CModeScreen* screen = Screen();
+        ModeScreen* screen = Screen();
         const QRect window = shell_.window->rect();
         if (!screen) return QPoint(Below(window.width()), Below(window.height()));
         const QList<QWidget*> children = VisibleChildren(*screen);
@@ -490,7 +490,7 @@ private:
 
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        CModeScreen* screen = Screen();
+        ModeScreen* screen = Screen();
         QWidget* target = QApplication::focusWidget();
         if (!target || (screen && !screen->isAncestorOf(target) && target != screen) || Below(4) == 0) {
             target = screen ? static_cast<QWidget*>(screen) : shell_.window.get();
@@ -500,7 +500,7 @@ private:
 
     void FireRandomTimer()
     {
-        CModeScreen* screen = Screen();
+        ModeScreen* screen = Screen();
         if (!screen) return;
         const std::vector<int> ids = screen->Timers().RunningIds();
         if (ids.empty()) return;
@@ -512,7 +512,7 @@ private:
     // Input that arrives during an animation waits in the queue.
     void PostRandomInput()
     {
-        CModeScreen* screen = Screen();
+        ModeScreen* screen = Screen();
         if (!screen) return;
         const QList<QWidget*> children = VisibleChildren(*screen);
         QWidget* target =
@@ -607,14 +607,14 @@ private:
                 Key(kKeys[Below(static_cast<int>(std::size(kKeys)))]);
                 break;
             case Action::ClickControl: {
-                CModeScreen* screen = Screen();
+                ModeScreen* screen = Screen();
                 if (!screen) break;
                 // The back button has an action of its own.
-                QList<CxSkinButton*> buttons = screen->findChildren<CxSkinButton*>();
+                QList<SkinButton*> buttons = screen->findChildren<SkinButton*>();
                 buttons.removeIf(
-                    [&](const CxSkinButton* b) { return b->ControlId() == screen->Transition().backButton; });
+                    [&](const SkinButton* b) { return b->ControlId() == screen->Transition().backButton; });
                 if (buttons.isEmpty()) break;
-                CxSkinButton* control = buttons[Below(static_cast<int>(buttons.size()))];
+                SkinButton* control = buttons[Below(static_cast<int>(buttons.size()))];
                 Note("  control " + std::to_string(control->ControlId()));
                 control->click();
                 break;
@@ -638,8 +638,8 @@ private:
                 shell_.window->grab();
                 break;
             case Action::Back:
-                if (CModeScreen* screen = Screen()) {
-                    if (CxSkinButton* back = screen->Control(screen->Transition().backButton)) back->click();
+                if (ModeScreen* screen = Screen()) {
+                    if (SkinButton* back = screen->Control(screen->Transition().backButton)) back->click();
                 }
                 break;
         }
@@ -648,10 +648,10 @@ private:
     // What the shell promises whenever control is back in the event loop.
     std::string BrokenShellRule() const
     {
-        CnumiraDlg& window = *shell_.window;
+        MainWindow& window = *shell_.window;
         if (window.IsFinished()) return "the main window ended";
         if (window.IsSliding()) return "a slide is still running";
-        CModeScreen* open = window.FirstOpenScreen();
+        ModeScreen* open = window.FirstOpenScreen();
         if (open) {
             if (open != Screen()) return "another screen is open";
             if (open->IsLeaving()) return "the screen is leaving but still there";
@@ -673,7 +673,7 @@ private:
         if (shell_.window->FirstOpenScreen()) return "the screen did not leave at the end" + History();
         const std::string broken = BrokenShellRule();
         if (!broken.empty()) return "at the end: " + broken + History();
-        const CxSkinButton* button = shell_.Menu()->Button(entry_.index);
+        const SkinButton* button = shell_.Menu()->Button(entry_.index);
         // The progress screen opens from the profile chip, not from a button.
         if (button && !button->isEnabled()) return "the menu button is not enabled at the end" + History();
         if (!shell_.Launch(entry_.index)) return "the screen does not open again at the end" + History();

@@ -13,7 +13,7 @@
 #include <string>
 
 namespace quizorb {
-class CModeScreen;
+class ModeScreen;
 }
 
 namespace quizorb::testing {
@@ -23,7 +23,7 @@ struct SoakScreen {
     const char* name;  // as the menu test names the mode
     int index;         // menu index
     // The first broken rule of the screen's state, or an empty text.
-    std::function<std::string(CModeScreen& screen)> brokenRule;
+    std::function<std::string(ModeScreen& screen)> brokenRule;
 };
 
 struct SoakOutcome {

@@ -5,14 +5,14 @@
 #include <cstring>
 #include <string>
 
-#include "controls/CReportCtrl.h"
-#include "games/cards24/CGame1Dlg.h"
+#include "controls/QuestionList.h"
+#include "games/cards24/CardGameScreen.h"
 #include "games/elimination/BoardRules.h"
-#include "games/elimination/CGame2Dlg.h"
-#include "games/mission/CGame3Dlg.h"
+#include "games/elimination/EliminationScreen.h"
 #include "games/mission/MissionRules.h"
-#include "practice/drill/CPrac2Dlg.h"
-#include "practice/exercise/CPrac4Dlg.h"
+#include "games/mission/MissionScreen.h"
+#include "practice/drill/DrillScreen.h"
+#include "practice/exercise/ExerciseScreen.h"
 #include "progress/ProgressScreen.h"
 #include "progress/ProgressView.h"
 
@@ -23,9 +23,9 @@ namespace {
 // The card table holds every card of the deck once, and each dealt question
 // holds its own four cards exactly once (on home or expression positions, or
 // carried); the counters match the questions' marks.
-std::string BrokenCardRule(CModeScreen& screen)
+std::string BrokenCardRule(ModeScreen& screen)
 {
-    CardTable& table = static_cast<CGame1Dlg&>(screen).Table();
+    CardTable& table = static_cast<CardGameScreen&>(screen).Table();
     std::array<int, kDeckSize> seen{};
     for (int place = 0; place < kDeckSize; ++place) {
         const int card = table.DeckCard(place);
@@ -61,16 +61,16 @@ std::string BrokenCardRule(CModeScreen& screen)
     return {};
 }
 
-std::string BrokenEliminationRule(CModeScreen& screen)
+std::string BrokenEliminationRule(ModeScreen& screen)
 {
-    auto& game = static_cast<CGame2Dlg&>(screen);
+    auto& game = static_cast<EliminationScreen&>(screen);
     if (game.PlayingHint()) return "a hint is still playing";
     return BrokenBoardRule(game.Board());
 }
 
-std::string BrokenMissionScreenRule(CModeScreen& screen)
+std::string BrokenMissionScreenRule(ModeScreen& screen)
 {
-    return BrokenMissionRule(static_cast<CGame3Dlg&>(screen).Game());
+    return BrokenMissionRule(static_cast<MissionScreen&>(screen).Game());
 }
 
 // What both practice screens keep: a current question inside the list,
@@ -101,10 +101,10 @@ std::string BrokenPracticeRule(const Practice& practice, int statusColumn)
     return {};
 }
 
-std::string BrokenDrillRule(CModeScreen& screen)
+std::string BrokenDrillRule(ModeScreen& screen)
 {
-    const auto& drill = static_cast<CPrac2Dlg&>(screen);
-    std::string broken = BrokenPracticeRule(drill, CPrac2Dlg::kStatusColumn);
+    const auto& drill = static_cast<DrillScreen&>(screen);
+    std::string broken = BrokenPracticeRule(drill, DrillScreen::kStatusColumn);
     if (!broken.empty()) return broken;
     const auto& cells = drill.CurrentWorksheet().cells;
     const bool hasAnswerCell = std::any_of(cells.begin(), cells.end(), IsAnswerCell);
@@ -115,13 +115,13 @@ std::string BrokenDrillRule(CModeScreen& screen)
     return {};
 }
 
-std::string BrokenExerciseRule(CModeScreen& screen)
+std::string BrokenExerciseRule(ModeScreen& screen)
 {
-    return BrokenPracticeRule(static_cast<CPrac4Dlg&>(screen), CPrac4Dlg::kStatusColumn);
+    return BrokenPracticeRule(static_cast<ExerciseScreen&>(screen), ExerciseScreen::kStatusColumn);
 }
 
 // The progress screen only shows: it keeps its view for its whole visit.
-std::string BrokenProgressRule(CModeScreen& screen)
+std::string BrokenProgressRule(ModeScreen& screen)
 {
     const ProgressView* view = static_cast<ProgressScreen&>(screen).View();
     if (!view) return "the progress screen has no view";

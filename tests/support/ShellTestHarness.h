@@ -6,7 +6,7 @@
 // message boxes and modal dialogs, and recorded sounds.
 //
 //   ShellTestHarness shell;                      // 1024 x 768, main window created
-//   auto* screen = shell.Launch<CGame1Dlg>(1);   // as if its menu button was clicked
+//   auto* screen = shell.Launch<CardGameScreen>(1);   // as if its menu button was clicked
 //   ...                                          // drive the screen
 //   shell.Back();                                // the screen's cancel: slides back to the menu
 
@@ -14,10 +14,10 @@
 #include <QSize>
 #include <memory>
 
-#include "app/CMainDlg.h"
-#include "app/CnumiraApp.h"
-#include "app/CnumiraDlg.h"
-#include "screens/CModeScreen.h"
+#include "app/MainMenu.h"
+#include "app/MainWindow.h"
+#include "app/QuizorbApp.h"
+#include "screens/ModeScreen.h"
 #include "support/ArtLibraryScope.h"
 #include "support/RecordingPacer.h"
 #include "support/RecordingSoundPlayer.h"
@@ -30,7 +30,7 @@ class ShellTestHarness {
 public:
     explicit ShellTestHarness(QSize screenSize = QSize(1024, 768))
     {
-        window = std::make_unique<CnumiraDlg>(screenSize);
+        window = std::make_unique<MainWindow>(screenSize);
         window->Create();
     }
     ~ShellTestHarness()
@@ -42,11 +42,11 @@ public:
     ShellTestHarness(const ShellTestHarness&) = delete;
     ShellTestHarness& operator=(const ShellTestHarness&) = delete;
 
-    CMainDlg* Menu() const { return window->mainMenu; }
+    MainMenu* Menu() const { return window->mainMenu; }
 
     // Clicks the menu button of `index` and lets its launch timer expire;
     // returns the screen now open (slid in), or nullptr when none opened.
-    template <typename Screen = CModeScreen>
+    template <typename Screen = ModeScreen>
     Screen* Launch(int index)
     {
         Menu()->Timers().Start(index, 10);
@@ -58,7 +58,7 @@ public:
     // destroys it at once.
     void Back()
     {
-        if (CModeScreen* screen = window->FirstOpenScreen()) screen->OnCancel();
+        if (ModeScreen* screen = window->FirstOpenScreen()) screen->OnCancel();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -68,8 +68,8 @@ public:
     ScriptedMessageBoxes messageBoxes;
     ScriptedDialogs dialogs;  // modal dialogs: cancelled unless a test answers them
     RecordingSoundPlayer sounds;
-    CnumiraApp app;
-    std::unique_ptr<CnumiraDlg> window;
+    QuizorbApp app;
+    std::unique_ptr<MainWindow> window;
 };
 
 }  // namespace quizorb::testing

@@ -17,13 +17,13 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/CMainDlg.h"
-#include "app/CnumiraApp.h"
-#include "app/CnumiraDlg.h"
+#include "app/MainMenu.h"
+#include "app/MainWindow.h"
+#include "app/QuizorbApp.h"
 #include "assets/Art.h"
 #include "assets/Sound.h"
-#include "controls/CxSkinButton.h"
-#include "games/cards24/CGame1Dlg.h"
+#include "controls/SkinButton.h"
+#include "games/cards24/CardGameScreen.h"
 #include "games/cards24/KnownDeck.h"
 #include "support/RecordingPacer.h"
 #include "support/ScriptedMessageBoxes.h"
@@ -37,38 +37,39 @@ public:
     void Play(const QString&) override {}
 };
 
-void Send(CGame1Dlg* screen, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+void Send(CardGameScreen* screen, QEvent::Type type, QPoint at, Qt::MouseButton button,
+          Qt::MouseButtons buttons)
 {
     QMouseEvent event(type, QPointF(at), screen->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(screen, &event);
 }
 
-QPoint Centre(CGame1Dlg* screen, int slot)
+QPoint Centre(CardGameScreen* screen, int slot)
 {
     return screen->Layout().Slot(slot).center();
 }
 
-void RightClick(CGame1Dlg* screen, int slot)
+void RightClick(CardGameScreen* screen, int slot)
 {
     const QPoint at = Centre(screen, slot);
     Send(screen, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
     Send(screen, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
 }
 
-void LeftClick(CGame1Dlg* screen, QPoint at)
+void LeftClick(CardGameScreen* screen, QPoint at)
 {
     Send(screen, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     Send(screen, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 }
 
-void Hover(CGame1Dlg* screen, QPoint at)
+void Hover(CardGameScreen* screen, QPoint at)
 {
     Send(screen, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
 }
 
 // Right-clicks the slots in turn: home cards and palette tiles go to the
 // next free expression position.
-void Build(CGame1Dlg* screen, std::initializer_list<int> sequence)
+void Build(CardGameScreen* screen, std::initializer_list<int> sequence)
 {
     for (int slot : sequence) RightClick(screen, slot);
 }
@@ -83,10 +84,10 @@ constexpr int Tile(char c)
 }
 
 // Ends a celebration the way the player does: a click once a card has bounced.
-void EndCelebration(CGame1Dlg* screen)
+void EndCelebration(CardGameScreen* screen)
 {
     for (int i = 0; i < 2000 && screen->IsCelebrating() && screen->BounceCount() == 0; ++i) {
-        screen->Timers().Fire(CGame1Dlg::kCelebrationTimer);
+        screen->Timers().Fire(CardGameScreen::kCelebrationTimer);
     }
     LeftClick(screen, QPoint(120, 470));
 }
@@ -122,11 +123,11 @@ int main(int argc, char** argv)
     quizorb::testing::ScriptedMessageBoxes boxes;
     SilentPlayer silent;
     SetSoundPlayer(&silent);
-    CnumiraApp app;
-    CnumiraDlg window(QSize(1024, 768));
+    QuizorbApp app;
+    MainWindow window(QSize(1024, 768));
     window.Create();
     window.mainMenu->Launch(kCards24Index);
-    auto* screen = dynamic_cast<CGame1Dlg*>(window.ScreenSlot(kCards24Index));
+    auto* screen = dynamic_cast<CardGameScreen*>(window.ScreenSlot(kCards24Index));
     if (screen == nullptr) {
         std::fprintf(stderr, "cardshots: the card game screen did not open\n");
         return 1;
@@ -147,7 +148,7 @@ int main(int argc, char** argv)
     LeftClick(screen, screen->Layout().DeckTopCard(screen->Table().CardsLeft()).center());
     screen->OnNoSolution();  // 3 3 8 8 has a solution: a wrong claim
     LeftClick(screen, screen->Layout().DeckTopCard(screen->Table().CardsLeft()).center());
-    for (int i = 0; i < 83; ++i) screen->Timers().Fire(CGame1Dlg::kClockTimer);
+    for (int i = 0; i < 83; ++i) screen->Timers().Fire(CardGameScreen::kClockTimer);
     Build(screen, {Tile('('), Home(0), Tile('-')});
     const QPoint from = Centre(screen, Home(2));
     Hover(screen, from);
@@ -185,7 +186,7 @@ int main(int argc, char** argv)
     screen->RestartWithDeck(DeckWithHands({solvable}));
     Build(screen,
           {Home(2), Tile('/'), Tile('('), Home(0), Tile('-'), Home(3), Tile('/'), Home(1), Tile(')')});
-    for (int i = 0; i < 150; ++i) screen->Timers().Fire(CGame1Dlg::kCelebrationTimer);
+    for (int i = 0; i < 150; ++i) screen->Timers().Fire(CardGameScreen::kCelebrationTimer);
     ok &= Save(folder, QStringLiteral("cards-celebration.png"));
 
     SetSoundPlayer(nullptr);

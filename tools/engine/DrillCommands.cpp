@@ -11,7 +11,7 @@
 #include "platform/Random.h"
 #include "platform/Utf8.h"
 #include "practice/drill/DrillGenerator.h"
-#include "practice/drill/Prac2Settings.h"
+#include "practice/drill/DrillSettings.h"
 #include "practice/drill/Worksheet.h"
 
 namespace quizorb::engine {
@@ -47,7 +47,7 @@ int DrillUsage()
 int RunWorksheet(int, char**)
 {
     return ForEachInputLine([](const std::u16string& line) -> std::u16string {
-        Prac2Settings settings;
+        DrillSettings settings;
         std::u16string expected = EmptyCellString();
         int current = 0;
         const Worksheet sheet = BuildWorksheet(line, expected, EmptyCellString(), current, settings);
@@ -88,14 +88,14 @@ int RunDrill(int argc, char** argv)
     }
     if (!haveSeed || !haveCount) return DrillUsage();
 
-    Prac2Settings settings;
+    DrillSettings settings;
     if (settingsFile) {
         std::error_code error;
         if (!std::filesystem::is_regular_file(settingsFile, error)) {
             std::fprintf(stderr, "quizorb-engine drill: cannot read the settings file '%s'\n", settingsFile);
             return 2;
         }
-        settings = LoadPrac2Settings(settingsFile);
+        settings = LoadDrillSettings(settingsFile);
     }
     SeedRandom(static_cast<std::uint32_t>(seed));
     for (unsigned long long i = 0; i < count; ++i)

@@ -34,7 +34,7 @@ bool ParseWhole(const char* text, unsigned long long low, unsigned long long hig
     return *end == '\0' && errno == 0 && value >= low && value <= high;
 }
 
-bool ParseOperators(const char* text, Prac4Settings& settings)
+bool ParseOperators(const char* text, ExerciseSettings& settings)
 {
     settings.useAdd = settings.useSub = settings.useMul = settings.useDiv = 0;
     if (text[0] == '\0') return false;
@@ -63,7 +63,7 @@ bool ParseOperators(const char* text, Prac4Settings& settings)
 
 int RunExercise(int argc, char** argv)
 {
-    Prac4Settings settings;
+    ExerciseSettings settings;
     unsigned long long seed = 0;
     unsigned long long count = 0;
     bool seedGiven = false;
@@ -92,22 +92,22 @@ int RunExercise(int argc, char** argv)
             count = value;
             countGiven = true;
         } else if (std::strcmp(option, "--steps") == 0) {
-            if (!whole(Prac4Settings::kMinStepCount, Prac4Settings::kMaxStepCount)) {
+            if (!whole(ExerciseSettings::kMinStepCount, ExerciseSettings::kMaxStepCount)) {
                 return Usage("the steps must be a whole number from 1 to 100");
             }
             settings.stepCount = static_cast<std::int32_t>(value);
         } else if (std::strcmp(option, "--integer-digits") == 0) {
-            if (!whole(Prac4Settings::kMinIntegerDigits, Prac4Settings::kMaxIntegerDigits)) {
+            if (!whole(ExerciseSettings::kMinIntegerDigits, ExerciseSettings::kMaxIntegerDigits)) {
                 return Usage("the integer digits must be a whole number from 1 to 8");
             }
             settings.integerDigits = static_cast<std::int32_t>(value);
         } else if (std::strcmp(option, "--decimal-digits") == 0) {
-            if (!whole(Prac4Settings::kMinDecimalDigits, Prac4Settings::kMaxDecimalDigits)) {
+            if (!whole(ExerciseSettings::kMinDecimalDigits, ExerciseSettings::kMaxDecimalDigits)) {
                 return Usage("the decimal digits must be a whole number from 0 to 8");
             }
             settings.decimalDigits = static_cast<std::int32_t>(value);
         } else if (std::strcmp(option, "--brackets") == 0) {
-            if (!whole(Prac4Settings::kMinBracketLevel, Prac4Settings::kMaxBracketLevel)) {
+            if (!whole(ExerciseSettings::kMinBracketLevel, ExerciseSettings::kMaxBracketLevel)) {
                 return Usage("the brackets level must be a whole number from 0 to 5");
             }
             settings.bracketLevel = static_cast<std::int32_t>(value);

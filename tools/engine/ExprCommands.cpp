@@ -10,7 +10,7 @@ namespace quizorb::engine {
 
 int RunEval(int, char**)
 {
-    const CExprEvaluator evaluator;
+    const ExprEvaluator evaluator;
     return ForEachInputLine([&](const std::u16string& line) -> std::u16string {
         try {
             return evaluator.EvaluateToText(line);
@@ -22,7 +22,7 @@ int RunEval(int, char**)
 
 int RunValue(int, char**)
 {
-    const CExprEvaluator evaluator;
+    const ExprEvaluator evaluator;
     return ForEachInputLine([&](const std::u16string& line) -> std::u16string {
         try {
             // The engine never changes the C locale, so the point stays ".".

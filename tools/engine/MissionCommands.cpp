@@ -28,7 +28,7 @@ void PrintBoard(const HintBoard& board)
 
 int RunRecognize()
 {
-    const CExprEvaluator evaluator;
+    const ExprEvaluator evaluator;
     return ForEachInputLine(
         [&evaluator](const std::u16string& line) { return EquationOfDigits(evaluator, line); });
 }

@@ -15,15 +15,15 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/CMainDlg.h"
-#include "app/CnumiraApp.h"
-#include "app/CnumiraDlg.h"
+#include "app/MainMenu.h"
+#include "app/MainWindow.h"
+#include "app/QuizorbApp.h"
 #include "assets/Art.h"
 #include "assets/Sound.h"
-#include "controls/CxSkinButton.h"
-#include "games/mission/CGame3Dlg.h"
+#include "controls/SkinButton.h"
 #include "games/mission/KnownBoards.h"
 #include "games/mission/MissionBoardText.h"
+#include "games/mission/MissionScreen.h"
 #include "platform/Random.h"
 #include "support/RecordingPacer.h"
 #include "support/ScriptedMessageBoxes.h"
@@ -37,7 +37,7 @@ public:
     void Play(const QString&) override {}
 };
 
-void Click(CGame3Dlg* screen, int col, int row, Qt::MouseButton button = Qt::LeftButton)
+void Click(MissionScreen* screen, int col, int row, Qt::MouseButton button = Qt::LeftButton)
 {
     const QPointF at(8 + col * 60 + 30, 8 + (row - 10) * 60 + 30);
     QMouseEvent press(QEvent::MouseButtonPress, at, screen->mapToGlobal(at), button, button, Qt::NoModifier);
@@ -103,11 +103,11 @@ int main(int argc, char** argv)
     quizorb::testing::ScriptedMessageBoxes boxes;
     SilentPlayer silent;
     SetSoundPlayer(&silent);
-    CnumiraApp app;
-    CnumiraDlg window(QSize(1024, 768));
+    QuizorbApp app;
+    MainWindow window(QSize(1024, 768));
     window.Create();
     window.mainMenu->Launch(kMissionIndex);
-    auto* screen = dynamic_cast<CGame3Dlg*>(window.ScreenSlot(kMissionIndex));
+    auto* screen = dynamic_cast<MissionScreen*>(window.ScreenSlot(kMissionIndex));
     if (screen == nullptr) {
         std::fprintf(stderr, "missionshots: the mission game screen did not open\n");
         return 1;

@@ -271,7 +271,7 @@ OneVerdict JudgeTrivialOne(std::u16string_view text)
 
 std::vector<std::u16string> SolveCards(const std::array<int, 4>& values, double target)
 {
-    const CExprEvaluator evaluator;
+    const ExprEvaluator evaluator;
     std::vector<std::u16string> answers;
     std::u16string firstWithdrawn;
     bool withdrewAny = false;

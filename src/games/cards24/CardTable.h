@@ -248,7 +248,7 @@ private:
     void SolveCurrent();
     void MarkRight(TableReport& report);
 
-    CExprEvaluator evaluator_;
+    ExprEvaluator evaluator_;
     int target_;
     std::array<int, kDeckSize> order_{};
     int cardsLeft_ = 0;

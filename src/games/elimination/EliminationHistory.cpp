@@ -23,7 +23,7 @@ history::ItemReport EliminationItemReport(std::u16string_view equation, bool pla
     item.question = ShownText(left);
     item.answer = ShownText(right);
     try {
-        item.rightAnswer = CExprEvaluator().EvaluateToText(std::u16string(left));
+        item.rightAnswer = ExprEvaluator().EvaluateToText(std::u16string(left));
     } catch (...) {
         // The board removes only expressions it could evaluate; should one
         // ever fail here, the item still goes without a value.

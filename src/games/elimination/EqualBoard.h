@@ -204,7 +204,7 @@ private:
     int& Statistic(char16_t c) { return statistics_[static_cast<std::size_t>(StatisticIndex(c))]; }
     void Place(int index, char16_t c);
 
-    CExprEvaluator evaluator_;
+    ExprEvaluator evaluator_;
     std::array<Square, kSquareCount> squares_{};
     BoardExpression left_;
     BoardExpression right_;

@@ -93,7 +93,7 @@ HintPair SearchHintPair(SquareCounts counts)
     if (minus && d1 < d2) std::swap(d1, d2);
 
     pair.first = Decimal(d1) + kStatisticCharacters[static_cast<std::size_t>(op)] + Decimal(d2);
-    const int v = LeadingWholeNumber(CExprEvaluator().EvaluateToText(pair.first));
+    const int v = LeadingWholeNumber(ExprEvaluator().EvaluateToText(pair.first));
 
     for (int attempt = 1;; ++attempt) {
         if (count(kPlus) > 0) {

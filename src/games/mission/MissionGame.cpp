@@ -59,7 +59,7 @@ int StepTowards(int from, int to)
 
 }  // namespace
 
-std::u16string EquationOfDigits(const CExprEvaluator& evaluator, std::u16string_view digits)
+std::u16string EquationOfDigits(const ExprEvaluator& evaluator, std::u16string_view digits)
 {
     const std::size_t n = digits.size();
     if (n < 3 || n > kMaxSelection) return {};

@@ -70,7 +70,7 @@ enum class HintOutcome {
 // The multiplication equation that selected digits spell in click order,
 // such as u"12×3 = 36" for u"12336", or empty. Selections of 3 to 8 digits
 // are read; anything else gives empty.
-std::u16string EquationOfDigits(const CExprEvaluator& evaluator, std::u16string_view digits);
+std::u16string EquationOfDigits(const ExprEvaluator& evaluator, std::u16string_view digits);
 
 // The model of the mission game: a 10 x 10 board of digit squares, the
 // player's selection read as a multiplication equation, elimination with
@@ -211,7 +211,7 @@ private:
     int NewSquareValueAndGreen(MissionSquare& square);
     void ApplyGravity();
 
-    CExprEvaluator evaluator_;
+    ExprEvaluator evaluator_;
     std::array<MissionSquare, kBoardSquares> squares_{};
     std::array<int, kMissionColumns * kGridRows> grid_{};
     std::vector<int> selection_;

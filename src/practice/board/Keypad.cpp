@@ -1,6 +1,6 @@
 #include "practice/board/Keypad.h"
 
-#include "controls/CxSkinButton.h"
+#include "controls/SkinButton.h"
 
 namespace quizorb {
 
@@ -15,17 +15,17 @@ Keypad::Keypad(std::span<const KeypadButton> layout, const ButtonFactory& makeBu
     : QObject(parent), onKey_(std::move(onKey))
 {
     for (const KeypadButton& key : layout) {
-        CxSkinButton* button = makeButton(key.controlId, key.x, key.y, key.width, key.height);
+        SkinButton* button = makeButton(key.controlId, key.x, key.y, key.width, key.height);
         button->ApplySkin(key.normal, key.pressed, key.hover, 0, key.mask);
         buttons_[key.key] = button;
         const KeypadKey which = key.key;
-        connect(button, &CxSkinButton::clicked, this, [this, which] {
+        connect(button, &SkinButton::clicked, this, [this, which] {
             if (onKey_) onKey_(which);
         });
     }
 }
 
-CxSkinButton* Keypad::Button(KeypadKey key) const
+SkinButton* Keypad::Button(KeypadKey key) const
 {
     const auto found = buttons_.find(key);
     return found == buttons_.end() ? nullptr : found->second;

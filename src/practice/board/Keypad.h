@@ -9,7 +9,7 @@
 
 namespace quizorb {
 
-class CxSkinButton;
+class SkinButton;
 
 enum class KeypadKey {
     Digit0,
@@ -54,18 +54,18 @@ class Keypad : public QObject {
 public:
     // Makes a skinned button at a template position (the screen's own
     // button factory, so the keys are controls of the screen).
-    using ButtonFactory = std::function<CxSkinButton*(int controlId, int x, int y, int width, int height)>;
+    using ButtonFactory = std::function<SkinButton*(int controlId, int x, int y, int width, int height)>;
     using KeyHandler = std::function<void(KeypadKey key)>;
 
     // Creates and skins every key of `layout`; a click calls `onKey`.
     Keypad(std::span<const KeypadButton> layout, const ButtonFactory& makeButton, KeyHandler onKey,
            QObject* parent = nullptr);
 
-    CxSkinButton* Button(KeypadKey key) const;
+    SkinButton* Button(KeypadKey key) const;
 
 private:
     KeyHandler onKey_;
-    std::map<KeypadKey, CxSkinButton*> buttons_;
+    std::map<KeypadKey, SkinButton*> buttons_;
 };
 
 }  // namespace quizorb

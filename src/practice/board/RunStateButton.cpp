@@ -1,7 +1,7 @@
 #include "practice/board/RunStateButton.h"
 
 #include "assets/ArtIds.h"
-#include "controls/CxSkinButton.h"
+#include "controls/SkinButton.h"
 
 namespace quizorb {
 
@@ -18,7 +18,7 @@ RunStateSkin RunStateSkinOf(RunState state)
     return {kArtPracticeStartNormal, kArtPracticeStartPressed, kArtPracticeStartHover};
 }
 
-void ApplyRunStateSkin(CxSkinButton& button, RunState state)
+void ApplyRunStateSkin(SkinButton& button, RunState state)
 {
     const RunStateSkin skin = RunStateSkinOf(state);
     button.ApplySkin(skin.normal, skin.pressed, skin.hover, 0, kArtScreenButtonMask);

@@ -6,7 +6,7 @@
 
 namespace quizorb {
 
-class CxSkinButton;
+class SkinButton;
 
 // Picture library ids of the button's looks in each state.
 struct RunStateSkin {
@@ -16,6 +16,6 @@ struct RunStateSkin {
 };
 RunStateSkin RunStateSkinOf(RunState state);
 // Gives `button` the pictures of `state` and repaints it at once.
-void ApplyRunStateSkin(CxSkinButton& button, RunState state);
+void ApplyRunStateSkin(SkinButton& button, RunState state);
 
 }  // namespace quizorb

@@ -1,6 +1,6 @@
 #include "practice/drill/DigitRules.h"
 
-#include "practice/drill/Prac2Settings.h"
+#include "practice/drill/DrillSettings.h"
 
 namespace quizorb {
 

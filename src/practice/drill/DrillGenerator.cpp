@@ -44,11 +44,11 @@ long DrawNumber(int digits, bool nonZeroUnits)
     return value * 10 + DrawInRange(nonZeroUnits ? 1 : 0, 9);
 }
 
-std::u16string GenerateQuestion(Prac2Settings& s)
+std::u16string GenerateQuestion(DrillSettings& s)
 {
     // A record outside its ranges could ask for a subtraction that never
     // comes out positive; the repaired record is the one in use.
-    RepairPrac2Settings(s);
+    RepairDrillSettings(s);
     std::vector<QuestionKind> kinds;
     if (s.useAddition) kinds.push_back(QuestionKind::Addition);
     if (s.useSubtraction) kinds.push_back(QuestionKind::Subtraction);

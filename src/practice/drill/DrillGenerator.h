@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "practice/drill/Prac2Settings.h"
+#include "practice/drill/DrillSettings.h"
 
 namespace quizorb {
 
@@ -15,8 +15,8 @@ inline constexpr char16_t kDivideSign = u'\u00F7';  // ÷
 
 // One question for `settings`. In random-digit mode the digit counts drawn
 // for the question are written back into the fields of its kind. A record
-// outside its ranges is repaired first (RepairPrac2Settings).
-std::u16string GenerateQuestion(Prac2Settings& settings);
+// outside its ranges is repaired first (RepairDrillSettings).
+std::u16string GenerateQuestion(DrillSettings& settings);
 
 // A uniform draw from low..high (inclusive) out of the shared generator.
 int DrawInRange(int low, int high);

@@ -63,7 +63,7 @@ std::u16string RowText(const std::vector<std::size_t>& row, std::u16string_view 
 
 }  // namespace
 
-std::u16string DrillRunSettings(const Prac2Settings& s)
+std::u16string DrillRunSettings(const DrillSettings& s)
 {
     std::u16string text = u"questions=" + Decimal(s.questionCount);
     const bool random = s.randomDigits != 0;
@@ -89,7 +89,7 @@ std::u16string DrillResultText(std::u16string_view question, std::u16string_view
 {
     std::u16string expected;
     int currentCell = 0;
-    Prac2Settings scratch;  // random-digit mode off: the layout writes nothing into it
+    DrillSettings scratch;  // random-digit mode off: the layout writes nothing into it
     const Worksheet worksheet = BuildWorksheet(question, expected, cells, currentCell, scratch);
     const ResultRows rows = FindResultRows(worksheet);
     if (rows.top.empty()) return {};
@@ -112,7 +112,7 @@ history::ItemReport DrillItemReport(std::u16string_view question, std::u16string
     if (result != history::ItemResult::AnswerShown) item.answer = DrillResultText(question, entered);
     std::u16string expected;
     int currentCell = 0;
-    Prac2Settings scratch;
+    DrillSettings scratch;
     BuildWorksheet(question, expected, {}, currentCell, scratch);
     item.rightAnswer = DrillResultText(question, expected);
     item.kind = history::ItemKind::Answer;

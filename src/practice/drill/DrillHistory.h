@@ -6,14 +6,14 @@
 #include <string_view>
 
 #include "history/ProgressLog.h"
-#include "practice/drill/Prac2Settings.h"
+#include "practice/drill/DrillSettings.h"
 
 namespace quizorb {
 
 // The settings of a run, such as "questions=10 add=4,4 mul=3,1" (the kinds
 // in use with their operands' digit counts) or "questions=10 add mul
 // digits=random".
-std::u16string DrillRunSettings(const Prac2Settings& settings);
+std::u16string DrillRunSettings(const DrillSettings& settings);
 
 // The result a question asks for, read from the answer row of its worksheet
 // in `cells` (the expected or the entered places): the sum, difference or

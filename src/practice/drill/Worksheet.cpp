@@ -46,7 +46,7 @@ int Length(const std::u16string& text)
 // The whole-number result of a question, or nothing when it has none.
 std::optional<std::u16string> WholeResult(const std::u16string& expression)
 {
-    const CExprEvaluator evaluator;
+    const ExprEvaluator evaluator;
     std::u16string result;
     try {
         result = evaluator.EvaluateToText(expression);
@@ -147,7 +147,7 @@ private:
 
 std::u16string Product(const std::u16string& a, char16_t digit)
 {
-    return CExprEvaluator().EvaluateToText(a + u'*' + digit);
+    return ExprEvaluator().EvaluateToText(a + u'*' + digit);
 }
 
 }  // namespace
@@ -158,7 +158,7 @@ std::u16string EmptyCellString()
 }
 
 Worksheet BuildWorksheet(std::u16string_view question, std::u16string& expectedCells,
-                         std::u16string_view enteredCells, int& currentCell, Prac2Settings& settings)
+                         std::u16string_view enteredCells, int& currentCell, DrillSettings& settings)
 {
     if (expectedCells.size() < static_cast<std::size_t>(kWorksheetCapacity)) {
         expectedCells.resize(kWorksheetCapacity, kEmptyPlace);

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "practice/drill/Prac2Settings.h"
+#include "practice/drill/DrillSettings.h"
 
 namespace quizorb {
 
@@ -83,7 +83,7 @@ std::u16string EmptyCellString();
 // multiplication or division are written into `settings`. A text that is
 // not a drill question gives an empty worksheet.
 Worksheet BuildWorksheet(std::u16string_view question, std::u16string& expectedCells,
-                         std::u16string_view enteredCells, int& currentCell, Prac2Settings& settings);
+                         std::u16string_view enteredCells, int& currentCell, DrillSettings& settings);
 
 // Moves of the current answer cell.
 enum class CellMove { Left, Right, Up, Down };

@@ -12,7 +12,7 @@ std::u16string Decimal(int value)
 
 }  // namespace
 
-std::u16string ExerciseRunSettings(const Prac4Settings& s)
+std::u16string ExerciseRunSettings(const ExerciseSettings& s)
 {
     std::u16string operators;
     if (s.useAdd != 0) operators += u'+';

@@ -6,14 +6,14 @@
 #include <string_view>
 
 #include "history/ProgressLog.h"
-#include "practice/exercise/Prac4Settings.h"
+#include "practice/exercise/ExerciseSettings.h"
 
 namespace quizorb {
 
 // The settings of a run, such as "questions=10 steps=3 digits=1.0
 // brackets=1 ops=+-×÷" (whole and decimal digits of the numbers), with
 // " equations" in the equation form.
-std::u16string ExerciseRunSettings(const Prac4Settings& settings);
+std::u16string ExerciseRunSettings(const ExerciseSettings& settings);
 
 // The item for `question` as the list shows it (trailing spaces dropped),
 // the child's `entry` and the right `answer`; a shown answer carries no

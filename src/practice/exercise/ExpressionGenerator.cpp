@@ -43,7 +43,7 @@ long long PowerOfTen(int exponent)
     return value;
 }
 
-bool Enabled(const Prac4Settings& settings, Operation op)
+bool Enabled(const ExerciseSettings& settings, Operation op)
 {
     switch (op) {
         case Operation::Add:
@@ -119,7 +119,7 @@ struct Operands {
 };
 
 // One expansion step on text; returns whether it was accepted (and applied).
-bool TryExpansionStep(std::u16string& text, const Prac4Settings& settings)
+bool TryExpansionStep(std::u16string& text, const ExerciseSettings& settings)
 {
     const int integerDigits = settings.integerDigits;
     const int decimalDigits = settings.decimalDigits;
@@ -257,7 +257,7 @@ NumberSpan PickNumber(const std::u16string& text)
     return span;
 }
 
-std::u16string ExpandExpression(std::u16string text, int steps, const Prac4Settings& settings)
+std::u16string ExpandExpression(std::u16string text, int steps, const ExerciseSettings& settings)
 {
     for (int done = 0; done < steps;) {
         if (TryExpansionStep(text, settings)) ++done;
@@ -265,7 +265,7 @@ std::u16string ExpandExpression(std::u16string text, int steps, const Prac4Setti
     return text;
 }
 
-ExpressionQuestion GenerateExpressionQuestion(const Prac4Settings& settings)
+ExpressionQuestion GenerateExpressionQuestion(const ExerciseSettings& settings)
 {
     int leftSteps = settings.stepCount;
     int rightSteps = 0;

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "practice/exercise/Prac4Settings.h"
+#include "practice/exercise/ExerciseSettings.h"
 
 namespace quizorb {
 
@@ -26,13 +26,13 @@ struct NumberSpan {
     std::size_t last = 0;
 };
 
-// One question for settings within their ranges (Prac4Settings::Repair) with
+// One question for settings within their ranges (ExerciseSettings::Repair) with
 // at least one operator enabled; uses everything but questionCount.
-ExpressionQuestion GenerateExpressionQuestion(const Prac4Settings& settings);
+ExpressionQuestion GenerateExpressionQuestion(const ExerciseSettings& settings);
 
 // Performs `steps` accepted expansion steps on an expression text (numbers and
 // the operators + - * / and brackets, each followed by one space).
-std::u16string ExpandExpression(std::u16string text, int steps, const Prac4Settings& settings);
+std::u16string ExpandExpression(std::u16string text, int steps, const ExerciseSettings& settings);
 
 // A number of text (a run of digits and points) chosen at a drawn position:
 // the number there, else the nearest one to its left, else to its right. Long

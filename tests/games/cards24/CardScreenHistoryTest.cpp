@@ -50,7 +50,7 @@ TEST_F(CardScreenHistory, EveryAnswerAndClaimIsOneItemAndTheGameOneSession)
     EXPECT_EQ(history.events[2].kind, Kind::Started);
     history.events.clear();
 
-    for (int second = 0; second < 7; ++second) screen->Timers().Fire(CGame1Dlg::kClockTimer);
+    for (int second = 0; second < 7; ++second) screen->Timers().Fire(CardGameScreen::kClockTimer);
     Build(kEightThirds);  // built by the child: nine moves
     DealNext();
     screen->OnNoSolution();  // 1 1 1 1 has no solution: a right claim
@@ -80,7 +80,7 @@ TEST_F(CardScreenHistory, RestartEndsTheGameWithItsScoreAndStartsAnother)
     history.events.clear();
     screen->OnNoSolution();  // wrong: -100
     shell.messageBoxes.Answer(MessageResult::Yes);
-    screen->Control(CGame1Dlg::kRestartButton)->click();
+    screen->Control(CardGameScreen::kRestartButton)->click();
     ASSERT_EQ(history.events.size(), 3u);
     EXPECT_EQ(history.events[0].kind, Kind::Item);
     EXPECT_EQ(history.events[1].kind, Kind::Ended);

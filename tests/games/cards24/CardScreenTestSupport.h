@@ -13,8 +13,8 @@
 #include <ostream>
 #include <vector>
 
-#include "controls/CxSkinButton.h"
-#include "games/cards24/CGame1Dlg.h"
+#include "controls/SkinButton.h"
+#include "games/cards24/CardGameScreen.h"
 #include "games/cards24/KnownDeck.h"
 #include "support/ShellTestHarness.h"
 
@@ -60,7 +60,7 @@ class CardScreenTest : public ::testing::Test {
 protected:
     void Open(const std::vector<std::array<int, 4>>& hands)
     {
-        screen = shell.Launch<CGame1Dlg>(kCards24Index);
+        screen = shell.Launch<CardGameScreen>(kCards24Index);
         ASSERT_NE(screen, nullptr);
         screen->RestartWithDeck(DeckWithHands(hands));
         shell.sounds.played.clear();
@@ -116,14 +116,14 @@ protected:
     void BounceUntil(int atLeast)
     {
         for (int i = 0; i < 5000 && screen->BounceCount() < atLeast; ++i) {
-            screen->Timers().Fire(CGame1Dlg::kCelebrationTimer);
+            screen->Timers().Fire(CardGameScreen::kCelebrationTimer);
         }
     }
     std::vector<QString> Played() const { return shell.sounds.played; }
     bool ButtonsVisible() const
     {
-        for (int id : {CGame1Dlg::kBackButton, CGame1Dlg::kRestartButton, CGame1Dlg::kNoSolutionButton,
-                       CGame1Dlg::kAnswerButton}) {
+        for (int id : {CardGameScreen::kBackButton, CardGameScreen::kRestartButton,
+                       CardGameScreen::kNoSolutionButton, CardGameScreen::kAnswerButton}) {
             if (!screen->Control(id)->isVisible()) return false;
         }
         return true;
@@ -131,7 +131,7 @@ protected:
     QString Result() const { return QString::fromStdU16String(screen->Table().ResultText()); }
 
     ShellTestHarness shell;
-    CGame1Dlg* screen = nullptr;
+    CardGameScreen* screen = nullptr;
 };
 
 }  // namespace quizorb::testing

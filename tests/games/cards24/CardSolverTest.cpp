@@ -163,7 +163,7 @@ std::multiset<int> NumbersIn(const std::string& text)
 //   every other form was withdrawn (157 ordered hands).
 TEST(SolverAllHands, EveryOrderedHandOf1To13)
 {
-    const CExprEvaluator evaluator;
+    const ExprEvaluator evaluator;
     std::map<std::multiset<int>, bool> reachable;  // the independent search, per multiset
     std::set<std::multiset<int>> solvable;
     int loneOneHands = 0;

@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 #include <initializer_list>
 
-#include "controls/CxSkinButton.h"
+#include "controls/SkinButton.h"
 #include "games/elimination/BoardLayout.h"
-#include "games/elimination/CGame2Dlg.h"
+#include "games/elimination/EliminationScreen.h"
 #include "games/elimination/EqualBoard.h"
 #include "history/ProgressLog.h"
 #include "platform/Random.h"
@@ -27,7 +27,7 @@ protected:
     // The screen on known squares; the reports of its opening are dropped.
     void Open(std::u16string_view squares)
     {
-        screen = shell.Launch<CGame2Dlg>(kEliminationIndex);
+        screen = shell.Launch<EliminationScreen>(kEliminationIndex);
         ASSERT_NE(screen, nullptr);
         screen->RestartWith(squares);
         history.events.clear();
@@ -47,17 +47,17 @@ protected:
     }
     void Tick(int seconds)
     {
-        for (int i = 0; i < seconds; ++i) screen->Timers().Fire(CGame2Dlg::kClockTimer);
+        for (int i = 0; i < seconds; ++i) screen->Timers().Fire(EliminationScreen::kClockTimer);
     }
 
     RecordingReporter history;
     testing::ShellTestHarness shell;
-    CGame2Dlg* screen = nullptr;
+    EliminationScreen* screen = nullptr;
 };
 
 TEST_F(EliminationScreenHistory, EachEliminationIsAnItemAndTheWinEndsTheGameWithItsScore)
 {
-    screen = shell.Launch<CGame2Dlg>(kEliminationIndex);
+    screen = shell.Launch<EliminationScreen>(kEliminationIndex);
     ASSERT_NE(screen, nullptr);
     // The opening game is replaced by known squares: it ends without an item.
     screen->RestartWith(u"2*364+15+");
@@ -74,7 +74,7 @@ TEST_F(EliminationScreenHistory, EachEliminationIsAnItemAndTheWinEndsTheGameWith
     Click(8, Qt::LeftButton);  // a click taken back costs its two points
     Click(8, Qt::LeftButton);
     Equation({4, 5, 6}, {7});  // 4+1 = 5: no digit is left
-    screen->Timers().Fire(CGame2Dlg::kWinTimer);
+    screen->Timers().Fire(EliminationScreen::kWinTimer);
 
     const std::vector<ItemReport> expected = {
         {u"2×3", u"6", u"6", ItemKind::Answer, ItemResult::Right, 4, -4 + 9 + 40},
@@ -95,7 +95,7 @@ TEST_F(EliminationScreenHistory, AnEliminationAHintPlayedIsAnAnswerShown)
 {
     Open(u"123456789+-*123456789+-*0000");
     SeedRandom(3);
-    screen->Control(CGame2Dlg::kHintButton)->click();
+    screen->Control(EliminationScreen::kHintButton)->click();
     ASSERT_EQ(screen->Board().HintsPaid(), 1);
     const std::vector<ItemReport> items = history.Items();
     ASSERT_EQ(items.size(), 1u);
@@ -120,7 +120,7 @@ TEST_F(EliminationScreenHistory, LeavingOrRestartingEndsTheGameWithItsScore)
         Click(4, Qt::LeftButton);  // a game going on: 45 - 1
         if (c.restart) {
             shell.messageBoxes.Answer(MessageResult::Yes);
-            screen->Control(CGame2Dlg::kRestartButton)->click();
+            screen->Control(EliminationScreen::kRestartButton)->click();
         } else {
             shell.Back();
         }

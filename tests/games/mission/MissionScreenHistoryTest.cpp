@@ -3,9 +3,9 @@
 
 #include <QTest>
 
-#include "controls/CxSkinButton.h"
-#include "games/mission/CGame3Dlg.h"
+#include "controls/SkinButton.h"
 #include "games/mission/KnownBoards.h"
+#include "games/mission/MissionScreen.h"
 #include "history/ProgressLog.h"
 #include "support/ShellTestHarness.h"
 #include "support/TimesGridOfReports.h"
@@ -40,11 +40,11 @@ protected:
     // before the new game's start are dropped.
     void Open(const HintBoard& board)
     {
-        screen = shell.Launch<CGame3Dlg>(kMissionIndex);
+        screen = shell.Launch<MissionScreen>(kMissionIndex);
         ASSERT_NE(screen, nullptr);
         screen->SetHistoryClock([this] { return now; });
         shell.messageBoxes.Answer(MessageResult::Yes);
-        screen->Control(CGame3Dlg::kRestartButton)->click();
+        screen->Control(MissionScreen::kRestartButton)->click();
         screen->Game().LoadBoard(board);
         ASSERT_FALSE(history.events.empty());
         history.events.erase(history.events.begin(), history.events.end() - 1);
@@ -55,11 +55,11 @@ protected:
         for (QPoint at : squares)
             QTest::mouseClick(screen, Qt::LeftButton, Qt::NoModifier, SquareCentre(at.x(), at.y()));
     }
-    void Submit() { screen->Control(CGame3Dlg::kSubmitButton)->click(); }
+    void Submit() { screen->Control(MissionScreen::kSubmitButton)->click(); }
 
     RecordingReporter history;
     testing::ShellTestHarness shell;
-    CGame3Dlg* screen = nullptr;
+    MissionScreen* screen = nullptr;
     double now = 100;
 };
 
@@ -91,7 +91,7 @@ TEST_F(MissionScreenHistory, SubmissionsAndMissionsAreItemsAndTheMissionsComplet
 TEST_F(MissionScreenHistory, AnEquationTheHintSelectedIsAnAnswerShown)
 {
     Open(SevensWithEquation(false));
-    screen->Control(CGame3Dlg::kHintButton)->click();
+    screen->Control(MissionScreen::kHintButton)->click();
     ASSERT_EQ(screen->Game().SelectedDigits(), u"236");
     Submit();
     // Then the child's own failure after it.
@@ -123,7 +123,7 @@ TEST_F(MissionScreenHistory, GameOverAndRestartEndTheGame)
 
     // A game over asks nothing: the restart only begins the next game.
     history.events.clear();
-    screen->Control(CGame3Dlg::kRestartButton)->click();
+    screen->Control(MissionScreen::kRestartButton)->click();
     ASSERT_EQ(history.events.size(), 1u);
     EXPECT_EQ(history.events[0].kind, Kind::Started);
     EXPECT_EQ(history.events[0].mode, history::kModeMission);
@@ -133,7 +133,7 @@ TEST_F(MissionScreenHistory, GameOverAndRestartEndTheGame)
     Select({{0, 10}});
     Submit();
     shell.messageBoxes.Answer(MessageResult::Yes);
-    screen->Control(CGame3Dlg::kRestartButton)->click();
+    screen->Control(MissionScreen::kRestartButton)->click();
     ASSERT_EQ(history.events.size(), 4u);
     EXPECT_EQ(history.events[2].kind, Kind::Ended);
     EXPECT_EQ(history.events[2].score, 0);

@@ -20,9 +20,9 @@ int Digits(const std::u16string& number)
     return static_cast<int>(number.size());
 }
 
-Prac2Settings OnlyKind(int kind)
+DrillSettings OnlyKind(int kind)
 {
-    Prac2Settings s;
+    DrillSettings s;
     s.useAddition = kind == 0;
     s.useSubtraction = kind == 1;
     s.useMultiplication = kind == 2;
@@ -46,7 +46,7 @@ TEST(DrillGenerator, EachKindKeepsItsShapeAndDigitCounts)
         {4, u'+', 3, 4},      {4, u'+', 9, 9},      {4, u'+', 5, 1},
     };
     for (const auto& c : cases) {
-        Prac2Settings s = OnlyKind(c.kind);
+        DrillSettings s = OnlyKind(c.kind);
         int* fields[][2] = {{&s.addDigitsA, &s.addDigitsB},
                             {&s.subDigitsA, &s.subDigitsB},
                             {&s.mulDigitsA, &s.mulDigitsB},
@@ -90,7 +90,7 @@ TEST(DrillGenerator, EachKindKeepsItsShapeAndDigitCounts)
 
 TEST(DrillGenerator, OnlyEnabledKindsComeAndAllOfThemDo)
 {
-    Prac2Settings s;
+    DrillSettings s;
     s.useSubtraction = 0;
     s.useMultiAddition = 0;
     std::map<char16_t, int> seen;
@@ -103,7 +103,7 @@ TEST(DrillGenerator, OnlyEnabledKindsComeAndAllOfThemDo)
 
 TEST(DrillGenerator, SmallMultipliersAndEqualSubtractionsOccur)
 {
-    Prac2Settings s = OnlyKind(2);  // 3 x 1 digits
+    DrillSettings s = OnlyKind(2);  // 3 x 1 digits
     std::set<long long> multipliers;
     SeedRandom(5);
     for (int i = 0; i < 500; ++i)
@@ -126,7 +126,7 @@ TEST(DrillGenerator, SmallMultipliersAndEqualSubtractionsOccur)
 TEST(DrillGenerator, RandomDigitsWriteTheDrawnCountsBack)
 {
     for (int kind = 0; kind < 5; ++kind) {
-        Prac2Settings s = OnlyKind(kind);
+        DrillSettings s = OnlyKind(kind);
         s.randomDigits = 1;
         std::set<int> lengths;
         SeedRandom(static_cast<std::uint32_t>(100 + kind));
@@ -134,8 +134,8 @@ TEST(DrillGenerator, RandomDigitsWriteTheDrawnCountsBack)
             const ParsedQuestion q = ParseQuestion(GenerateQuestion(s));
             ASSERT_TRUE(q.wellFormed);
             const auto& ops = q.operands;
-            Prac2Settings copy = s;
-            ASSERT_FALSE(RepairPrac2Settings(copy)) << "kind " << kind << ": drawn counts keep the rules";
+            DrillSettings copy = s;
+            ASSERT_FALSE(RepairDrillSettings(copy)) << "kind " << kind << ": drawn counts keep the rules";
             switch (kind) {
                 case 0:
                     ASSERT_EQ(Digits(ops[0]), s.addDigitsA);

@@ -11,7 +11,7 @@
 #include "expr/ExprEvaluator.h"
 #include "platform/Random.h"
 #include "practice/drill/DrillGenerator.h"
-#include "practice/drill/Prac2Settings.h"
+#include "practice/drill/DrillSettings.h"
 #include "practice/drill/Worksheet.h"
 
 namespace quizorb {
@@ -60,9 +60,9 @@ std::u16string Text(long long value)
 void CheckRun(const std::vector<unsigned char>& file, std::uint32_t seed)
 {
     testing::ScratchFolder folder;
-    const std::string path = folder.File(kPrac2FileName);
+    const std::string path = folder.File(kDrillSettingsFileName);
     testing::WriteBytes(path, file);
-    Prac2Settings settings = LoadPrac2Settings(path);
+    DrillSettings settings = LoadDrillSettings(path);
     ASSERT_GE(settings.questionCount, 1);
     ASSERT_LE(settings.questionCount, 100);
 
@@ -116,10 +116,10 @@ void CheckRun(const std::vector<unsigned char>& file, std::uint32_t seed)
     }
     // After a run the record still keeps the dialog's rules, so the file
     // written at the end loads unchanged.
-    Prac2Settings copy = settings;
-    ASSERT_FALSE(RepairPrac2Settings(copy));
-    ASSERT_TRUE(SavePrac2Settings(settings, path));
-    ASSERT_EQ(LoadPrac2Settings(path), settings);
+    DrillSettings copy = settings;
+    ASSERT_FALSE(RepairDrillSettings(copy));
+    ASSERT_TRUE(SaveDrillSettings(settings, path));
+    ASSERT_EQ(LoadDrillSettings(path), settings);
 }
 
 TEST(DrillRunProperty, ArbitrarySettingsFilesGiveWholeRunsOnTheBoard)

@@ -17,9 +17,9 @@ using history::RecordingReporter;
 using Kind = RecordingReporter::Kind;
 using testing::DrillScreenFixture;
 
-Prac2Settings FourQuestions()
+DrillSettings FourQuestions()
 {
-    Prac2Settings settings;
+    DrillSettings settings;
     settings.questionCount = 4;
     return settings;
 }
@@ -35,9 +35,9 @@ protected:
         const QString empty = QString::fromStdU16String(EmptyCellString());
         for (std::u16string_view question : questions) {
             screen->List()->SetCellText(
-                row, CPrac2Dlg::kQuestionColumn,
+                row, DrillScreen::kQuestionColumn,
                 QString::fromUtf16(question.data(), static_cast<qsizetype>(question.size())));
-            screen->List()->SetCellText(row, CPrac2Dlg::kExpectedColumn, empty);
+            screen->List()->SetCellText(row, DrillScreen::kExpectedColumn, empty);
             ++row;
         }
         // The first question laid out afresh.
@@ -49,12 +49,12 @@ protected:
     }
     void Tick(int seconds)
     {
-        for (int i = 0; i < seconds; ++i) screen->Timers().Fire(CPrac2Dlg::kClockTimer);
+        for (int i = 0; i < seconds; ++i) screen->Timers().Fire(DrillScreen::kClockTimer);
     }
 
     RecordingReporter history;
     DrillScreenFixture f{FourQuestions()};
-    CPrac2Dlg* screen = nullptr;
+    DrillScreen* screen = nullptr;
 };
 
 TEST_F(DrillScreenHistory, ChecksShownAnswersAndQuestionsGivenUpAreItemsOfTheRun)
@@ -62,15 +62,15 @@ TEST_F(DrillScreenHistory, ChecksShownAnswersAndQuestionsGivenUpAreItemsOfTheRun
     StartOn({u"7 × 8 = ?", u"157 ÷ 12 = ?", u"482 + 3917 = ?", u"6 × 7 = ?"});
     Tick(5);
     f.Answer(true);  // 66
-    f.Click(CPrac2Dlg::kCheckButton);
+    f.Click(DrillScreen::kCheckButton);
     Tick(2);
     f.Answer();
-    f.Click(CPrac2Dlg::kCheckButton);
-    screen->Timers().Fire(CPrac2Dlg::kMoveOnTimer);
+    f.Click(DrillScreen::kCheckButton);
+    screen->Timers().Fire(DrillScreen::kMoveOnTimer);
     ASSERT_EQ(screen->CurrentItem(), 1);
     Tick(3);
-    f.Click(CPrac2Dlg::kShowAnswerButton);
-    f.Click(CPrac2Dlg::kRunButton);  // "finish": the last two are given up
+    f.Click(DrillScreen::kShowAnswerButton);
+    f.Click(DrillScreen::kRunButton);  // "finish": the last two are given up
 
     const std::vector<ItemReport> expected = {
         {u"7 × 8 = ?", u"66", u"56", ItemKind::Answer, ItemResult::Wrong, 5, 0},
@@ -91,7 +91,7 @@ TEST_F(DrillScreenHistory, ChecksShownAnswersAndQuestionsGivenUpAreItemsOfTheRun
 
     // A new run of the same questions is a session of its own.
     history.events.clear();
-    f.Click(CPrac2Dlg::kRunButton);
+    f.Click(DrillScreen::kRunButton);
     ASSERT_EQ(history.events.size(), 1u);
     EXPECT_EQ(history.events[0].kind, Kind::Started);
     EXPECT_EQ(history.events[0].settings, u"questions=4 add=4,4 sub=3,3 mul=3,1 div=3,2 sum=3x4");
@@ -104,8 +104,8 @@ TEST_F(DrillScreenHistory, ARunEndsWhenEveryQuestionIsResolvedOrTheChildLeaves)
         StartOn({u"1 + 1 = ?", u"2 + 2 = ?", u"3 + 3 = ?", u"4 + 4 = ?"});
         for (int row = 0; row < (leave ? 2 : 4); ++row) {
             f.Answer();
-            f.Click(CPrac2Dlg::kCheckButton);
-            screen->Timers().Fire(CPrac2Dlg::kMoveOnTimer);
+            f.Click(DrillScreen::kCheckButton);
+            screen->Timers().Fire(DrillScreen::kMoveOnTimer);
         }
         if (leave) f.shell->Back();
         ASSERT_EQ(history.Items().size(), leave ? 2u : 4u);
@@ -139,7 +139,7 @@ TEST(DrillHistory, ResultsAreReadFromTheAnswerRows)
 
 TEST(DrillHistory, SettingsNameTheKindsInUse)
 {
-    Prac2Settings settings;
+    DrillSettings settings;
     settings.questionCount = 20;
     settings.useAddition = settings.useDivision = settings.useMultiAddition = 0;
     EXPECT_EQ(DrillRunSettings(settings), u"questions=20 sub=3,3 mul=3,1");

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "ScratchFolder.h"
-#include "controls/CReportCtrl.h"
-#include "controls/CxSkinButton.h"
-#include "practice/drill/CPrac2Dlg.h"
-#include "practice/drill/Prac2Settings.h"
+#include "controls/QuestionList.h"
+#include "controls/SkinButton.h"
+#include "practice/drill/DrillScreen.h"
+#include "practice/drill/DrillSettings.h"
 #include "support/ShellTestHarness.h"
 
 namespace quizorb::testing {
@@ -21,11 +21,11 @@ class DrillScreenFixture {
 public:
     // Writes `settings` as prac2.cfg into a fresh working folder; the
     // picture library stays open from the runtime folder.
-    explicit DrillScreenFixture(const Prac2Settings& settings = Prac2Settings{})
+    explicit DrillScreenFixture(const DrillSettings& settings = DrillSettings{})
     {
         previousFolder_ = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(folder.Path()));
-        SavePrac2Settings(settings, kPrac2FileName);
+        SaveDrillSettings(settings, kDrillSettingsFileName);
     }
     ~DrillScreenFixture()
     {
@@ -36,36 +36,39 @@ public:
     DrillScreenFixture& operator=(const DrillScreenFixture&) = delete;
 
     // Opens the screen as the menu does.
-    CPrac2Dlg* Open()
+    DrillScreen* Open()
     {
-        screen = shell->Launch<CPrac2Dlg>(kDrillIndex);
+        screen = shell->Launch<DrillScreen>(kDrillIndex);
         return screen;
     }
     // Opens the screen and starts a run by answering the settings dialog
     // that comes after 50 ms with OK.
-    CPrac2Dlg* OpenAndStart()
+    DrillScreen* OpenAndStart()
     {
         Open();
         dialogs.Answer(DialogResult::Ok);
-        screen->Timers().Fire(CPrac2Dlg::kSettingsTimer);
+        screen->Timers().Fire(DrillScreen::kSettingsTimer);
         return screen;
     }
 
     void Click(int controlId)
     {
-        CxSkinButton* button = screen->Control(controlId);
+        SkinButton* button = screen->Control(controlId);
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
     }
     void ClickAt(QPoint point) { QTest::mouseClick(screen, Qt::LeftButton, Qt::NoModifier, point); }
     void Key(Qt::Key key) { QTest::keyClick(screen->InputBox(), key); }
 
-    std::u16string Status(int row) const { return screen->Cell(row, CPrac2Dlg::kStatusColumn); }
-    std::u16string Mark(int row) const { return screen->Cell(row, CPrac2Dlg::kMarkColumn); }
+    std::u16string Status(int row) const { return screen->Cell(row, DrillScreen::kStatusColumn); }
+    std::u16string Mark(int row) const { return screen->Cell(row, DrillScreen::kMarkColumn); }
     std::u16string Expected() const
     {
-        return screen->Cell(screen->CurrentItem(), CPrac2Dlg::kExpectedColumn);
+        return screen->Cell(screen->CurrentItem(), DrillScreen::kExpectedColumn);
     }
-    std::u16string Entered() const { return screen->Cell(screen->CurrentItem(), CPrac2Dlg::kEnteredColumn); }
+    std::u16string Entered() const
+    {
+        return screen->Cell(screen->CurrentItem(), DrillScreen::kEnteredColumn);
+    }
 
     // The answer cells of the current worksheet, in cell order.
     std::vector<int> AnswerCells() const
@@ -105,7 +108,7 @@ public:
     ScratchFolder folder;
     std::unique_ptr<ShellTestHarness> shell = std::make_unique<ShellTestHarness>();
     ScriptedDialogs& dialogs = shell->dialogs;
-    CPrac2Dlg* screen = nullptr;
+    DrillScreen* screen = nullptr;
 
 private:
     QString previousFolder_;

@@ -168,7 +168,7 @@ TEST(Worksheet, LaysOutEveryKindAsWrittenOnPaper)
          0},
     };
     for (const auto& c : cases) {
-        Prac2Settings settings;
+        DrillSettings settings;
         std::u16string expected = EmptyCellString();
         int current = 77;
         const Worksheet sheet = BuildWorksheet(c.question, expected, EmptyCellString(), current, settings);
@@ -179,13 +179,13 @@ TEST(Worksheet, LaysOutEveryKindAsWrittenOnPaper)
             const bool answer = i < sheet.cells.size() && IsAnswerCell(sheet.cells[i]);
             EXPECT_EQ(expected[i], answer ? sheet.cells[i].ch : kEmptyPlace) << i;
         }
-        EXPECT_EQ(settings, Prac2Settings{}) << "nothing written outside random-digit mode";
+        EXPECT_EQ(settings, DrillSettings{}) << "nothing written outside random-digit mode";
     }
 }
 
 TEST(Worksheet, CurrentCellFollowsTheEmptyCellsOfTheStartingRow)
 {
-    Prac2Settings settings;
+    DrillSettings settings;
     std::u16string expected;
     std::u16string entered = EmptyCellString();
     int current = 0;
@@ -210,7 +210,7 @@ TEST(Worksheet, CurrentCellFollowsTheEmptyCellsOfTheStartingRow)
 
 TEST(Worksheet, RandomDigitModeStoresTheCountsItReads)
 {
-    Prac2Settings settings;
+    DrillSettings settings;
     settings.randomDigits = 1;
     std::u16string expected;
     int current = 0;
@@ -218,7 +218,7 @@ TEST(Worksheet, RandomDigitModeStoresTheCountsItReads)
     BuildWorksheet(u"1234 \u00D7 56 = ?", expected, EmptyCellString(), current, settings);
     BuildWorksheet(u"99 \u00F7 9 = ?", expected, EmptyCellString(), current, settings);
     BuildWorksheet(u"123456 + 1 = ?", expected, EmptyCellString(), current, settings);
-    Prac2Settings want;
+    DrillSettings want;
     want.randomDigits = 1;
     want.subDigitsA = 4;
     want.subDigitsB = 2;
@@ -233,7 +233,7 @@ TEST(Worksheet, TextsThatAreNoDrillQuestionGiveAnEmptyWorksheet)
 {
     for (const char16_t* text : {u"", u"= ?", u"5 \u00F7 0 = ?", u"3 - 5 = ?", u"hello = ?", u"1 + = ?",
                                  u"(1 + 2) \u00D7 3 = ?", u"1.5 + 2 = ?", u"7 = ?"}) {
-        Prac2Settings settings;
+        DrillSettings settings;
         std::u16string expected = EmptyCellString();
         int current = 4;
         EXPECT_TRUE(BuildWorksheet(text, expected, EmptyCellString(), current, settings).cells.empty())
@@ -244,7 +244,7 @@ TEST(Worksheet, TextsThatAreNoDrillQuestionGiveAnEmptyWorksheet)
 
 TEST(Worksheet, ArrowMovesWrapAndUpDownStayInTheColumn)
 {
-    Prac2Settings settings;
+    DrillSettings settings;
     std::u16string expected;
     int current = 0;
     // 123 x 405: partial products at 12..14 (columns 6..8) and 15..17
@@ -272,7 +272,7 @@ TEST(Worksheet, ArrowMovesWrapAndUpDownStayInTheColumn)
 
 TEST(Worksheet, ClicksFindTheAnswerCellUnderThePoint)
 {
-    Prac2Settings settings;
+    DrillSettings settings;
     std::u16string expected;
     int current = 0;
     const Worksheet sum = BuildWorksheet(u"482 + 3917 = ?", expected, EmptyCellString(), current, settings);

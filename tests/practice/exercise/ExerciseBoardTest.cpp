@@ -108,7 +108,7 @@ TEST(ExerciseBoard, LinesNeverSplitANumberOrTheBlank)
 // ends on the board.
 TEST(ExerciseBoard, GeneratedQuestionsAreCutOnlyBetweenTokens)
 {
-    Prac4Settings settings;
+    ExerciseSettings settings;
     settings.bracketLevel = 5;
     SeedRandom(77);
     for (int i = 0; i < 300; ++i) {

@@ -8,12 +8,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "controls/CReportCtrl.h"
-#include "controls/CxSkinButton.h"
+#include "controls/QuestionList.h"
+#include "controls/SkinButton.h"
 #include "history/ProgressLog.h"
-#include "practice/exercise/CPrac4Dlg.h"
-#include "practice/exercise/CPrac4SetDlg.h"
 #include "practice/exercise/ExerciseHistory.h"
+#include "practice/exercise/ExerciseScreen.h"
+#include "practice/exercise/ExerciseSettingsDialog.h"
 #include "support/ShellTestHarness.h"
 #include "support/TimesGridOfReports.h"
 
@@ -54,14 +54,14 @@ protected:
     void StartOn(std::initializer_list<KnownQuestion> questions)
     {
         history.events.clear();
-        screen = shell->Launch<CPrac4Dlg>(kExerciseIndex);
+        screen = shell->Launch<ExerciseScreen>(kExerciseIndex);
         ASSERT_NE(screen, nullptr);
         shell->dialogs.Answer([count = static_cast<int>(questions.size())](QDialog& dialog) {
-            auto& settingsDialog = static_cast<CPrac4SetDlg&>(dialog);
-            settingsDialog.Trackbar(CPrac4SetDlg::kQuestionCount)->setValue(count);
-            settingsDialog.Button(CPrac4SetDlg::kOk)->click();
+            auto& settingsDialog = static_cast<ExerciseSettingsDialog&>(dialog);
+            settingsDialog.Trackbar(ExerciseSettingsDialog::kQuestionCount)->setValue(count);
+            settingsDialog.Button(ExerciseSettingsDialog::kOk)->click();
         });
-        screen->Timers().Fire(CPrac4Dlg::kSettingsTimer);
+        screen->Timers().Fire(ExerciseScreen::kSettingsTimer);
         ASSERT_EQ(screen->State(), RunState::Finish);
         ASSERT_EQ(history.events.size(), 1u);
         EXPECT_EQ(history.events[0].kind, Kind::Started);
@@ -69,8 +69,8 @@ protected:
         settings = history.events[0].settings;
         int row = 0;
         for (const KnownQuestion& known : questions) {
-            screen->List()->SetCellText(row, CPrac4Dlg::kQuestionColumn, Q(known.question));
-            screen->List()->SetCellText(row, CPrac4Dlg::kAnswerColumn, Q(known.answer));
+            screen->List()->SetCellText(row, ExerciseScreen::kQuestionColumn, Q(known.question));
+            screen->List()->SetCellText(row, ExerciseScreen::kAnswerColumn, Q(known.answer));
             ++row;
         }
         screen->List()->SelectRow(1);
@@ -92,14 +92,14 @@ protected:
     }
     void Tick(int seconds)
     {
-        for (int i = 0; i < seconds; ++i) screen->Timers().Fire(CPrac4Dlg::kClockTimer);
+        for (int i = 0; i < seconds; ++i) screen->Timers().Fire(ExerciseScreen::kClockTimer);
     }
 
     RecordingReporter history;
     const QString runtimeFolder_ = QDir::currentPath();
     QTemporaryDir folder_;
     std::unique_ptr<testing::ShellTestHarness> shell = std::make_unique<testing::ShellTestHarness>();
-    CPrac4Dlg* screen = nullptr;
+    ExerciseScreen* screen = nullptr;
     std::u16string settings;
 };
 
@@ -109,19 +109,19 @@ TEST_F(ExerciseScreenHistory, ChecksShownAnswersAndQuestionsGivenUpAreItemsOfThe
     EXPECT_EQ(settings, u"questions=3 steps=3 digits=1.0 brackets=1 ops=+-×÷");
     Tick(4);
     Type(QStringLiteral("41"));
-    Click(CPrac4Dlg::kCheckButton);
+    Click(ExerciseScreen::kCheckButton);
     Tick(1);
     Type(QStringLiteral("42"));
-    Click(CPrac4Dlg::kCheckButton);
-    screen->Timers().Fire(CPrac4Dlg::kMoveOnTimer);
+    Click(ExerciseScreen::kCheckButton);
+    screen->Timers().Fire(ExerciseScreen::kMoveOnTimer);
     ASSERT_EQ(screen->CurrentItem(), 1);
     Tick(2);
-    Click(CPrac4Dlg::kShowAnswerButton);
-    Click(CPrac4Dlg::kShowAnswerButton);  // shown already: no second item
-    screen->Timers().Fire(CPrac4Dlg::kMoveOnTimer);
+    Click(ExerciseScreen::kShowAnswerButton);
+    Click(ExerciseScreen::kShowAnswerButton);  // shown already: no second item
+    screen->Timers().Fire(ExerciseScreen::kMoveOnTimer);
     ASSERT_EQ(screen->CurrentItem(), 2);
-    Type(QStringLiteral("6"));     // never checked
-    Click(CPrac4Dlg::kRunButton);  // "finish": the last one is given up
+    Type(QStringLiteral("6"));          // never checked
+    Click(ExerciseScreen::kRunButton);  // "finish": the last one is given up
 
     const std::vector<ItemReport> expected = {
         {u"6 × 7 = ?", u"41", u"42", ItemKind::Answer, ItemResult::Wrong, 4, 0},
@@ -147,12 +147,12 @@ TEST_F(ExerciseScreenHistory, ARunEndsWhenEveryQuestionIsResolvedOrTheChildLeave
         SCOPED_TRACE(leave ? "leaving" : "last question");
         StartOn({{u"1 + 1 = ? ", u"2"}, {u"2 + 2 = ? ", u"4"}});
         Type(QStringLiteral("2"));
-        Click(CPrac4Dlg::kCheckButton);
-        screen->Timers().Fire(CPrac4Dlg::kMoveOnTimer);
+        Click(ExerciseScreen::kCheckButton);
+        screen->Timers().Fire(ExerciseScreen::kMoveOnTimer);
         if (!leave) {
             Type(QStringLiteral("4"));
-            Click(CPrac4Dlg::kCheckButton);
-            screen->Timers().Fire(CPrac4Dlg::kMoveOnTimer);
+            Click(ExerciseScreen::kCheckButton);
+            screen->Timers().Fire(ExerciseScreen::kMoveOnTimer);
         }
         if (leave) shell->Back();
         ASSERT_EQ(history.Items().size(), leave ? 1u : 2u);
@@ -167,7 +167,7 @@ TEST_F(ExerciseScreenHistory, ARunEndsWhenEveryQuestionIsResolvedOrTheChildLeave
 
 TEST(ExerciseHistory, SettingsNameTheOperatorsAndTheEquationForm)
 {
-    Prac4Settings settings;
+    ExerciseSettings settings;
     settings.questionCount = 20;
     settings.decimalDigits = 2;
     settings.useAdd = settings.useDiv = 0;

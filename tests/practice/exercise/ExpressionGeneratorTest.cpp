@@ -31,7 +31,7 @@ std::string Utf8(const std::u16string& text)
     return out;
 }
 
-std::string Describe(const Prac4Settings& s)
+std::string Describe(const ExerciseSettings& s)
 {
     std::string ops;
     if (s.useAdd) ops += '+';
@@ -43,10 +43,10 @@ std::string Describe(const Prac4Settings& s)
            (s.EquationMode() ? ", equation" : "");
 }
 
-Prac4Settings Settings(int steps, int integerDigits, int decimalDigits, int brackets, const char* ops,
-                       bool equation = false)
+ExerciseSettings Settings(int steps, int integerDigits, int decimalDigits, int brackets, const char* ops,
+                          bool equation = false)
 {
-    Prac4Settings s;
+    ExerciseSettings s;
     s.stepCount = steps;
     s.integerDigits = integerDigits;
     s.decimalDigits = decimalDigits;
@@ -68,7 +68,7 @@ bool IsDigit(char16_t c)
 // The numbers of a text: their digits read as one integer stay below
 // 10^integerDigits and they have at most decimalDigits decimals; each is
 // written as FormatNumber writes it.
-::testing::AssertionResult NumbersFit(const std::u16string& text, const Prac4Settings& s)
+::testing::AssertionResult NumbersFit(const std::u16string& text, const ExerciseSettings& s)
 {
     for (std::size_t i = 0; i < text.size();) {
         if (!IsDigit(text[i])) {
@@ -98,7 +98,7 @@ bool IsDigit(char16_t c)
 }
 
 // Everything a generated question promises for its settings.
-::testing::AssertionResult QuestionHolds(const ExpressionQuestion& q, const Prac4Settings& s)
+::testing::AssertionResult QuestionHolds(const ExpressionQuestion& q, const ExerciseSettings& s)
 {
     const std::string shown = Utf8(q.question) + "\t" + Utf8(q.answer) + "  [" + Describe(s) + "]";
     const std::size_t equals = q.question.find(u"= ");
@@ -141,7 +141,7 @@ bool IsDigit(char16_t c)
     const std::u16string left = filled.substr(0, filledEquals);
     const std::u16string right = filled.substr(filledEquals + 2);
     for (const std::u16string& side : {left, right}) {
-        if (!CExprEvaluator::IsWellFormed(CExprEvaluator::Normalize(side))) {
+        if (!ExprEvaluator::IsWellFormed(ExprEvaluator::Normalize(side))) {
             return ::testing::AssertionFailure() << "not well formed for the evaluator: " << shown;
         }
     }
@@ -176,12 +176,12 @@ TEST(GenerateExpressionQuestion, KnownSeedsGiveKnownQuestions)
 {
     const struct {
         std::uint32_t seed;
-        Prac4Settings settings;
+        ExerciseSettings settings;
         const char16_t* question;
         const char16_t* answer;
     } cases[] = {
-        {6439, Prac4Settings{}, u"7 - ( 1 + 6 - 5 ) = ? ", u"5"},
-        {8410, Prac4Settings{}, u"1 + ( 9 - 1 ) ÷ 8 = ? ", u"2"},
+        {6439, ExerciseSettings{}, u"7 - ( 1 + 6 - 5 ) = ? ", u"5"},
+        {8410, ExerciseSettings{}, u"1 + ( 9 - 1 ) ÷ 8 = ? ", u"2"},
         {1106900357, Settings(1, 5, 0, 1, "*/"), u"16384 × 2 = ? ", u"32768"},
         {7, Settings(3, 2, 0, 1, "+-*/", true), u"3 + 19 = ? + 5 + 8 ", u"9"},
         {7, Settings(6, 3, 2, 3, "+-*/"), u"( 6.3 + 0.84 ) ÷ 1.7 + 0.1 × 5 + 0.9 + 0.5 = ? ", u"6.1"},
@@ -213,7 +213,7 @@ TEST(GenerateExpressionQuestion, EverySettingInRangeGivesSoundQuestions)
                 for (const char* ops : operatorSets) {
                     for (bool equation : {false, true}) {
                         const int steps = stepCounts[combination % std::size(stepCounts)];
-                        const Prac4Settings s =
+                        const ExerciseSettings s =
                             Settings(steps, integerDigits, decimalDigits, brackets, ops, equation);
                         SeedRandom(static_cast<std::uint32_t>(combination) * 2654435761u);
                         ++combination;
@@ -232,7 +232,7 @@ TEST(GenerateExpressionQuestion, RandomSettingsAndSeedsGiveSoundQuestions)
     std::mt19937 pick(20261213);
     const auto in = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(pick); };
     for (int i = 0; i < 3000; ++i) {
-        Prac4Settings s;
+        ExerciseSettings s;
         s.stepCount = i % 10 == 0 ? 100 : in(1, 30);
         s.integerDigits = in(1, 8);
         s.decimalDigits = in(0, 8);
@@ -252,7 +252,7 @@ TEST(GenerateExpressionQuestion, RandomSettingsAndSeedsGiveSoundQuestions)
 TEST(GenerateExpressionQuestion, BracketLevelZeroGivesNoBrackets)
 {
     for (const char* ops : {"+-*/", "-", "/", "-/"}) {
-        const Prac4Settings s = Settings(12, 2, 1, 0, ops);
+        const ExerciseSettings s = Settings(12, 2, 1, 0, ops);
         SeedRandom(99);
         for (int i = 0; i < 200; ++i) {
             const ExpressionQuestion q = GenerateExpressionQuestion(s);
@@ -264,7 +264,7 @@ TEST(GenerateExpressionQuestion, BracketLevelZeroGivesNoBrackets)
 TEST(GenerateExpressionQuestion, OnlyTimesAndDivideNeverGiveAZeroTarget)
 {
     for (int decimalDigits = 0; decimalDigits <= 8; ++decimalDigits) {
-        const Prac4Settings s = Settings(1, 1, decimalDigits, 1, "*/");
+        const ExerciseSettings s = Settings(1, 1, decimalDigits, 1, "*/");
         SeedRandom(static_cast<std::uint32_t>(decimalDigits));
         for (int i = 0; i < 500; ++i) {
             const ExpressionQuestion q = GenerateExpressionQuestion(s);
@@ -275,7 +275,7 @@ TEST(GenerateExpressionQuestion, OnlyTimesAndDivideNeverGiveAZeroTarget)
 
 TEST(GenerateExpressionQuestion, OneIntegerDigitWithoutDecimalsGivesSingleDigits)
 {
-    const Prac4Settings s = Settings(20, 1, 0, 5, "+-*/", true);
+    const ExerciseSettings s = Settings(20, 1, 0, 5, "+-*/", true);
     SeedRandom(4242);
     for (int i = 0; i < 200; ++i) {
         const ExpressionQuestion q = GenerateExpressionQuestion(s);
@@ -290,7 +290,7 @@ TEST(GenerateExpressionQuestion, OneIntegerDigitWithoutDecimalsGivesSingleDigits
 // target itself, or the blank.
 TEST(GenerateExpressionQuestion, EquationSideWithoutOperationIsTheTargetOrTheBlank)
 {
-    const Prac4Settings s = Settings(1, 2, 0, 1, "+-*/", true);
+    const ExerciseSettings s = Settings(1, 2, 0, 1, "+-*/", true);
     SeedRandom(31337);
     bool sawBlankSide = false;
     bool sawTargetSide = false;
@@ -342,7 +342,7 @@ TEST(ExpandExpression, NoStepsLeavesTheTextAndTheGeneratorAlone)
     SeedRandom(5);
     const int next = Rand();
     SeedRandom(5);
-    EXPECT_EQ(ExpandExpression(u"12.5 ", 0, Prac4Settings{}), u"12.5 ");
+    EXPECT_EQ(ExpandExpression(u"12.5 ", 0, ExerciseSettings{}), u"12.5 ");
     EXPECT_EQ(Rand(), next);
 }
 

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <map>
+
+#include "platform/WindowTimers.h"
+
+namespace quizorb {
+
+class MainWindow;
+class SkinButton;
+
+// The main menu: a child of the main window that fills the content
+// rectangle while no mode is open. It shows a background with a preview area
+// that follows the hovered button, five buttons that launch the modes and one
+// that opens the help page.
+class MainMenu : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainMenu(MainWindow* mainWindow);
+    ~MainMenu() override;
+
+    // The button of a menu index (0, 1, 2, 3, 5, 6), nullptr for others.
+    SkinButton* Button(int index) const;
+    // The menu index of a control id, -1 for none.
+    static int IndexOfControl(int controlId);
+    // The preview picture id of a menu index.
+    static int PreviewPicture(int index);
+
+    int HoverIndex() const { return hoverIndex_; }
+    // Makes `index` the hovered button, refreshing the preview if it changed.
+    void SetHoverIndex(int index);
+
+    // Enables the button that launched a screen once that screen has left.
+    void EnableLaunchButton(int index);
+    void FocusFirstButton();
+
+    // Opens the mode of a menu index now (what the launch timer does).
+    void Launch(int index);
+    // Opens the help page in the default browser.
+    void OpenWebPage();
+
+    WindowTimers& Timers() { return timers_; }
+    const QPixmap& BackBuffer() const { return backBuffer_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnTimer(int id);
+    void RefreshPreview();
+
+    MainWindow* mainWindow_;
+    std::map<int, SkinButton*> buttons_;  // by menu index
+    int hoverIndex_ = 0;
+    QPixmap backBuffer_;
+    QPixmap preview_;
+    WindowTimers timers_;
+};
+
+}  // namespace quizorb

@@ -1,0 +1,521 @@
+#include "app/MainWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+#include <QWindow>
+#include <cstdlib>
+
+#include "app/MainMenu.h"
+#include "app/QuizorbApp.h"
+#include "app/ShellLayout.h"
+#include "assets/Art.h"
+#include "assets/ArtIds.h"
+#include "assets/ProgramResources.h"
+#include "controls/SkinButton.h"
+#include "screens/ModeScreen.h"
+
+namespace quizorb {
+
+namespace {
+
+constexpr int kTitleStripPicture = kArtTitleStrip;
+constexpr int kTilePicture = kArtFullScreenTile;
+constexpr int kTileSize = 100;
+
+QRect ToQRect(const SlideRect& r)
+{
+    return QRect(r.x, r.y, r.width, r.height);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QSize screenSize, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), screenSize_(screenSize)
+{
+    // The back buffer covers the whole client area.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    restoreCheck_.setSingleShot(true);
+    restoreCheck_.setInterval(150);
+    connect(&restoreCheck_, &QTimer::timeout, this, &MainWindow::CheckRestored);
+}
+
+MainWindow::~MainWindow()
+{
+    if (App().mainWindow == this) App().mainWindow = nullptr;
+}
+
+void MainWindow::Create()
+{
+    BuildSystemMenu();
+    setWindowIcon(ProgramIcon());
+    setWindowTitle(QStringLiteral("Quizorb"));
+
+    App().mainWindow = this;
+    dragArmed = false;
+    currentScreen = -1;
+
+    SkinCaptionButtons();
+    ApplyWindowGeometry(App().windowMode);
+    LayoutCaptionButtons(
+        WindowRectForMode(App().windowMode, screenSize_.width(), screenSize_.height()).width);
+
+    mainMenu = nullptr;
+    for (int index : {kDrillIndex, kExerciseIndex, kCards24Index, kEliminationIndex, kMissionIndex}) {
+        *SlotPointer(index) = nullptr;
+    }
+    mainMenu = new MainMenu(this);
+    mainMenu->show();
+
+    BuildBackground();
+    App().shellReady = true;
+
+    // Alt+Space opens the system menu, Alt+F4 closes as the close command does
+    // (a window manager that keeps Alt+F4 for itself sends the close request).
+    auto* systemMenuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    connect(systemMenuKey, &QShortcut::activated, this,
+            [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });
+    auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(closeKey, &QShortcut::activated, this, &MainWindow::RequestClose);
+
+    show();
+    windowHandle()->installEventFilter(this);
+    activateWindow();
+    mainMenu->FocusFirstButton();
+}
+
+void MainWindow::RunModal()
+{
+    Create();
+    if (finished_) return;
+    QEventLoop loop;
+    connect(this, &MainWindow::Finished, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void MainWindow::BuildSystemMenu()
+{
+    systemMenu_ = new QMenu(this);
+    restoreAction_ = systemMenu_->addAction(QStringLiteral("Restore(&R)"));
+    minimiseAction_ = systemMenu_->addAction(QStringLiteral("Minimize(&N)"));
+    maximiseAction_ = systemMenu_->addAction(QStringLiteral("Maximize(&X)"));
+    systemMenu_->addSeparator();
+    closeAction_ = systemMenu_->addAction(QStringLiteral("Close(&C)     Alt+F4"));
+    restoreAction_->setData(kRestoreCommand);
+    minimiseAction_->setData(kMinimiseCommand);
+    maximiseAction_->setData(kMaximiseCommand);
+    closeAction_->setData(kCloseCommand);
+    maximiseAction_->setEnabled(false);
+    // Queued, so that the menu has closed before the window changes.
+    connect(restoreAction_, &QAction::triggered, this, &MainWindow::Toggle, Qt::QueuedConnection);
+    connect(maximiseAction_, &QAction::triggered, this, &MainWindow::Toggle, Qt::QueuedConnection);
+    connect(minimiseAction_, &QAction::triggered, this, &MainWindow::Minimise, Qt::QueuedConnection);
+    connect(closeAction_, &QAction::triggered, this, &MainWindow::RequestClose, Qt::QueuedConnection);
+}
+
+QAction* MainWindow::SystemMenuAction(int command) const
+{
+    switch (command) {
+        case kRestoreCommand:
+            return restoreAction_;
+        case kMinimiseCommand:
+            return minimiseAction_;
+        case kMaximiseCommand:
+            return maximiseAction_;
+        case kCloseCommand:
+            return closeAction_;
+        default:
+            return nullptr;
+    }
+}
+
+void MainWindow::UpdateSystemMenu(bool restore, bool minimise, bool maximise)
+{
+    restoreAction_->setEnabled(restore);
+    minimiseAction_->setEnabled(minimise);
+    maximiseAction_->setEnabled(maximise);
+}
+
+void MainWindow::ShowSystemMenu(const QPoint& globalPos)
+{
+    if (sliding_ || finished_) return;
+    systemMenu_->popup(globalPos);
+}
+
+void MainWindow::SkinCaptionButtons()
+{
+    minimiseButton_ = new SkinButton(this, kMinimiseButton);
+    minimiseButton_->ApplySkin(kArtCaptionMinimiseNormal, kArtCaptionMinimisePressed,
+                               kArtCaptionMinimiseHover, 0, kArtCaptionButtonMask);
+    toggleButton_ = new SkinButton(this, kToggleButton);
+    toggleButton_->ApplySkin(kArtCaptionMaximiseNormal, kArtCaptionMaximisePressed, kArtCaptionMaximiseHover,
+                             0, kArtCaptionButtonMask);
+    closeButton_ = new SkinButton(this, kCloseButton);
+    closeButton_->ApplySkin(kArtCaptionCloseNormal, kArtCaptionClosePressed, kArtCaptionCloseHover, 0,
+                            kArtCaptionButtonMask);
+    for (SkinButton* button : {minimiseButton_, toggleButton_, closeButton_}) {
+        // The keyboard focus stays with the menu or the mode screen.
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(minimiseButton_, &QAbstractButton::clicked, this, &MainWindow::Minimise);
+    connect(toggleButton_, &QAbstractButton::clicked, this, &MainWindow::Toggle);
+    connect(closeButton_, &QAbstractButton::clicked, this, &MainWindow::CloseCurrent);
+}
+
+SkinButton* MainWindow::CaptionButton(int controlId) const
+{
+    switch (controlId) {
+        case kMinimiseButton:
+            return minimiseButton_;
+        case kToggleButton:
+            return toggleButton_;
+        case kCloseButton:
+            return closeButton_;
+        default:
+            return nullptr;
+    }
+}
+
+void MainWindow::LayoutCaptionButtons(int windowWidth)
+{
+    const QSize size = closeButton_->size();
+    closeButton_->setGeometry(CaptionButtonX(windowWidth, size.width(), 0), 0, size.width(), size.height());
+    toggleButton_->setGeometry(CaptionButtonX(windowWidth, size.width(), 1), 0, size.width(), size.height());
+    minimiseButton_->setGeometry(CaptionButtonX(windowWidth, size.width(), 2), 0, size.width(),
+                                 size.height());
+    for (SkinButton* button : {minimiseButton_, toggleButton_, closeButton_}) button->raise();
+}
+
+QRect MainWindow::ContentRect() const
+{
+    return ToQRect(ContentRectForMode(App().windowMode, screenSize_.width(), screenSize_.height()));
+}
+
+void MainWindow::ApplyWindowGeometry(int mode)
+{
+    const QRect rect = ToQRect(WindowRectForMode(mode, screenSize_.width(), screenSize_.height()));
+    // Full screen is a frameless window over the whole screen. Where the
+    // platform's screen is the one we lay out for, the window also asks for
+    // the full-screen state, so that a window manager keeps panels below it.
+    const QScreen* platformScreen = screen();
+    const bool platformFullScreen = std::abs(mode) == kFullScreen && platformScreen != nullptr &&
+                                    platformScreen->geometry().size() == screenSize_;
+    applyingState_ = true;
+    setWindowState(platformFullScreen ? Qt::WindowFullScreen : Qt::WindowNoState);
+    setGeometry(rect);
+    applyingState_ = false;
+}
+
+void MainWindow::Layout(int mode)
+{
+    ApplyWindowGeometry(mode);
+    LayoutCaptionButtons(WindowRectForMode(mode, screenSize_.width(), screenSize_.height()).width);
+    const QRect content = ToQRect(ContentRectForMode(mode, screenSize_.width(), screenSize_.height()));
+    if (currentScreen == -1 && mainMenu) mainMenu->setGeometry(content);
+    if (ModeScreen* screen = FirstOpenScreen()) screen->setGeometry(content);
+}
+
+void MainWindow::BuildBackground()
+{
+    const int mode = App().windowMode;
+    const QSize client = ToQRect(WindowRectForMode(mode, screenSize_.width(), screenSize_.height())).size();
+    backBuffer_ = QPixmap(client);
+    backBuffer_.fill(Qt::black);
+    QPainter painter(&backBuffer_);
+    if (std::abs(mode) == kWindowed) {
+        background_ = LoadArtBitmap(kTitleStripPicture);
+        if (!background_.isNull()) {
+            painter.drawPixmap(0, 0, background_, 0, 0, kWindowedWidth, kTitleStripHeight);
+        }
+    } else {
+        background_ = LoadArtBitmap(kTilePicture);
+        if (!background_.isNull()) {
+            for (int x = 0; x <= client.width(); x += kTileSize) {
+                for (int y = 0; y <= client.height(); y += kTileSize) {
+                    painter.drawPixmap(x, y, background_, 0, 0, kTileSize, kTileSize);
+                }
+            }
+        }
+    }
+    painter.end();
+    if (isVisible()) repaint();
+}
+
+void MainWindow::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    if (App().windowMode < 0 && isMinimized()) {
+        painter.fillRect(rect(), Qt::black);
+        const QIcon icon = windowIcon();
+        const QSize iconSize(32, 32);
+        icon.paint(&painter,
+                   QRect(rect().center() - QPoint(iconSize.width() / 2, iconSize.height() / 2), iconSize));
+        return;
+    }
+    painter.drawPixmap(0, 0, backBuffer_);
+    // A window manager may make the window larger than the back buffer.
+    if (width() > backBuffer_.width()) {
+        painter.fillRect(backBuffer_.width(), 0, width() - backBuffer_.width(), height(), Qt::black);
+    }
+    if (height() > backBuffer_.height()) {
+        painter.fillRect(0, backBuffer_.height(), width(), height() - backBuffer_.height(), Qt::black);
+    }
+}
+
+void MainWindow::Toggle()
+{
+    if (sliding_ || finished_) return;
+    hide();
+    const int mode = App().windowMode;
+    // Full screen and minimised-from-full-screen go windowed; the others go
+    // full screen.
+    const int next = (mode == kFullScreen || mode == kMinimisedFromFullScreen) ? kWindowed : kFullScreen;
+    if (next == kWindowed) {
+        UpdateSystemMenu(false, true, true);
+    } else {
+        UpdateSystemMenu(true, true, false);
+    }
+    App().windowMode = next;
+    Layout(next);
+    show();
+    BuildBackground();
+}
+
+void MainWindow::Minimise()
+{
+    // Already minimised (possible without a window manager, where the window
+    // stays on the screen): nothing to do.
+    if (sliding_ || finished_ || App().windowMode < 0) return;
+    minimiseAction_->setEnabled(false);
+    applyingState_ = true;
+    showMinimized();
+    applyingState_ = false;
+    App().windowMode = -App().windowMode;
+}
+
+void MainWindow::OnSizeNotification()
+{
+    if (!App().shellReady || inSizeNotification_ || finished_) return;
+    inSizeNotification_ = true;
+    // The window stays mapped: unmapping a window that a window manager has
+    // just brought back makes some managers minimise it again on the next map.
+    int mode = App().windowMode;
+    if (mode == kMinimisedFromWindowed) {
+        mode = kWindowed;
+        UpdateSystemMenu(false, true, true);
+    } else if (mode == kMinimisedFromFullScreen) {
+        mode = kFullScreen;
+        UpdateSystemMenu(true, true, false);
+    }
+    App().windowMode = mode;
+    Layout(mode);
+    BuildBackground();
+    show();
+    inSizeNotification_ = false;
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || applyingState_ || inSizeNotification_) return;
+    if (App().windowMode < 0 && !(windowState() & Qt::WindowMinimized)) restoreCheck_.start();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && App().windowMode < 0) {
+        restoreCheck_.start();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The platform (a window manager, the user) may have brought the window back
+// from minimised: then it returns to the mode that was minimised. Window
+// managers report passing states while they minimise a window, and some
+// report no state change at all when they restore it, only that the window
+// is shown again; so both kinds of news lead here, and the window counts as
+// restored once its state has settled as not minimised and it is on the
+// screen.
+void MainWindow::CheckRestored()
+{
+    if (App().windowMode >= 0 || (windowState() & Qt::WindowMinimized)) return;
+    const QWindow* window = windowHandle();
+    if (window && window->isExposed()) OnSizeNotification();
+}
+
+void MainWindow::RequestClose()
+{
+    if (sliding_ || finished_) return;
+    // The close command first brings a minimised window back.
+    if (App().windowMode < 0) OnSizeNotification();
+    CloseCurrent();
+}
+
+void MainWindow::CloseCurrent()
+{
+    if (sliding_ || finished_) return;
+    if (ModeScreen* screen = FirstOpenScreen()) {
+        screen->OnCancel();
+        return;
+    }
+    EndRun();
+}
+
+void MainWindow::EndRun()
+{
+    finished_ = true;
+    systemMenu_->close();
+    backBuffer_ = QPixmap();
+    background_ = QPixmap();
+    hide();
+    emit Finished();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // The window ends only through CloseCurrent on the menu.
+    event->ignore();
+    RequestClose();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Every key that reaches the main window is discarded: Enter and Escape
+    // never end it.
+    event->accept();
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        if (App().windowMode == kWindowed) {
+            dragArmed = true;
+            manualDragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+            skipDragEcho_ = false;
+        }
+    } else if (event->button() == Qt::RightButton) {
+        ShowSystemMenu(event->globalPosition().toPoint());
+    }
+    event->accept();
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (manualDrag_) {
+        DragByHand(event);
+        return;
+    }
+    if (App().windowMode != kWindowed) return;
+    if (dragArmed && (event->buttons() & Qt::LeftButton)) {
+        // The window manager moves the window with the mouse until the button
+        // is released; without one, the window follows the mouse by hand.
+        QWindow* window = windowHandle();
+        if (!window || !window->startSystemMove()) {
+            manualDrag_ = true;
+            DragByHand(event);
+        }
+    }
+    dragArmed = false;
+}
+
+// The window follows the pointer. After each move the platform may report
+// the pointer again at its old place in the window although only the window
+// moved; that echo is skipped (skipping a real event only delays the window
+// by one event, as positions are absolute).
+void MainWindow::DragByHand(QMouseEvent* event)
+{
+    const QPoint local = event->position().toPoint();
+    if (skipDragEcho_ && local == lastDragLocal_) {
+        skipDragEcho_ = false;
+        return;
+    }
+    lastDragLocal_ = local;
+    const QPoint target = event->globalPosition().toPoint() - manualDragOffset_;
+    skipDragEcho_ = target != pos();
+    move(target);
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    dragArmed = false;
+    manualDrag_ = false;
+    event->accept();
+}
+
+void MainWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && App().windowMode == kWindowed) {
+        dragArmed = false;
+        Toggle();
+    }
+    event->accept();
+}
+
+QPointer<ModeScreen>* MainWindow::SlotPointer(int index)
+{
+    switch (index) {
+        case kDrillIndex:
+            return &drillScreen;
+        case kExerciseIndex:
+            return &exerciseScreen;
+        case kCards24Index:
+            return &cardGameScreen;
+        case kEliminationIndex:
+            return &eliminationScreen;
+        case kMissionIndex:
+            return &missionScreen;
+        case kProgressIndex:
+            return &progressScreen;
+        default:
+            return nullptr;
+    }
+}
+
+ModeScreen* MainWindow::ScreenSlot(int index) const
+{
+    QPointer<ModeScreen>* slot = const_cast<MainWindow*>(this)->SlotPointer(index);
+    return slot ? slot->data() : nullptr;
+}
+
+void MainWindow::SetScreenSlot(int index, ModeScreen* screen)
+{
+    if (QPointer<ModeScreen>* slot = SlotPointer(index)) *slot = screen;
+}
+
+QWidget* MainWindow::MenuWindow()
+{
+    return mainMenu;
+}
+
+void MainWindow::RaiseCaptionButtons()
+{
+    for (int id : {kMinimiseButton, kToggleButton, kCloseButton}) {
+        if (SkinButton* button = CaptionButton(id)) button->raise();
+    }
+}
+
+void MainWindow::ScreenLeft(int index)
+{
+    mainMenu->setEnabled(true);
+    mainMenu->EnableLaunchButton(index);
+    SetScreenSlot(index, nullptr);
+    currentScreen = -1;
+}
+
+ModeScreen* MainWindow::FirstOpenScreen() const
+{
+    for (const QPointer<ModeScreen>* slot : {&drillScreen, &exerciseScreen, &cardGameScreen,
+                                             &eliminationScreen, &missionScreen, &progressScreen}) {
+        if (*slot) return slot->data();
+    }
+    return nullptr;
+}
+
+}  // namespace quizorb

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPoint>
+#include <QPointer>
+#include <QSize>
+#include <QTimer>
+#include <QWidget>
+
+#include "screens/ScreenHost.h"
+#include "screens/ScreenTransition.h"
+
+class QAction;
+class QMenu;
+
+namespace quizorb {
+
+class MainMenu;
+class ModeScreen;
+class SkinButton;
+
+// The main window: a borderless top-level window titled "Quizorb" that
+// paints its own title strip (windowed) or tiled background (full screen),
+// carries three skinned caption buttons and a system menu, and hosts exactly
+// one child in its content rectangle: the main menu or one mode screen. It is
+// the host of the mode screens.
+class MainWindow : public QWidget, public ScreenHost {
+    Q_OBJECT
+public:
+    // Control ids of the caption buttons.
+    static constexpr int kMinimiseButton = 1000;
+    static constexpr int kCloseButton = 1001;
+    static constexpr int kToggleButton = 1002;
+    // Commands of the system menu.
+    static constexpr int kMinimiseCommand = 32;
+    static constexpr int kRestoreCommand = 48;
+    static constexpr int kMaximiseCommand = 64;
+    static constexpr int kCloseCommand = 0xF060;
+
+    explicit MainWindow(QSize screenSize, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Initialises the window (caption buttons, system menu, main menu,
+    // background) and shows it full screen.
+    void Create();
+    // Create(), then runs until the window ends (closing it from the menu).
+    void RunModal();
+    bool IsFinished() const { return finished_; }
+
+    // Commands.
+    void Toggle();              // windowed <-> full screen
+    void Minimise();            // minimises; a later restore returns to the same mode
+    void CloseCurrent();        // a mode screen returns to the menu; the menu ends the window
+    void OnSizeNotification();  // the platform restored (or resized) the window
+    void RequestClose();        // the platform's close command
+
+    QSize ScreenSize() const { return screenSize_; }
+    // The content rectangle of the current mode, in client coordinates.
+    QRect ContentRect() const;
+    SkinButton* CaptionButton(int controlId) const;
+    QMenu* SystemMenu() const { return systemMenu_; }
+    QAction* SystemMenuAction(int command) const;
+    // The picture the window is painted from.
+    const QPixmap& BackBuffer() const { return backBuffer_; }
+
+    // The screen slot of the mode with that menu index.
+    ModeScreen* ScreenSlot(int index) const;
+    void SetScreenSlot(int index, ModeScreen* screen);
+    // The first filled slot in slot order, nullptr when none is.
+    ModeScreen* FirstOpenScreen() const;
+
+    // While a slide runs, close requests are ignored.
+    void SetSliding(bool sliding) override { sliding_ = sliding; }
+    bool IsSliding() const { return sliding_; }
+
+    // The host of the mode screens.
+    QWidget* HostWindow() override { return this; }
+    QWidget* MenuWindow() override;
+    void RaiseCaptionButtons() override;
+    void ScreenLeft(int index) override;
+
+    MainMenu* mainMenu = nullptr;
+    // One slot per mode screen class, in slot order.
+    QPointer<ModeScreen> drillScreen;
+    QPointer<ModeScreen> exerciseScreen;
+    QPointer<ModeScreen> cardGameScreen;
+    QPointer<ModeScreen> eliminationScreen;
+    QPointer<ModeScreen> missionScreen;
+    QPointer<ModeScreen> progressScreen;
+    // -1 while the menu is shown, else the menu index of the open mode.
+    int currentScreen = -1;
+    bool dragArmed = false;
+
+signals:
+    // The window's run has ended.
+    void Finished();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildSystemMenu();
+    void UpdateSystemMenu(bool restore, bool minimise, bool maximise);
+    void SkinCaptionButtons();
+    void LayoutCaptionButtons(int windowWidth);
+    void Layout(int mode);
+    void ApplyWindowGeometry(int mode);
+    void BuildBackground();
+    void ShowSystemMenu(const QPoint& globalPos);
+    void EndRun();
+    void DragByHand(QMouseEvent* event);
+    void CheckRestored();
+    QPointer<ModeScreen>* SlotPointer(int index);
+
+    QSize screenSize_;
+    SkinButton* minimiseButton_ = nullptr;
+    SkinButton* toggleButton_ = nullptr;
+    SkinButton* closeButton_ = nullptr;
+    QMenu* systemMenu_ = nullptr;
+    QAction* restoreAction_ = nullptr;
+    QAction* minimiseAction_ = nullptr;
+    QAction* maximiseAction_ = nullptr;
+    QAction* closeAction_ = nullptr;
+    QPixmap backBuffer_;
+    QPixmap background_;
+    QTimer restoreCheck_;
+    bool sliding_ = false;
+    bool applyingState_ = false;
+    bool inSizeNotification_ = false;
+    bool finished_ = false;
+    // Moving the window by hand where the platform cannot (no window manager).
+    bool manualDrag_ = false;
+    QPoint manualDragOffset_;
+    QPoint lastDragLocal_;
+    bool skipDragEcho_ = false;
+};
+
+}  // namespace quizorb

@@ -1,0 +1,200 @@
+#include "controls/SkinButton.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "assets/Art.h"
+#include "assets/ProgramResources.h"
+
+namespace quizorb {
+
+SkinButton::SkinButton(QWidget* parent, int controlId)
+    : QAbstractButton(parent), controlId_(controlId), textColour_(palette().color(QPalette::ButtonText))
+{
+    // Hover needs mouse moves without a pressed button.
+    setMouseTracking(true);
+    setCursor(ProgramCursor(kCursorPoint));
+}
+
+void SkinButton::ApplySkin(int normal, int pressed, int hover, int disabled, int mask)
+{
+    const QPixmap maskPicture = LoadArtBitmap(mask);
+    ApplySkinPictures(LoadArtBitmap(normal), LoadArtBitmap(pressed), LoadArtBitmap(hover),
+                      disabled != 0 ? LoadArtBitmap(disabled) : QPixmap(), maskPicture.toImage());
+}
+
+void SkinButton::ApplySkinPictures(const QPixmap& normal, const QPixmap& pressed, const QPixmap& hover,
+                                   const QPixmap& disabled, const QImage& mask)
+{
+    normal_ = normal;
+    pressed_ = pressed;
+    hover_ = hover;
+    disabled_ = disabled.isNull() ? normal : disabled;
+    mask_ = mask;
+    shape_ = ShapeFromMask(mask);
+    if (mask.isNull()) {
+        clearMask();
+    } else {
+        resize(mask.size());
+        setMask(shape_);
+    }
+    update();
+}
+
+QRegion SkinButton::ShapeFromMask(const QImage& mask)
+{
+    QRegion shape;
+    if (mask.isNull()) return shape;
+    const QImage rgb = mask.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        int x = 0;
+        while (x < rgb.width()) {
+            if ((line[x] & 0xffffff) == 0xffffff) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < rgb.width() && (line[x] & 0xffffff) != 0xffffff) ++x;
+            shape += QRect(start, y, x - start, 1);
+        }
+    }
+    return shape;
+}
+
+bool SkinButton::hitButton(const QPoint& pos) const
+{
+    return mask_.isNull() ? rect().contains(pos) : shape_.contains(pos);
+}
+
+void SkinButton::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    const QPixmap* picture = nullptr;
+    if (!isEnabled()) {
+        picture = &disabled_;
+    } else if (isDown()) {
+        picture = &pressed_;
+    } else if (hovering_ && !hover_.isNull()) {
+        picture = &hover_;
+    } else {
+        picture = &normal_;
+    }
+    if (picture->isNull()) {
+        painter.fillRect(rect(), palette().color(QPalette::Button));
+    } else {
+        DrawThroughMask(painter, *picture);
+    }
+    DrawText(painter);
+}
+
+// Result = ((what was there XOR picture) AND mask) XOR picture, bit by bit:
+// where the mask is black the picture shows, where it is white what was
+// there stays; grey mask pixels mix the two bit by bit.
+void SkinButton::DrawThroughMask(QPainter& painter, const QPixmap& picture) const
+{
+    if (mask_.isNull()) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawPixmap(0, 0, picture);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        return;
+    }
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.drawPixmap(0, 0, picture);
+    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    painter.drawImage(0, 0, mask_);
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.drawPixmap(0, 0, picture);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void SkinButton::DrawText(QPainter& painter) const
+{
+    const QString label = text();
+    if (label.isEmpty()) return;
+    const QRect area = rect().adjusted(2, 0, -2, 0);
+    const int flags = Qt::AlignCenter | Qt::TextSingleLine;
+    painter.setFont(font());
+    if (!isEnabled()) {
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.drawText(area, flags, label);
+        painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+        painter.drawText(area.translated(-1, -1), flags, label);
+    } else if (isDown()) {
+        painter.setPen(textColour_);
+        painter.drawText(area.translated(1, 1), flags, label);
+    } else {
+        painter.setPen(textColour_);
+        painter.drawText(area, flags, label);
+    }
+}
+
+void SkinButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QAbstractButton::mousePressEvent(event);
+        return;
+    }
+    if (hovering_) {
+        hovering_ = false;
+        update();
+    }
+    QAbstractButton::mousePressEvent(event);
+    pressedByMouse_ = isDown();
+}
+
+void SkinButton::mouseMoveEvent(QMouseEvent* event)
+{
+    if (pressedByMouse_ && (event->buttons() & Qt::LeftButton)) {
+        // The pushed look follows whether the pointer is over the button.
+        QAbstractButton::mouseMoveEvent(event);
+        return;
+    }
+    if (!hovering_ && hitButton(event->position().toPoint())) {
+        hovering_ = true;
+        update();
+    }
+}
+
+void SkinButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QAbstractButton::mouseReleaseEvent(event);
+        return;
+    }
+    const bool wasPressed = pressedByMouse_;
+    pressedByMouse_ = false;
+    if (wasPressed) {
+        // Reports a click only when released over the button.
+        QAbstractButton::mouseReleaseEvent(event);
+    } else {
+        setDown(false);
+        event->ignore();
+    }
+}
+
+// A quick second click counts as a click of its own.
+void SkinButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+}
+
+void SkinButton::leaveEvent(QEvent* event)
+{
+    hovering_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+// Losing the focus in the middle of a press drops the press: no click follows.
+void SkinButton::focusOutEvent(QFocusEvent* event)
+{
+    if (pressedByMouse_) {
+        pressedByMouse_ = false;
+        setDown(false);
+    }
+    QAbstractButton::focusOutEvent(event);
+}
+
+}  // namespace quizorb

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QRegion>
+
+namespace quizorb {
+
+// A push button drawn from pictures of the picture library: one picture for
+// each look (normal, pressed, hover, disabled), composed through a mask
+// picture that also gives the button its shape. Mask pixels that are not
+// pure white belong to the button; clicks outside the shape go to the window
+// below. Pictures are drawn unscaled at the top-left corner, without border
+// or focus rectangle. Over the button the pointer is the pointing hand
+// (cursor 154).
+class SkinButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit SkinButton(QWidget* parent = nullptr, int controlId = 0);
+
+    // The control id of the button in its screen's layout (0 if none).
+    int ControlId() const { return controlId_; }
+
+    // Loads the pictures with these library ids. A disabled id of 0 lets the
+    // normal picture serve as the disabled one. Releases the previous
+    // pictures and shape first; the button takes the mask's size, keeping its
+    // position. May be called again at any time.
+    void ApplySkin(int normal, int pressed, int hover, int disabled, int mask);
+
+    // The same with pictures at hand (null pictures count as missing; a null
+    // disabled picture lets the normal one serve).
+    void ApplySkinPictures(const QPixmap& normal, const QPixmap& pressed, const QPixmap& hover,
+                           const QPixmap& disabled, const QImage& mask);
+
+    // The shape made of the mask's pixels that are not pure white: one
+    // rectangle per maximal horizontal run, united.
+    static QRegion ShapeFromMask(const QImage& mask);
+
+    QRegion Shape() const { return shape_; }
+    bool IsHovering() const { return hovering_; }
+    bool IsPressedByMouse() const { return pressedByMouse_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void DrawThroughMask(QPainter& painter, const QPixmap& picture) const;
+    void DrawText(QPainter& painter) const;
+
+    int controlId_;
+    QPixmap normal_;
+    QPixmap pressed_;
+    QPixmap hover_;
+    QPixmap disabled_;
+    QImage mask_;
+    QRegion shape_;
+    bool hovering_ = false;
+    bool pressedByMouse_ = false;
+    QColor textColour_;
+};
+
+}  // namespace quizorb

@@ -1,0 +1,344 @@
+#include "games/elimination/EliminationScreen.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "assets/ArtIds.h"
+#include "assets/ProgramResources.h"
+#include "assets/Sound.h"
+#include "controls/SkinButton.h"
+#include "games/elimination/BoardHelp.h"
+#include "games/elimination/BoardLayout.h"
+#include "games/elimination/EliminationHistory.h"
+#include "history/ProgressLog.h"
+#include "platform/MessageBox.h"
+#include "platform/Pace.h"
+#include "platform/Random.h"
+#include "screens/ScreenTransition.h"
+
+namespace quizorb {
+
+namespace {
+
+constexpr int kClockPeriodMs = 1000;
+// The band around the board where a hint pointer over the top rows reaches.
+const QRect kBoardWithMargin(0, 0, 630, 630);
+
+Side SideOf(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton) return Side::Left;
+    if (button == Qt::RightButton) return Side::Right;
+    return Side::None;
+}
+
+void Play(const std::vector<BoardSound>& sounds)
+{
+    for (BoardSound sound : sounds) PlayWav(QString::fromUtf16(BoardSoundPath(sound)));
+}
+
+void ShowMessage(QWidget* parent, std::u16string_view text)
+{
+    ShowMessageBox(parent, QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())),
+                   QStringLiteral("Message"), MessageIcon::Information);
+}
+
+}  // namespace
+
+EliminationScreen::EliminationScreen(ScreenHost* host) : ModeScreen(kEliminationIndex, host)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+EliminationScreen::~EliminationScreen() = default;
+
+void EliminationScreen::InitScreen()
+{
+    SeedRandomFromClock();
+
+    struct ButtonPlace {
+        int id, x, normal, pressed, hover;
+    };
+    constexpr int kButtonY = 399;
+    constexpr int kButtonWidth = 71;
+    constexpr int kButtonHeight = 18;
+    constexpr ButtonPlace kButtons[] = {
+        {kBackButton, 10, kArtBoardBackNormal, kArtBoardBackPressed, kArtBoardBackHover},
+        {kRestartButton, 114, kArtBoardRestartNormal, kArtBoardRestartPressed, kArtBoardRestartHover},
+        {kAddButton, 218, kArtEliminationAddNormal, kArtEliminationAddPressed, kArtEliminationAddHover},
+        {kHintButton, 322, kArtHintNormal, kArtHintPressed, kArtHintHover},
+    };
+    for (const ButtonPlace& b : kButtons) {
+        SkinButton* button = AddSkinButton(b.id, b.x, kButtonY, kButtonWidth, kButtonHeight);
+        button->ApplySkin(b.normal, b.pressed, b.hover, 0, kArtScreenButtonMask);
+    }
+    connect(Control(kRestartButton), &QAbstractButton::clicked, this, [this] { OnRestart(); });
+    connect(Control(kAddButton), &QAbstractButton::clicked, this, [this] { OnAddSquares(); });
+    connect(Control(kHintButton), &QAbstractButton::clicked, this, [this] { OnHint(); });
+
+    image_ = renderer_.NewImage();
+    ResetHelp();
+    // No click has been made yet: the first game starts without the question.
+    Apply(board_.Restart());
+    StartHistorySession();
+}
+
+// --- Drawing ------------------------------------------------------------------
+
+void EliminationScreen::Render(RedrawRequest request)
+{
+    renderer_.Render(image_, board_, helpText_);
+    lastRepaint_ = board_layout::RedrawRegion(request);
+    if (Requests(request, BoardRegion::Board)) lastRepaint_ += kBoardWithMargin;
+    if (!lastRepaint_.isEmpty() && isVisible()) repaint(lastRepaint_);
+}
+
+void EliminationScreen::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    // The frame is opaque everywhere: copying it is the same as drawing it
+    // over what was there, and much cheaper.
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& r : event->region()) p.drawImage(r.topLeft(), image_, r);
+}
+
+// --- Game steps ---------------------------------------------------------------
+
+void EliminationScreen::Apply(const BoardReport& report)
+{
+    if (!report.done) return;
+    Render(report.redraw);
+    Play(report.sounds);
+    switch (report.outcome) {
+        case BoardOutcome::Equal: {
+            // The player sees the two equal expressions for a moment.
+            const QPointer<EliminationScreen> self(this);
+            Pace::Wait(kEliminationPauseMs);
+            if (!self) return;
+            const BoardReport eliminated = board_.Eliminate();
+            if (eliminated.done) ReportElimination();
+            Apply(eliminated);
+            break;
+        }
+        case BoardOutcome::WinPending:
+            StartTimer(kWinTimer, kWinDelayMs);
+            break;
+        case BoardOutcome::Won:
+            EndHistorySession();
+            ShowMessage(this, kWinMessage);
+            break;
+        case BoardOutcome::Nothing:
+            break;
+    }
+    SyncClock();
+}
+
+void EliminationScreen::SyncClock()
+{
+    const bool running = Timers().IsRunning(kClockTimer);
+    if (board_.ClockRunning() && !running) {
+        StartTimer(kClockTimer, kClockPeriodMs);
+    } else if (!board_.ClockRunning() && running) {
+        StopTimer(kClockTimer);
+    }
+}
+
+void EliminationScreen::RestartWith(std::u16string_view squares, int picture)
+{
+    StopTimer(kWinTimer);
+    StopTimer(kClockTimer);
+    EndHistorySession();
+    Apply(board_.RestartWith(squares, picture));
+    StartHistorySession();
+}
+
+void EliminationScreen::OnRestart()
+{
+    if (board_.RestartNeedsConfirmation()) {
+        const MessageResult answer =
+            ShowMessageBox(this, QStringLiteral("Do you want to restart?"), QStringLiteral("Question"),
+                           MessageIcon::Question, MessageButtons::YesNo, MessageResult::No);
+        if (answer != MessageResult::Yes) return;
+    }
+    // A win still to come belongs to the old board; the clock starts afresh.
+    StopTimer(kWinTimer);
+    StopTimer(kClockTimer);
+    EndHistorySession();
+    Apply(board_.Restart());
+    StartHistorySession();
+}
+
+void EliminationScreen::OnAddSquares()
+{
+    Apply(board_.AddSquares());
+}
+
+void EliminationScreen::OnHint()
+{
+    if (playingHint_) return;
+    const QPointer<EliminationScreen> self(this);
+    const HintStart start = board_.RequestHint();
+    if (start.deselect.done) {
+        Play(start.deselect.sounds);
+        Render(start.deselect.redraw);
+        Pace::Wait(kEliminationPauseMs);
+        if (!self) return;
+    }
+    if (start.message != HintMessage::None) {
+        ShowMessage(this, HintMessageText(start.message));
+        return;
+    }
+    if (!start.found) return;
+
+    playingHint_ = true;
+    PlayHintClicks(start.pair.first, Qt::LeftButton);
+    if (!self) return;
+    PlayHintClicks(start.pair.second, Qt::RightButton);
+    if (!self) return;
+    playingHint_ = false;
+    board_.EndHint();
+    // The pointers go with the hint.
+    Render(kRedrawNoBoardRegion);
+    lastRepaint_ = kBoardWithMargin;
+    if (isVisible()) repaint(lastRepaint_);
+}
+
+// Each character is a release of the button at the centre of the first
+// unselected square holding it, handled like the player's own click.
+void EliminationScreen::PlayHintClicks(const std::u16string& characters, Qt::MouseButton button)
+{
+    const QPointer<EliminationScreen> self(this);
+    for (char16_t c : characters) {
+        const int square = board_.HintSquare(c);
+        if (square >= 0) {
+            const QPointF local(board_layout::SquareCentre(square));
+            QMouseEvent release(QEvent::MouseButtonRelease, local, mapToGlobal(local), button, Qt::NoButton,
+                                Qt::NoModifier);
+            QCoreApplication::sendEvent(this, &release);
+            if (!self) return;
+        }
+        Pace::Wait(kHintClickPauseMs);
+        if (!self) return;
+    }
+}
+
+void EliminationScreen::OnCancel()
+{
+    if (playingHint_) return;
+    board_.StopClock();
+    StopTimer(kWinTimer);
+    EndHistorySession();
+    ModeScreen::OnCancel();
+}
+
+// --- Progress history -----------------------------------------------------------
+
+// Called once the board of a new game is in place; the game before was
+// ended with its score before its board went.
+void EliminationScreen::StartHistorySession()
+{
+    history::ProgressLog::Start(history::kModeElimination);
+    sessionOpen_ = true;
+    itemStartSeconds_ = board_.Seconds();
+    itemStartScore_ = board_.Score();
+}
+
+void EliminationScreen::EndHistorySession()
+{
+    if (!sessionOpen_) return;
+    history::ProgressLog::End(board_.Score());
+    sessionOpen_ = false;
+}
+
+// The elimination just made, with the time and the points since the one
+// before it: clicks, added squares and hints count towards the equation
+// they led to.
+void EliminationScreen::ReportElimination()
+{
+    history::ProgressLog::Item(EliminationItemReport(board_.EquationText(), board_.HintShowing(),
+                                                     board_.Seconds() - itemStartSeconds_,
+                                                     board_.Score() - itemStartScore_));
+    itemStartSeconds_ = board_.Seconds();
+    itemStartScore_ = board_.Score();
+}
+
+void EliminationScreen::OnTimer(int id)
+{
+    switch (id) {
+        case kClockTimer:
+            board_.Tick();
+            Render(kRedrawClock);
+            SyncClock();
+            break;
+        case kWinTimer:
+            StopTimer(kWinTimer);
+            Apply(board_.Win());
+            break;
+        default:
+            break;
+    }
+}
+
+// --- Mouse --------------------------------------------------------------------
+
+void EliminationScreen::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    const Side side = SideOf(event->button());
+    const int square = board_layout::SquareIndexAt(event->position().toPoint());
+    if (side == Side::None || square < 0) return;
+    Apply(board_.Select(side, SquareColumn(square), SquareRow(square)));
+}
+
+void EliminationScreen::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    const Side side = SideOf(event->button());
+    if (side == Side::None) return;
+    // On a square the two releases select and deselect it; elsewhere the
+    // double click deselects the whole expression.
+    const int square = board_layout::SquareIndexAt(event->position().toPoint());
+    if (square >= 0 && board_.At(square).character != kEmptySquare) return;
+    Apply(board_.ClearSide(side));
+}
+
+void EliminationScreen::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    UpdateCursorAndHelp(event->position().toPoint());
+}
+
+// --- Help texts and cursor ----------------------------------------------------
+
+void EliminationScreen::UpdateCursorAndHelp(QPoint point)
+{
+    const int area = BoardHelpAreaAt(point, board_);
+    if (area != helpChoice_) {
+        helpChoice_ = area;
+        helpText_ = BoardHelpText(area);
+        Render(kRedrawBoardHelp);
+    }
+    SetCursorId(area == kBoardHelpSquare ? kCursorPoint : 0);
+}
+
+void EliminationScreen::SetCursorId(int id)
+{
+    if (id == cursorId_) return;
+    cursorId_ = id;
+    if (id == 0) {
+        unsetCursor();
+    } else {
+        setCursor(ProgramCursor(id));
+    }
+}
+
+void EliminationScreen::ResetHelp()
+{
+    helpChoice_ = kBoardHelpNone;
+    helpText_ = BoardHelpText(kBoardHelpNone);
+}
+
+}  // namespace quizorb

@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "controls/QuestionList.h"
+#include "controls/SkinButton.h"
+#include "practice/board/Keypad.h"
+#include "practice/exercise/ExerciseScreen.h"
+#include "practice/exercise/ExerciseSettingsDialog.h"
+#include "support/ShellTestHarness.h"
+
+namespace quizorb {
+namespace {
+
+using Dlg = ExerciseScreen;
+
+QString Q(const std::u16string& text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The screen with its shell, settings and sounds, in a folder of its own so
+// that "prac4.cfg" is read and written there.
+class ExerciseScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid());
+        QDir::setCurrent(folder_.path());
+    }
+    void TearDown() override
+    {
+        shell_.reset();
+        QDir::setCurrent(runtimeFolder_);
+    }
+
+    // Opens the screen; the settings dialog that opens by itself is
+    // answered with `settingsAnswer` (nothing: Cancel).
+    Dlg* Open(testing::ScriptedDialogs::Script settingsAnswer = {})
+    {
+        screen_ = shell_->Launch<Dlg>(kExerciseIndex);
+        EXPECT_NE(screen_, nullptr);
+        if (!screen_) return nullptr;
+        EXPECT_EQ(screen_->Timers().Period(Dlg::kSettingsTimer), 50);
+        if (settingsAnswer) shell_->dialogs.Answer(std::move(settingsAnswer));
+        screen_->Timers().Fire(Dlg::kSettingsTimer);
+        return screen_;
+    }
+
+    // A settings answer that sets the step count and digits and clicks OK.
+    static testing::ScriptedDialogs::Script Settings(int questions, int steps, int integerDigits,
+                                                     int decimalDigits)
+    {
+        return [=](QDialog& dialog) {
+            auto& settings = static_cast<ExerciseSettingsDialog&>(dialog);
+            settings.Trackbar(ExerciseSettingsDialog::kQuestionCount)->setValue(questions);
+            settings.Trackbar(ExerciseSettingsDialog::kStepCount)->setValue(steps);
+            settings.Trackbar(ExerciseSettingsDialog::kIntegerDigits)->setValue(integerDigits);
+            settings.Trackbar(ExerciseSettingsDialog::kDecimalDigits)->setValue(decimalDigits);
+            settings.Button(ExerciseSettingsDialog::kOk)->click();
+        };
+    }
+
+    void ClickButton(int id)
+    {
+        QAbstractButton* button = screen_->Control(id);
+        ASSERT_NE(button, nullptr) << id;
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    }
+    void ClickKey(KeypadKey key)
+    {
+        SkinButton* button = screen_->KeypadKeys()->Button(key);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    }
+    // Replaces the box's text by typing, as the player would.
+    void Type(const QString& text)
+    {
+        QLineEdit* box = screen_->AnswerBox();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+    std::u16string Status(int row) const { return screen_->Cell(row, Dlg::kStatusColumn); }
+    std::u16string Mark(int row) const { return screen_->Cell(row, Dlg::kMarkColumn); }
+    QString Answer(int row) const { return Q(screen_->Cell(row, Dlg::kAnswerColumn)); }
+    bool Red(int x, int y) const { return screen_->Surface().pixelColor(x, y) == QColor(255, 0, 0); }
+
+    const QString runtimeFolder_ = QDir::currentPath();
+    QTemporaryDir folder_;
+    std::unique_ptr<testing::ShellTestHarness> shell_ = std::make_unique<testing::ShellTestHarness>();
+    Dlg* screen_ = nullptr;
+};
+
+TEST_F(ExerciseScreenTest, CancelledSettingsLeaveAnEmptyListUntilStart)
+{
+    Dlg* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(shell_->dialogs.shown, std::vector<QString>{QStringLiteral("Settings")});
+    EXPECT_EQ(screen->State(), RunState::Start);
+    EXPECT_EQ(screen->List()->RowCount(), 0);
+    // The box is there and takes text from the start.
+    EXPECT_TRUE(screen->AnswerBox()->isVisible());
+    EXPECT_FALSE(screen->AnswerBox()->isReadOnly());
+
+    // Outside a run, check and show answer do nothing.
+    ClickButton(Dlg::kCheckButton);
+    ClickButton(Dlg::kShowAnswerButton);
+    EXPECT_EQ(screen->WrongCount(), 0);
+
+    ClickButton(Dlg::kRunButton);
+    EXPECT_EQ(screen->State(), RunState::Finish);
+    EXPECT_EQ(screen->List()->RowCount(), 10);  // the defaults
+    EXPECT_EQ(screen->List()->SelectedRow(), 0);
+    EXPECT_TRUE(screen->Timers().IsRunning(Dlg::kClockTimer));
+    EXPECT_FALSE(screen->AnswerBox()->isReadOnly());
+    for (int row = 0; row < 10; ++row) {
+        const std::u16string question = screen->Cell(row, Dlg::kQuestionColumn);
+        EXPECT_TRUE(question.ends_with(u"= ? ")) << Q(question).toStdString();
+        EXPECT_EQ(Q(screen->Cell(row, Dlg::kNumberColumn)), QString::number(row + 1));
+    }
+}
+
+TEST_F(ExerciseScreenTest, RightCheckPraisesShowsTheAnswerAndMovesOn)
+{
+    Dlg* screen = Open(Settings(3, 2, 2, 1));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->State(), RunState::Finish);
+    EXPECT_EQ(screen->Settings().stepCount, 2);
+
+    Type(Answer(0));
+    ClickButton(Dlg::kCheckButton);
+    EXPECT_EQ(Status(0), u"1");
+    EXPECT_EQ(Mark(0), u"\u221A");
+    EXPECT_EQ(screen->RightCount(), 1);
+    EXPECT_EQ(screen->AnswerLabel()->text(), Answer(0));
+    ASSERT_FALSE(shell_->sounds.played.empty());
+    EXPECT_TRUE(shell_->sounds.played.back().startsWith(QStringLiteral("./wav/voice/")));
+    EXPECT_FALSE(shell_->sounds.played.back().endsWith(QStringLiteral("comeon.wav")));
+    EXPECT_TRUE(Red(400, 519)) << "the tick";
+    EXPECT_TRUE(screen->Timers().IsRunning(Dlg::kMoveOnTimer));
+
+    // The same entry again: nothing more is counted.
+    ClickButton(Dlg::kCheckButton);
+    EXPECT_EQ(screen->RightCount(), 1);
+
+    screen->Timers().Fire(Dlg::kMoveOnTimer);
+    EXPECT_EQ(screen->CurrentItem(), 1);
+    EXPECT_EQ(screen->AnswerBox()->text(), QString());
+    EXPECT_EQ(screen->AnswerLabel()->text(), QString());
+}
+
+TEST_F(ExerciseScreenTest, WrongChecksCountEachNewEntryAndEmptyingClearsTheCross)
+{
+    Dlg* screen = Open(Settings(3, 2, 1, 0));
+    ASSERT_NE(screen, nullptr);
+    // The answer written otherwise ("05" for "5") is wrong: texts are compared.
+    Type(QStringLiteral("0") + Answer(0));
+    QTest::keyClick(screen->AnswerBox(), Qt::Key_Return);  // Enter checks
+    EXPECT_EQ(Status(0), u"-1");
+    EXPECT_EQ(Mark(0), u"\u00D7");
+    EXPECT_EQ(screen->WrongCount(), 1);
+    const QString sound = shell_->sounds.played.back();
+    EXPECT_TRUE(sound == QStringLiteral("./wav/voice/comeon.wav") ||
+                sound == QStringLiteral("./wav/voice/oh.wav"));
+    EXPECT_TRUE(Red(400, 410)) << "the cross";
+    EXPECT_EQ(screen->AnswerLabel()->text(), QString());
+
+    ClickButton(Dlg::kCheckButton);  // the same entry
+    EXPECT_EQ(screen->WrongCount(), 1);
+
+    ClickKey(KeypadKey::Clear);
+    EXPECT_EQ(Status(0), u"");
+    EXPECT_EQ(Mark(0), u"");
+    EXPECT_FALSE(Red(400, 410));
+
+    Type(QStringLiteral("0") + Answer(0));  // the old entry counts again once the question was reopened
+    ClickButton(Dlg::kCheckButton);
+    Type(QStringLiteral("00") + Answer(0));
+    ClickButton(Dlg::kCheckButton);
+    EXPECT_EQ(screen->WrongCount(), 3);
+    EXPECT_TRUE(screen->Timers().IsRunning(Dlg::kClockTimer));
+    EXPECT_FALSE(screen->Timers().IsRunning(Dlg::kMoveOnTimer));
+}
+
+TEST_F(ExerciseScreenTest, ShowAnswerCountsEveryTimeAndRefusesLaterChecks)
+{
+    Dlg* screen = Open(Settings(2, 3, 1, 0));
+    ASSERT_NE(screen, nullptr);
+    const std::size_t sounds = shell_->sounds.played.size();
+    ClickButton(Dlg::kShowAnswerButton);
+    ClickButton(Dlg::kShowAnswerButton);
+    EXPECT_EQ(screen->WrongCount(), 2);
+    EXPECT_EQ(Status(0), u"-2");
+    EXPECT_EQ(screen->AnswerLabel()->text(), Answer(0));
+    EXPECT_EQ(shell_->sounds.played.size(), sounds) << "no sound";
+    EXPECT_TRUE(Red(400, 410)) << "the cross";
+
+    Type(Answer(0));
+    ClickButton(Dlg::kCheckButton);
+    ASSERT_EQ(shell_->messageBoxes.asked.size(), 1u);
+    EXPECT_EQ(shell_->messageBoxes.asked[0].text, QStringLiteral("Can't see answer!"));
+    EXPECT_EQ(shell_->messageBoxes.asked[0].caption, QStringLiteral("Message"));
+    EXPECT_EQ(screen->RightCount(), 0);
+
+    screen->Timers().Fire(Dlg::kMoveOnTimer);
+    EXPECT_EQ(screen->CurrentItem(), 1);
+}
+
+TEST_F(ExerciseScreenTest, FinishingEarlyCountsEveryOpenQuestionAndScores)
+{
+    Dlg* screen = Open(Settings(4, 1, 1, 0));
+    ASSERT_NE(screen, nullptr);
+    Type(Answer(0));
+    ClickButton(Dlg::kCheckButton);  // right
+    screen->Timers().Fire(Dlg::kMoveOnTimer);
+    Type(QStringLiteral("x"));
+    ClickButton(Dlg::kCheckButton);  // wrong, still open
+    ASSERT_EQ(screen->WrongCount(), 1);
+
+    ClickButton(Dlg::kRunButton);  // finish
+    EXPECT_EQ(screen->State(), RunState::Again);
+    EXPECT_EQ(screen->WrongCount(), 4);  // the wrong one counts again, two untouched ones once
+    for (int row = 1; row < 4; ++row) {
+        EXPECT_EQ(Status(row), u"-2");
+        EXPECT_EQ(Mark(row), u"\u00D7");
+    }
+    EXPECT_EQ(screen->ScorePercent(), 25);
+    EXPECT_FALSE(screen->Timers().IsRunning(Dlg::kClockTimer));
+    EXPECT_TRUE(screen->AnswerBox()->isReadOnly());
+    EXPECT_TRUE(screen->AnswerBox()->isVisible());
+    EXPECT_EQ(screen->AnswerLabel()->text(), Answer(1));
+
+    // Typing into the read-only box does nothing; clear still empties it.
+    ClickKey(KeypadKey::Digit7);
+    EXPECT_EQ(screen->AnswerBox()->text(), QStringLiteral("x"));
+    ClickKey(KeypadKey::Clear);
+    EXPECT_EQ(screen->AnswerBox()->text(), QString());
+
+    // Again: the same questions, every status reset.
+    const std::u16string first = screen->Cell(0, Dlg::kQuestionColumn);
+    ClickButton(Dlg::kRunButton);
+    EXPECT_EQ(screen->State(), RunState::Finish);
+    EXPECT_EQ(screen->Cell(0, Dlg::kQuestionColumn), first);
+    for (int row = 0; row < 4; ++row) EXPECT_EQ(Status(row), u"");
+    EXPECT_EQ(screen->WrongCount(), 0);
+    EXPECT_EQ(screen->ScorePercent(), -1);
+}
+
+TEST_F(ExerciseScreenTest, AnsweringEveryQuestionEndsTheRun)
+{
+    Dlg* screen = Open(Settings(3, 1, 1, 0));
+    ASSERT_NE(screen, nullptr);
+    // Question 2 and 3 first, then question 1.
+    screen->List()->SelectRow(1);
+    for (int row : {1, 2, 0}) {
+        ASSERT_EQ(screen->CurrentItem(), row);
+        Type(Answer(row));
+        ClickButton(Dlg::kCheckButton);
+        screen->Timers().Fire(Dlg::kMoveOnTimer);
+    }
+    EXPECT_EQ(screen->State(), RunState::Again);
+    EXPECT_EQ(screen->ScorePercent(), 100);
+    EXPECT_FALSE(screen->Timers().IsRunning(Dlg::kClockTimer));
+}
+
+TEST_F(ExerciseScreenTest, KeypadTypesPointBackspaceAndClear)
+{
+    Dlg* screen = Open(Settings(2, 1, 1, 0));
+    ASSERT_NE(screen, nullptr);
+    for (KeypadKey key : {KeypadKey::Digit1, KeypadKey::Point, KeypadKey::Digit5, KeypadKey::Digit0})
+        ClickKey(key);
+    EXPECT_EQ(screen->AnswerBox()->text(), QStringLiteral("1.50"));
+    ClickKey(KeypadKey::Backspace);
+    EXPECT_EQ(screen->AnswerBox()->text(), QStringLiteral("1.5"));
+    EXPECT_TRUE(screen->AnswerBox()->hasFocus() || !screen->isActiveWindow());
+    ClickKey(KeypadKey::Clear);
+    EXPECT_EQ(screen->AnswerBox()->text(), QString());
+
+    // At most 15 characters.
+    Type(QStringLiteral("12345678901234567890"));
+    EXPECT_EQ(screen->AnswerBox()->text().size(), 15);
+}
+
+TEST_F(ExerciseScreenTest, PageKeysAndClicksInTheListChangeTheQuestion)
+{
+    Dlg* screen = Open(Settings(3, 1, 1, 0));
+    ASSERT_NE(screen, nullptr);
+    QTest::keyClick(screen->AnswerBox(), Qt::Key_PageDown);
+    EXPECT_EQ(screen->CurrentItem(), 1);
+    QTest::keyClick(screen->AnswerBox(), Qt::Key_PageUp);
+    QTest::keyClick(screen->AnswerBox(), Qt::Key_PageUp);
+    EXPECT_EQ(screen->CurrentItem(), 2);
+
+    // A wrong entry on question 2, then a click on question 1 and back: the
+    // box shows each question's entry last checked.
+    Type(QStringLiteral("x"));
+    ClickButton(Dlg::kCheckButton);
+    QuestionList* list = screen->List();
+    const QRect first = list->visualRect(list->model()->index(0, Dlg::kNumberColumn));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+    EXPECT_EQ(screen->CurrentItem(), 0);
+    EXPECT_EQ(screen->AnswerBox()->text(), QString());
+    EXPECT_FALSE(Red(400, 410));
+    const QRect third = list->visualRect(list->model()->index(2, Dlg::kNumberColumn));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, third.center());
+    EXPECT_EQ(screen->AnswerBox()->text(), QStringLiteral("x"));
+    EXPECT_TRUE(Red(400, 410)) << "its cross";
+}
+
+TEST_F(ExerciseScreenTest, EscapeOnTheAnswerBoxLeavesTheScreen)
+{
+    Dlg* screen = Open(Settings(3, 1, 1, 0));
+    ASSERT_NE(screen, nullptr);
+    QTest::keyClick(screen->AnswerBox(), Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shell_->window->exerciseScreen, nullptr);
+    EXPECT_EQ(shell_->window->currentScreen, -1);
+    EXPECT_EQ(shell_->sounds.played.back(), QStringLiteral("./wav/slipgo.wav"));
+}
+
+// Typing shows in the blank at once; a long expression gets the small font.
+TEST_F(ExerciseScreenTest, BoardShowsTheEntryInTheBlankAndLongQuestionsSmall)
+{
+    Dlg* screen = Open(Settings(1, 100, 8, 8));
+    ASSERT_NE(screen, nullptr);
+    const ExerciseBoardLayout& layout = screen->BoardLayout();
+    EXPECT_EQ(layout.fontPoints, 13);
+    EXPECT_EQ(layout.blank.right - layout.blank.left, 10 * layout.cellWidth);
+
+    const QRect blank(layout.blank.left, layout.blank.top, layout.blank.right - layout.blank.left,
+                      layout.blank.bottom - layout.blank.top - 2);
+    const auto blueInBlank = [&] {
+        for (int y = blank.top(); y < blank.bottom(); ++y) {
+            for (int x = blank.left(); x < blank.right(); ++x) {
+                const QColor c = screen->Surface().pixelColor(x, y);
+                if (c.blue() > 200 && c.red() < 80 && c.green() < 80) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(blueInBlank());
+    Type(QStringLiteral("8"));
+    EXPECT_TRUE(blueInBlank());
+}
+
+TEST_F(ExerciseScreenTest, LeavingSavesTheSettings)
+{
+    Dlg* screen = Open(Settings(7, 9, 3, 2));
+    ASSERT_NE(screen, nullptr);
+    shell_->Back();
+    const ExerciseSettings saved =
+        LoadExerciseSettings(QDir(folder_.path()).filePath(QStringLiteral("prac4.cfg")).toStdString());
+    EXPECT_EQ(saved.questionCount, 7);
+    EXPECT_EQ(saved.stepCount, 9);
+    EXPECT_EQ(saved.integerDigits, 3);
+    EXPECT_EQ(saved.decimalDigits, 2);
+}
+
+}  // namespace
+}  // namespace quizorb
