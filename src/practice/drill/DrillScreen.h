@@ -1,24 +1,18 @@
 #pragma once
 
 #include <QImage>
-#include <memory>
 #include <string>
 
-#include "history/ProgressLog.h"
-#include "practice/board/QuestionStatus.h"
+#include "practice/board/PracticeScreen.h"
 #include "practice/drill/DrillBoardPainter.h"
 #include "practice/drill/DrillSettings.h"
 #include "practice/drill/Worksheet.h"
-#include "screens/ModeScreen.h"
 
 class QLineEdit;
 
 namespace quizorb {
 
-class QuestionList;
-class SkinButton;
-class Keypad;
-enum class KeypadKey;
+class DrillSettingsDialog;
 
 // The column arithmetic drill: a run of generated questions in a list, the
 // selected one laid out as a written sum on the board, answered digit by
@@ -26,14 +20,11 @@ enum class KeypadKey;
 // with the keyboard, the keypad or the mouse; checks, counters, a clock,
 // spoken praise and a score at the end. Settings come from "prac2.cfg" when
 // the screen opens and go back there when it closes.
-class DrillScreen : public ModeScreen {
+class DrillScreen : public PracticeScreen {
     Q_OBJECT
 public:
     explicit DrillScreen(ScreenHost* host);
     ~DrillScreen() override;
-
-    // Leaving ends a run still going for the progress history.
-    void OnCancel() override;
 
     // Control ids.
     static constexpr int kBackButton = 1095;
@@ -42,38 +33,18 @@ public:
     static constexpr int kRunButton = 1098;
     static constexpr int kCheckButton = 1100;
 
-    // Timers.
-    static constexpr int kSettingsTimer = 0;
-    static constexpr int kMoveOnTimer = 1;
-    static constexpr int kClockTimer = 2;
-
-    // Columns of the question list.
-    static constexpr int kMarkColumn = 0;
-    static constexpr int kNumberColumn = 1;
-    static constexpr int kQuestionColumn = 2;
+    // The drill's own hidden columns of the question list.
     static constexpr int kExpectedColumn = 3;
     static constexpr int kEnteredColumn = 4;
-    static constexpr int kStatusColumn = 5;
 
     // What tests and the screenshot tool look at.
-    RunState State() const { return runState_; }
-    int CurrentItem() const { return currentItem_; }
     int CurrentCell() const { return currentCell_; }
     const Worksheet& CurrentWorksheet() const { return worksheet_; }
-    int ElapsedSeconds() const { return elapsedSeconds_; }
-    int RightCount() const { return rightCount_; }
-    int WrongCount() const { return wrongCount_; }
-    int ScorePercent() const { return scorePercent_; }
-    const DrillSettings& Settings() const { return settings_; }
-    QuestionList* List() const { return list_; }
+    const DrillSettings& Settings() const { return settings_.Value(); }
     QLineEdit* InputBox() const { return inputBox_; }
     const QImage& Surface() const { return surface_; }
-    // A column of a question as text.
-    std::u16string Cell(int row, int column) const;
 
 protected:
-    void InitScreen() override;
-    void OnTimer(int id) override;
     void RedrawScreenPicture() override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -81,56 +52,38 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void SetUpControls();
-    void SetUpList();
-    void OpenSettings();
-    void OnRunButton();
-    void StartRun(bool newSet);
-    void EndRun();
-    void OnRowSelected(int row);
+    // The run's questions and the worksheet of the current one.
+    PracticeSettingsStore& SettingsStore() override;
+    void WriteNewQuestion(int row) override;
+    void ClearAnswer(int row) override;
+    void ShowQuestion(int row) override;
+    history::ItemReport QuestionReport(int row, std::u16string_view entry, history::ItemResult result,
+                                       int seconds) const override;
+
+    // The one-digit box on the current answer cell.
+    void CreateAnswerControls() override;
+    QWidget* AnswerEntry() const override;
+    void CloseAnswerEntry() override;
     void OnInputChanged(const QString& text);
-    bool HandleKey(int key);
-    void OnKeypad(KeypadKey key);
     void TypeDigit(QChar digit);
     void MoveToCell(int cell);
-    void OnCheck();
-    void OnShowAnswer();
-    void MoveOn();
-    void OnClock();
-    void Redraw(int mode);
     void PlaceInputBox();
     void HideInputBox();
-    void SetRunState(RunState state);
-    void SetCell(int row, int column, std::u16string_view text);
-    std::u16string CurrentStatus() const;
-    bool HasCurrentQuestion() const;
-    // The progress history: a run is one session, each check, shown answer
-    // or question given up at the run's end one item.
-    void StartHistorySession();
-    void EndHistorySession();
-    void ReportQuestion(int row, history::ItemResult result);
 
-    DrillSettings settings_;
+    // The keypad, Check and Show answer.
+    void OnKeypad(KeypadKey key) override;
+    void OnCheck() override;
+    void OnShowAnswer() override;
+
+    void Redraw(PracticeRedraw area) override;
+
+    StoredSettings<DrillSettings, DrillSettingsDialog> settings_;
     DrillBoardPainter painter_;
     QImage surface_;
-    QuestionList* list_ = nullptr;
     QLineEdit* inputBox_ = nullptr;
-    SkinButton* runButton_ = nullptr;
-    Keypad* keypad_ = nullptr;
     Worksheet worksheet_;
-    RunState runState_ = RunState::Start;
-    int currentItem_ = 0;
     int currentCell_ = 0;
-    int elapsedSeconds_ = 0;
-    int rightCount_ = 0;
-    int wrongCount_ = 0;
-    int scorePercent_ = -1;
     std::u16string lastChecked_ = u"N";
-    bool sessionOpen_ = false;
-    // The question the clock of an item runs for, and when it began: when
-    // the question became current or was last checked.
-    int trackedItem_ = -1;
-    int itemStartSeconds_ = 0;
 };
 
 }  // namespace quizorb

@@ -9,16 +9,11 @@
 
 #include "assets/ArtIds.h"
 #include "controls/QuestionList.h"
-#include "controls/SkinButton.h"
-#include "platform/DialogUnits.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDialogs.h"
-#include "platform/Random.h"
 #include "practice/board/Keypad.h"
 #include "practice/board/Praise.h"
-#include "practice/board/RunStateButton.h"
-#include "practice/board/RunTexts.h"
 #include "practice/exercise/ExerciseHistory.h"
 #include "practice/exercise/ExerciseRules.h"
 #include "practice/exercise/ExerciseSettingsDialog.h"
@@ -30,27 +25,18 @@ namespace quizorb {
 
 namespace {
 
-// Redraw modes: what is repainted after the picture is drawn again.
-constexpr int kRedrawAll = 0;
-constexpr int kRedrawHeader = 1;
-
-constexpr int kClockPeriodMs = 1000;
-constexpr int kMoveOnDelayMs = 1000;
-constexpr int kLastClockSecond = 5999;  // 99:59
-
-// Fonts.
-constexpr int kListPoints = 13;
 constexpr int kAnswerPoints = 16;
 constexpr int kAnswerMaxLength = 15;
 
-// Column widths of the question list.
-constexpr int kMarkWidth = 50;
-constexpr int kNumberWidth = 50;
-constexpr int kQuestionWidthFactor = 2;  // times the list's client width
-constexpr int kColumnCount = 6;
-
 const QColor kAnswerBoxText(0, 0, 255);
 const QColor kAnswerLabelText(255, 0, 0);
+
+constexpr std::array<PracticeButtonPlace, 5> kButtons{
+    {{PracticeButton::Back, ExerciseScreen::kBackButton, 18, 407},
+     {PracticeButton::ShowAnswer, ExerciseScreen::kShowAnswerButton, 164, 407},
+     {PracticeButton::Run, ExerciseScreen::kRunButton, 246, 407},
+     {PracticeButton::Settings, ExerciseScreen::kSettingsButton, 395, 407},
+     {PracticeButton::Check, ExerciseScreen::kCheckButton, 524, 376}}};
 
 constexpr std::array<KeypadButton, 13> kKeypadLayout{{
     {1078, KeypadKey::Digit7, 541, 261, 25, 25, kArtExerciseKey7Normal, kArtExerciseKey7Pressed,
@@ -81,92 +67,29 @@ constexpr std::array<KeypadButton, 13> kKeypadLayout{{
      kArtExerciseKeyClearHover, kArtExerciseWideKeyMask},
 }};
 
-QRect UnitsRect(int x, int y, int w, int h)
-{
-    const int left = DialogUnitsToPixelsX(x);
-    const int top = DialogUnitsToPixelsY(y);
-    return QRect(left, top, DialogUnitsToPixelsX(x + w) - left, DialogUnitsToPixelsY(y + h) - top);
-}
-
-QString ToQString(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::u16string ToU16(const QString& text)
-{
-    return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
-                          static_cast<std::size_t>(text.size()));
-}
+const PracticeScreenLayout kLayout{kButtons, kKeypadLayout, QRect(187, 11, 443, 139), 50, 50, 2};
 
 }  // namespace
 
-ExerciseScreen::ExerciseScreen(ScreenHost* host) : ModeScreen(kExerciseIndex, host) {}
-
-ExerciseScreen::~ExerciseScreen()
+ExerciseScreen::ExerciseScreen(ScreenHost* host)
+    : PracticeScreen(kExerciseIndex, host, kLayout, history::kModeExercise),
+      settings_(
+          {kExerciseSettingsFileName, &LoadExerciseSettings, &SaveExerciseSettings, &ExerciseRunSettings})
 {
-    SaveExerciseSettings(settings_, PracticeSettingsFile(kExerciseSettingsFileName));
 }
 
-std::u16string ExerciseScreen::Cell(int row, int column) const
+PracticeSettingsStore& ExerciseScreen::SettingsStore()
 {
-    return ToU16(list_->CellText(row, column));
+    return settings_;
 }
 
-void ExerciseScreen::SetCell(int row, int column, std::u16string_view text)
+ExerciseScreen::~ExerciseScreen() = default;
+
+void ExerciseScreen::CreateAnswerControls()
 {
-    list_->SetCellText(row, column, ToQString(text));
-}
-
-bool ExerciseScreen::HasCurrentQuestion() const
-{
-    return currentItem_ >= 0 && currentItem_ < list_->RowCount();
-}
-
-std::u16string ExerciseScreen::CurrentStatus() const
-{
-    return HasCurrentQuestion() ? Cell(currentItem_, kStatusColumn) : std::u16string();
-}
-
-void ExerciseScreen::InitScreen()
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    SetUpControls();
-    SetRunState(RunState::Start);
-    SetUpList();
-    settings_ = LoadExerciseSettings(PracticeSettingsFile(kExerciseSettingsFileName));
-    rightCount_ = wrongCount_ = 0;
-    scorePercent_ = -1;
-    // The first picture, so the screen slides in complete.
-    Redraw(kRedrawAll);
-}
-
-void ExerciseScreen::SetUpControls()
-{
-    AddSkinButton(kBackButton, 18, 407, 71, 18)
-        ->ApplySkin(kArtPracticeBackNormal, kArtPracticeBackPressed, kArtPracticeBackHover, 0,
-                    kArtScreenButtonMask);
-    SkinButton* showAnswer = AddSkinButton(kShowAnswerButton, 164, 407, 71, 18);
-    showAnswer->ApplySkin(kArtPracticeShowAnswerNormal, kArtPracticeShowAnswerPressed,
-                          kArtPracticeShowAnswerHover, 0, kArtScreenButtonMask);
-    connect(showAnswer, &QAbstractButton::clicked, this, [this] { OnShowAnswer(); });
-    runButton_ = AddSkinButton(kRunButton, 246, 407, 71, 18);
-    connect(runButton_, &QAbstractButton::clicked, this, [this] { OnRunButton(); });
-    SkinButton* settings = AddSkinButton(kSettingsButton, 395, 407, 71, 18);
-    settings->ApplySkin(kArtPracticeSettingsNormal, kArtPracticeSettingsPressed, kArtPracticeSettingsHover, 0,
-                        kArtScreenButtonMask);
-    connect(settings, &QAbstractButton::clicked, this, [this] { OpenSettings(); });
-    SkinButton* check = AddSkinButton(kCheckButton, 524, 376, 113, 24);
-    check->ApplySkin(kArtSubmitNormal, kArtSubmitPressed, kArtSubmitHover, 0, kArtSubmitButtonMask);
-    connect(check, &QAbstractButton::clicked, this, [this] { OnCheck(); });
-
-    keypad_ = new Keypad(
-        kKeypadLayout, [this](int id, int x, int y, int w, int h) { return AddSkinButton(id, x, y, w, h); },
-        [this](KeypadKey key) { OnKeypad(key); }, this);
-
     const QFont answerFont = ProgramFont(QStringLiteral("Arial"), kAnswerPoints);
     answerBox_ = new QLineEdit(this);
-    answerBox_->setGeometry(UnitsRect(363, 380, 145, 17));
+    answerBox_->setGeometry(DialogUnitsRect(363, 380, 145, 17));
     answerBox_->setFont(answerFont);
     answerBox_->setMaxLength(kAnswerMaxLength);
     QPalette boxColours = answerBox_->palette();
@@ -175,206 +98,76 @@ void ExerciseScreen::SetUpControls()
     connect(answerBox_, &QLineEdit::textChanged, this, [this] { OnAnswerChanged(); });
 
     answerLabel_ = new QLabel(this);
-    answerLabel_->setGeometry(UnitsRect(138, 382, 127, 14));
+    answerLabel_->setGeometry(DialogUnitsRect(138, 382, 127, 14));
     answerLabel_->setFont(answerFont);
     answerLabel_->setAttribute(Qt::WA_TranslucentBackground);
     QPalette labelColours = answerLabel_->palette();
     labelColours.setColor(QPalette::WindowText, kAnswerLabelText);
     answerLabel_->setPalette(labelColours);
-
-    list_ = new QuestionList(this);
-    list_->setGeometry(UnitsRect(187, 11, 443, 139));
-    connect(list_, &QuestionList::RowSelected, this, [this](int row) { OnRowSelected(row); });
-
-    // Page Up and Page Down work whichever control has the focus.
-    answerBox_->installEventFilter(this);
-    list_->installEventFilter(this);
-    for (SkinButton* button : findChildren<SkinButton*>()) button->installEventFilter(this);
 }
 
-void ExerciseScreen::SetUpList()
+QWidget* ExerciseScreen::AnswerEntry() const
 {
-    list_->setShowGrid(true);
-    list_->setFont(ProgramFont(QStringLiteral("Arial"), kListPoints));
-    for (int column = 0; column < kColumnCount; ++column) list_->AddColumn(column, QString());
-    list_->setColumnWidth(kMarkColumn, kMarkWidth);
-    list_->setColumnWidth(kNumberColumn, kNumberWidth);
-    list_->setColumnWidth(kQuestionColumn,
-                          static_cast<std::uint16_t>(kQuestionWidthFactor * list_->viewport()->width()));
-    for (int column : {kAnswerColumn, kCheckedColumn, kStatusColumn}) list_->setColumnWidth(column, 0);
-}
-
-void ExerciseScreen::OnTimer(int id)
-{
-    switch (id) {
-        case kSettingsTimer:
-            StopTimer(kSettingsTimer);
-            OpenSettings();
-            break;
-        case kMoveOnTimer:
-            StopTimer(kMoveOnTimer);
-            MoveOn();
-            break;
-        case kClockTimer:
-            OnClock();
-            break;
-        default:
-            break;
-    }
+    return answerBox_;
 }
 
 void ExerciseScreen::RedrawScreenPicture()
 {
-    Redraw(kRedrawAll);
+    Redraw(PracticeRedraw::All);
 }
 
-void ExerciseScreen::OpenSettings()
+void ExerciseScreen::WriteNewQuestion(int row)
 {
-    ExerciseSettingsDialog dialog(settings_, this);
-    if (ShowModalDialog(dialog) != DialogResult::Ok) return;
-    SetRunState(RunState::Start);
-    OnRunButton();
+    const ExpressionQuestion question = GenerateExpressionQuestion(settings_.Value());
+    SetCell(row, kQuestionColumn, question.question);
+    SetCell(row, kAnswerColumn, question.answer);
 }
 
-void ExerciseScreen::SetRunState(RunState state)
+void ExerciseScreen::ClearAnswer(int row)
 {
-    runState_ = state;
-    ApplyRunStateSkin(*runButton_, state);
+    SetCell(row, kCheckedColumn, u"");
 }
 
-void ExerciseScreen::OnRunButton()
+void ExerciseScreen::OpenAnswerEntry()
 {
-    if (runState_ == RunState::Finish) {
-        EndRun();
-    } else {
-        StartRun(runState_ == RunState::Start);
-    }
-    answerBox_->setFocus();
-}
-
-void ExerciseScreen::StartRun(bool newSet)
-{
-    // A move-on still pending from the last run would skip a question.
-    StopTimer(kMoveOnTimer);
-    if (newSet) {
-        list_->RemoveAllRows();
-        SeedRandomFromClock();
-        for (int i = 0; i < settings_.questionCount; ++i) {
-            const ExpressionQuestion question = GenerateExpressionQuestion(settings_);
-            list_->AddRow(i);
-            list_->SetCellNumber(i, kNumberColumn, i + 1);
-            SetCell(i, kQuestionColumn, question.question);
-            SetCell(i, kAnswerColumn, question.answer);
-        }
-    } else {
-        for (int row = 0; row < list_->RowCount(); ++row) {
-            SetCell(row, kMarkColumn, kMarkNone);
-            SetCell(row, kCheckedColumn, u"");
-            SetCell(row, kStatusColumn, kStatusUnanswered);
-        }
-    }
-    elapsedSeconds_ = rightCount_ = wrongCount_ = 0;
-    scorePercent_ = -1;
-    StartHistorySession();
-    SetRunState(RunState::Finish);
     answerBox_->setReadOnly(false);
-    // The first question is shown afresh even when it was already selected.
-    if (list_->SelectedRow() == 0) {
-        OnRowSelected(0);
-    } else {
-        list_->SelectRow(0);
-    }
-    Redraw(kRedrawAll);
-    StartTimer(kClockTimer, kClockPeriodMs);
 }
 
-void ExerciseScreen::EndRun()
+void ExerciseScreen::CloseAnswerEntry()
 {
-    StopTimer(kClockTimer);
-    StopTimer(kMoveOnTimer);
     answerBox_->setReadOnly(true);
-    for (int row = 0; row < list_->RowCount(); ++row) {
-        if (!IsUnresolved(Cell(row, kStatusColumn))) continue;
-        ++wrongCount_;
-        SetCell(row, kStatusColumn, kStatusShown);
-        SetCell(row, kMarkColumn, kMarkWrong);
-        ReportQuestion(row, {}, history::ItemResult::AnswerShown);
-    }
-    EndHistorySession();
-    list_->MarkFirstColumnRed();
+}
+
+void ExerciseScreen::OnRunFinishedEarly()
+{
     ShowAnswerText(true);
-    scorePercent_ = quizorb::ScorePercent(rightCount_, settings_.questionCount);
-    Redraw(kRedrawAll);
-    SetRunState(RunState::Again);
 }
 
 void ExerciseScreen::ShowAnswerText(bool shown)
 {
-    answerLabel_->setText(shown && HasCurrentQuestion() ? ToQString(Cell(currentItem_, kAnswerColumn))
+    answerLabel_->setText(shown && HasCurrentQuestion() ? ToQString(Cell(CurrentItem(), kAnswerColumn))
                                                         : QString());
 }
 
-void ExerciseScreen::OnRowSelected(int row)
+void ExerciseScreen::ShowQuestion(int row)
 {
-    if (row < 0 || row >= list_->RowCount()) return;
-    currentItem_ = row;
-    if (row != trackedItem_) {
-        trackedItem_ = row;
-        itemStartSeconds_ = elapsedSeconds_;
-    }
-    layout_ = LayOutExerciseBoard(Cell(row, kQuestionColumn), settings_.integerDigits);
+    layout_ = LayOutExerciseBoard(Cell(row, kQuestionColumn), settings_.Value().integerDigits);
     // Showing the entry last checked changes the box, which redraws.
     answerBox_->setText(ToQString(Cell(row, kCheckedColumn)));
     ShowAnswerText(IsFinal(CurrentStatus()));
-    Redraw(kRedrawAll);
+    Redraw(PracticeRedraw::All);
 }
 
 void ExerciseScreen::OnAnswerChanged()
 {
     // Every keystroke shows in the blank at once.
-    Redraw(kRedrawAll);
+    Redraw(PracticeRedraw::All);
     if (answerBox_->text().isEmpty() && CurrentStatus() == kStatusWrong) {
         // Emptied after a wrong check: the question is unanswered again.
-        SetCell(currentItem_, kCheckedColumn, u"");
-        SetCell(currentItem_, kStatusColumn, kStatusUnanswered);
-        SetCell(currentItem_, kMarkColumn, kMarkNone);
-        Redraw(kRedrawAll);
-    }
-}
-
-bool ExerciseScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(event)->key())) return true;
-    return ModeScreen::eventFilter(watched, event);
-}
-
-void ExerciseScreen::keyPressEvent(QKeyEvent* event)
-{
-    if (HandleKey(event->key())) {
-        event->accept();
-        return;
-    }
-    ModeScreen::keyPressEvent(event);
-}
-
-bool ExerciseScreen::HandleKey(int key)
-{
-    const int rows = list_->RowCount();
-    switch (key) {
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown: {
-            if (rows == 0) return true;
-            const int step = key == Qt::Key_PageUp ? -1 : 1;
-            list_->SelectRow(((currentItem_ + step) % rows + rows) % rows);
-            return true;
-        }
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            // The check button is the screen's default button.
-            Control(kCheckButton)->click();
-            return true;
-        default:
-            return false;
+        SetCell(CurrentItem(), kCheckedColumn, u"");
+        SetCell(CurrentItem(), kStatusColumn, kStatusUnanswered);
+        SetCell(CurrentItem(), kMarkColumn, kMarkNone);
+        Redraw(PracticeRedraw::All);
     }
 }
 
@@ -402,10 +195,10 @@ void ExerciseScreen::OnKeypad(KeypadKey key)
 
 void ExerciseScreen::OnCheck()
 {
-    if (runState_ != RunState::Finish || !HasCurrentQuestion()) return;
+    if (State() != RunState::Finish || !HasCurrentQuestion()) return;
     const std::u16string entry = ToU16(answerBox_->text());
     const ExerciseCheckOutcome outcome = DecideExerciseCheck(
-        CurrentStatus(), entry, Cell(currentItem_, kAnswerColumn), Cell(currentItem_, kCheckedColumn));
+        CurrentStatus(), entry, Cell(CurrentItem(), kAnswerColumn), Cell(CurrentItem(), kCheckedColumn));
     switch (outcome) {
         case ExerciseCheckOutcome::Ignored:
             return;
@@ -418,24 +211,25 @@ void ExerciseScreen::OnCheck()
             break;
     }
     ReportQuestion(
-        currentItem_, entry,
-        outcome == ExerciseCheckOutcome::Wrong ? history::ItemResult::Wrong : history::ItemResult::Right);
-    SetCell(currentItem_, kCheckedColumn, entry);
-    list_->MarkFirstColumnRed();
+        CurrentItem(),
+        outcome == ExerciseCheckOutcome::Wrong ? history::ItemResult::Wrong : history::ItemResult::Right,
+        entry);
+    SetCell(CurrentItem(), kCheckedColumn, entry);
+    List()->MarkFirstColumnRed();
     if (outcome == ExerciseCheckOutcome::Wrong) {
         PlayEncouragement();
-        ++wrongCount_;
-        SetCell(currentItem_, kStatusColumn, kStatusWrong);
-        SetCell(currentItem_, kMarkColumn, kMarkWrong);
-        Redraw(kRedrawAll);
+        CountWrong();
+        SetCell(CurrentItem(), kStatusColumn, kStatusWrong);
+        SetCell(CurrentItem(), kMarkColumn, kMarkWrong);
+        Redraw(PracticeRedraw::All);
     } else {
         PlayPraise();
-        ++rightCount_;
+        CountRight();
         ShowAnswerText(true);
-        SetCell(currentItem_, kStatusColumn, kStatusRight);
-        SetCell(currentItem_, kMarkColumn, kMarkRight);
-        Redraw(kRedrawAll);
-        StartTimer(kMoveOnTimer, kMoveOnDelayMs);
+        SetCell(CurrentItem(), kStatusColumn, kStatusRight);
+        SetCell(CurrentItem(), kMarkColumn, kMarkRight);
+        Redraw(PracticeRedraw::All);
+        ScheduleMoveOn();
     }
     answerBox_->setFocus();
     answerBox_->end(false);
@@ -443,101 +237,47 @@ void ExerciseScreen::OnCheck()
 
 void ExerciseScreen::OnShowAnswer()
 {
-    if (runState_ != RunState::Finish || !HasCurrentQuestion() || !CanShowExerciseAnswer(CurrentStatus()))
+    if (State() != RunState::Finish || !HasCurrentQuestion() || !CanShowExerciseAnswer(CurrentStatus()))
         return;
     // The history has the question once, as the answer is first shown.
-    if (CurrentStatus() != kStatusShown) ReportQuestion(currentItem_, {}, history::ItemResult::AnswerShown);
+    if (CurrentStatus() != kStatusShown) ReportQuestion(CurrentItem(), history::ItemResult::AnswerShown);
     // Counted every time, also when the answer is already shown.
-    ++wrongCount_;
-    SetCell(currentItem_, kStatusColumn, kStatusShown);
-    SetCell(currentItem_, kMarkColumn, kMarkWrong);
-    list_->MarkFirstColumnRed();
+    CountWrong();
+    SetCell(CurrentItem(), kStatusColumn, kStatusShown);
+    SetCell(CurrentItem(), kMarkColumn, kMarkWrong);
+    List()->MarkFirstColumnRed();
     ShowAnswerText(true);
-    StartTimer(kMoveOnTimer, kMoveOnDelayMs);
-    Redraw(kRedrawAll);
+    ScheduleMoveOn();
+    Redraw(PracticeRedraw::All);
     answerBox_->setFocus();
 }
 
-void ExerciseScreen::MoveOn()
+history::ItemReport ExerciseScreen::QuestionReport(int row, std::u16string_view entry,
+                                                   history::ItemResult result, int seconds) const
 {
-    std::vector<std::u16string> statuses;
-    for (int row = 0; row < list_->RowCount(); ++row) statuses.push_back(Cell(row, kStatusColumn));
-    const int next = NextUnresolvedRow(statuses, currentItem_);
-    if (next >= 0) {
-        list_->SelectRow(next);
-        return;
-    }
-    // Every question is resolved: the run is over.
-    EndHistorySession();
-    StopTimer(kClockTimer);
-    SetRunState(RunState::Again);
-    answerBox_->setReadOnly(true);
-    scorePercent_ = quizorb::ScorePercent(rightCount_, settings_.questionCount);
-    Redraw(kRedrawAll);
+    return ExerciseItemReport(Cell(row, kQuestionColumn), entry, Cell(row, kAnswerColumn), result, seconds);
 }
 
-void ExerciseScreen::OnCancel()
-{
-    EndHistorySession();
-    ModeScreen::OnCancel();
-}
-
-// --- Progress history -----------------------------------------------------------
-
-// Called as a run starts, before its first question is selected; a run
-// still going ends first.
-void ExerciseScreen::StartHistorySession()
-{
-    EndHistorySession();
-    history::ProgressLog::Start(history::kModeExercise, ExerciseRunSettings(settings_));
-    sessionOpen_ = true;
-    trackedItem_ = -1;
-}
-
-void ExerciseScreen::EndHistorySession()
-{
-    if (!sessionOpen_) return;
-    history::ProgressLog::End();
-    sessionOpen_ = false;
-}
-
-// The question in `row`. Only the current question has a clock running; the
-// others given up at the end of the run report no time.
-void ExerciseScreen::ReportQuestion(int row, std::u16string_view entry, history::ItemResult result)
-{
-    const bool current = row == currentItem_;
-    history::ProgressLog::Item(ExerciseItemReport(Cell(row, kQuestionColumn), entry, Cell(row, kAnswerColumn),
-                                                  result, current ? elapsedSeconds_ - itemStartSeconds_ : 0));
-    if (current) itemStartSeconds_ = elapsedSeconds_;
-}
-
-void ExerciseScreen::OnClock()
-{
-    ++elapsedSeconds_;
-    if (elapsedSeconds_ >= kLastClockSecond) StopTimer(kClockTimer);
-    Redraw(kRedrawHeader);
-}
-
-void ExerciseScreen::Redraw(int mode)
+void ExerciseScreen::Redraw(PracticeRedraw area)
 {
     const bool hasQuestion = HasCurrentQuestion();
     const std::u16string status = CurrentStatus();
     // A resolved question shows the entry that was checked, an open one what
     // is being typed.
     const std::u16string blankText = !hasQuestion      ? std::u16string()
-                                     : IsFinal(status) ? Cell(currentItem_, kCheckedColumn)
+                                     : IsFinal(status) ? Cell(CurrentItem(), kCheckedColumn)
                                                        : ToU16(answerBox_->text());
     ExerciseBoardView view;
     view.layout = hasQuestion ? &layout_ : nullptr;
     view.status = status;
     view.blankText = blankText;
-    view.elapsedSeconds = elapsedSeconds_;
-    view.rightCount = rightCount_;
-    view.questionCount = settings_.questionCount;
-    view.wrongCount = wrongCount_;
-    view.scorePercent = scorePercent_;
+    view.elapsedSeconds = ElapsedSeconds();
+    view.rightCount = RightCount();
+    view.questionCount = settings_.Value().questionCount;
+    view.wrongCount = WrongCount();
+    view.scorePercent = ScorePercent();
     painter_.Paint(surface_, size(), view);
-    if (mode == kRedrawAll) {
+    if (area == PracticeRedraw::All) {
         // A very long question may start above the board.
         QRect board = kExerciseBoardArea;
         if (hasQuestion && !layout_.characters.empty())
