@@ -10,32 +10,20 @@
 // picture library of the runtime folder. Sounds are not played; waits return
 // at once.
 #include <QApplication>
-#include <QDir>
 #include <QMouseEvent>
 #include <array>
 #include <cstdio>
 #include <initializer_list>
 #include <vector>
 
-#include "app/MainMenu.h"
-#include "app/MainWindow.h"
-#include "app/QuizorbApp.h"
-#include "assets/Art.h"
-#include "assets/Sound.h"
 #include "controls/SkinButton.h"
 #include "games/cards24/CardGameScreen.h"
 #include "games/cards24/KnownDeck.h"
-#include "support/RecordingPacer.h"
-#include "support/ScriptedMessageBoxes.h"
+#include "shots/ShotSession.h"
 
 namespace {
 
 using namespace quizorb;
-
-class SilentPlayer : public SoundPlayer {
-public:
-    void Play(const QString&) override {}
-};
 
 void Send(CardGameScreen* screen, QEvent::Type type, QPoint at, Qt::MouseButton button,
           Qt::MouseButtons buttons)
@@ -92,46 +80,14 @@ void EndCelebration(CardGameScreen* screen)
     LeftClick(screen, QPoint(120, 470));
 }
 
-bool Save(const QString& folder, const QString& name)
-{
-    const QString path = QDir(folder).filePath(name);
-    const bool ok = App().mainWindow->grab().save(path);
-    std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "cannot write", qPrintable(path));
-    return ok;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: cardshots OUTDIR\n");
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(folder);
-
-    int error = 0;
-    if (!OpenArtLibrary(QStringLiteral("artpack.dll"), &error)) {
-        std::fprintf(stderr, "cardshots: cannot open artpack.dll (error %d); run it in the runtime folder\n",
-                     error);
-        return 1;
-    }
-    quizorb::testing::RecordingPacer pacer;
-    quizorb::testing::ScriptedMessageBoxes boxes;
-    SilentPlayer silent;
-    SetSoundPlayer(&silent);
-    QuizorbApp app;
-    MainWindow window(QSize(1024, 768));
-    window.Create();
-    window.mainMenu->Launch(kCards24Index);
-    auto* screen = dynamic_cast<CardGameScreen*>(window.ScreenSlot(kCards24Index));
-    if (screen == nullptr) {
-        std::fprintf(stderr, "cardshots: the card game screen did not open\n");
-        return 1;
-    }
+    shots::ShotSession session(argc, argv, "cardshots");
+    if (!session.Ready()) return session.ExitCode();
+    auto* screen = session.Open<CardGameScreen>(kCards24Index, "the card game screen");
+    if (screen == nullptr) return 1;
 
     bool ok = true;
     const std::array<int, 4> solvable = {CardCode(3, 0), CardCode(3, 2), CardCode(8, 1), CardCode(8, 3)};
@@ -157,7 +113,7 @@ int main(int argc, char** argv)
     for (int i = 1; i <= 10; ++i) {
         Send(screen, QEvent::MouseMove, from + (to - from) * i / 10, Qt::NoButton, Qt::LeftButton);
     }
-    ok &= Save(folder, QStringLiteral("cards-table.png"));
+    ok &= session.Save(QStringLiteral("cards-table.png"));
     Send(screen, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 
     // A solved question: every solution listed, the big right mark.
@@ -166,30 +122,28 @@ int main(int argc, char** argv)
           {Tile('('), Home(3), Tile('-'), Home(1), Tile(')'), Tile('*'), Home(2), Tile('/'), Home(0)});
     EndCelebration(screen);
     Hover(screen, screen->Layout().SolutionArea().center());
-    ok &= Save(folder, QStringLiteral("cards-solved.png"));
+    ok &= session.Save(QStringLiteral("cards-solved.png"));
 
     // A right "no solution" claim.
     screen->RestartWithDeck(DeckWithHands({ones}));
     screen->OnNoSolution();
     EndCelebration(screen);
     Hover(screen, screen->Layout().SolutionArea().center());
-    ok &= Save(folder, QStringLiteral("cards-no-solution.png"));
+    ok &= session.Save(QStringLiteral("cards-no-solution.png"));
 
     // ( 5 × 9 + 2 ) ÷ 2 = 47/2, not 24.
     screen->RestartWithDeck(DeckWithHands({fraction}));
     Build(screen,
           {Tile('('), Home(0), Tile('*'), Home(1), Tile('+'), Home(2), Tile(')'), Tile('/'), Home(3)});
     Hover(screen, screen->Layout().ResultSlot().center());
-    ok &= Save(folder, QStringLiteral("cards-fraction.png"));
+    ok &= session.Save(QStringLiteral("cards-fraction.png"));
 
     // The celebration after a right answer: 8 ÷ ( 3 - 8 ÷ 3 ).
     screen->RestartWithDeck(DeckWithHands({solvable}));
     Build(screen,
           {Home(2), Tile('/'), Tile('('), Home(0), Tile('-'), Home(3), Tile('/'), Home(1), Tile(')')});
     for (int i = 0; i < 150; ++i) screen->Timers().Fire(CardGameScreen::kCelebrationTimer);
-    ok &= Save(folder, QStringLiteral("cards-celebration.png"));
+    ok &= session.Save(QStringLiteral("cards-celebration.png"));
 
-    SetSoundPlayer(nullptr);
-    CloseArtLibrary();
     return ok ? 0 : 1;
 }

@@ -10,32 +10,20 @@
 // mission-gameover.png. It needs the picture library of the runtime folder.
 // Sounds are not played; waits return at once.
 #include <QApplication>
-#include <QDir>
 #include <QMouseEvent>
 #include <cstdio>
 #include <vector>
 
-#include "app/MainMenu.h"
-#include "app/MainWindow.h"
-#include "app/QuizorbApp.h"
-#include "assets/Art.h"
-#include "assets/Sound.h"
 #include "controls/SkinButton.h"
 #include "games/mission/KnownBoards.h"
 #include "games/mission/MissionBoardText.h"
 #include "games/mission/MissionScreen.h"
 #include "platform/Random.h"
-#include "support/RecordingPacer.h"
-#include "support/ScriptedMessageBoxes.h"
+#include "shots/ShotSession.h"
 
 namespace {
 
 using namespace quizorb;
-
-class SilentPlayer : public SoundPlayer {
-public:
-    void Play(const QString&) override {}
-};
 
 void Click(MissionScreen* screen, int col, int row, Qt::MouseButton button = Qt::LeftButton)
 {
@@ -45,14 +33,6 @@ void Click(MissionScreen* screen, int col, int row, Qt::MouseButton button = Qt:
     QMouseEvent release(QEvent::MouseButtonRelease, at, screen->mapToGlobal(at), button, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(screen, &release);
-}
-
-bool Save(const QString& folder, const QString& name)
-{
-    const QString path = QDir(folder).filePath(name);
-    const bool ok = App().mainWindow->grab().save(path);
-    std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "cannot write", qPrintable(path));
-    return ok;
 }
 
 // A lively board: the digits of a seeded game with a few equations put in.
@@ -83,35 +63,11 @@ HintBoard ShowBoard()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: missionshots OUTDIR\n");
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(folder);
+    shots::ShotSession session(argc, argv, "missionshots");
+    if (!session.Ready()) return session.ExitCode();
+    auto* screen = session.Open<MissionScreen>(kMissionIndex, "the mission game screen");
+    if (screen == nullptr) return 1;
 
-    int error = 0;
-    if (!OpenArtLibrary(QStringLiteral("artpack.dll"), &error)) {
-        std::fprintf(stderr,
-                     "missionshots: cannot open artpack.dll (error %d); run it in the runtime folder\n",
-                     error);
-        return 1;
-    }
-    quizorb::testing::RecordingPacer pacer;
-    quizorb::testing::ScriptedMessageBoxes boxes;
-    SilentPlayer silent;
-    SetSoundPlayer(&silent);
-    QuizorbApp app;
-    MainWindow window(QSize(1024, 768));
-    window.Create();
-    window.mainMenu->Launch(kMissionIndex);
-    auto* screen = dynamic_cast<MissionScreen*>(window.ScreenSlot(kMissionIndex));
-    if (screen == nullptr) {
-        std::fprintf(stderr, "missionshots: the mission game screen did not open\n");
-        return 1;
-    }
     bool ok = true;
     SeedRandom(7);
     MissionGame& game = screen->Game();
@@ -129,35 +85,33 @@ int main(int argc, char** argv)
          {std::pair{1, 15}, std::pair{2, 15}, std::pair{3, 16}, std::pair{3, 17}, std::pair{2, 17}}) {
         Click(screen, col, row);
     }
-    ok &= Save(folder, QStringLiteral("mission-ready.png"));
+    ok &= session.Save(QStringLiteral("mission-ready.png"));
 
     // Its squares gone, the new ones falling in.
     int fallFrames = 0;
-    pacer.onWait = [&](int ms) {
-        if (ms == 1 && ++fallFrames == 7) ok &= Save(folder, QStringLiteral("mission-falling.png"));
+    session.Pacer().onWait = [&](int ms) {
+        if (ms == 1 && ++fallFrames == 7) ok &= session.Save(QStringLiteral("mission-falling.png"));
     };
     screen->OnSubmit();
 
     // 2 × 3 = 6 with the third green square: the mission is complete.
     int shakeFrames = 0;
     bool shaking = false;
-    pacer.onWait = [&](int ms) {
+    session.Pacer().onWait = [&](int ms) {
         shaking = shaking || game.Animation().completeFrames > 0;
         if (shaking && ms == 10 && ++shakeFrames == 60)
-            ok &= Save(folder, QStringLiteral("mission-complete.png"));
+            ok &= session.Save(QStringLiteral("mission-complete.png"));
     };
     for (const auto& [col, row] : {std::pair{5, 18}, std::pair{6, 18}, std::pair{7, 19}})
         Click(screen, col, row);
     screen->OnSubmit();
-    pacer.onWait = nullptr;
+    session.Pacer().onWait = nullptr;
 
     // Five squares that spell nothing with too few health points left.
     game.SetHealthPoints(20);
     for (int col = 4; col <= 8; ++col) Click(screen, col, 14);
     Click(screen, 4, 14, Qt::RightButton);
-    ok &= Save(folder, QStringLiteral("mission-gameover.png"));
+    ok &= session.Save(QStringLiteral("mission-gameover.png"));
 
-    SetSoundPlayer(nullptr);
-    CloseArtLibrary();
     return ok ? 0 : 1;
 }
