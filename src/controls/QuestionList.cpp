@@ -159,6 +159,8 @@ int QuestionList::SelectedRow() const
     return row >= 0 && selectionModel()->isRowSelected(row, QModelIndex()) ? row : -1;
 }
 
+void QuestionList::keyboardSearch(const QString&) {}
+
 void QuestionList::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space) {

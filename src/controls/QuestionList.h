@@ -11,7 +11,8 @@ namespace quizorb {
 // whose every cell has its own text and background colour. One row per
 // question, one column per field; columns of width 0 only store text.
 // There are no column headings, one row at a time is selected (the whole
-// row, shown also without the focus) and Space does nothing.
+// row, shown also without the focus) and Space does nothing. Typing does not search the rows: the keys a
+// child types on the list are meant for the answer.
 class QuestionList : public QTableWidget {
     Q_OBJECT
 public:
@@ -56,6 +57,10 @@ public:
     // colours.
     QColor DefaultTextColour() const;
     QColor DefaultBackColour() const;
+
+    // No type-ahead: the marks never start with what a child types, and
+    // the numbers and questions must not catch an answer's digits.
+    void keyboardSearch(const QString& search) override;
 
 signals:
     // A row became the selected, focused row (by mouse, keyboard or

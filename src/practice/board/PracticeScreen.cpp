@@ -1,5 +1,6 @@
 #include "practice/board/PracticeScreen.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 #include <cstdint>
@@ -30,6 +31,12 @@ constexpr int kCheckButtonWidth = 113;
 constexpr int kCheckButtonHeight = 24;
 
 }  // namespace
+
+bool IsDigitKey(const QKeyEvent& key)
+{
+    constexpr auto kCommandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9 && !(key.modifiers() & kCommandModifiers);
+}
 
 QRect DialogUnitsRect(int x, int y, int width, int height)
 {
@@ -292,7 +299,20 @@ void PracticeScreen::OnClock()
 
 bool PracticeScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(event)->key())) return true;
+    if (event->type() != QEvent::KeyPress) return ModeScreen::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (HandleKey(key->key())) return true;
+    if (watched == list_ && IsDigitKey(*key)) {
+        // A digit typed on the list is the answer's, as on the answer entry.
+        QWidget* entry = AnswerEntry();
+        if (entry->isVisibleTo(this) && entry->isEnabled()) {
+            entry->setFocus();
+            QKeyEvent forwarded(QEvent::KeyPress, key->key(), key->modifiers(), key->text(),
+                                key->isAutoRepeat(), static_cast<quint16>(key->count()));
+            QCoreApplication::sendEvent(entry, &forwarded);
+        }
+        return true;
+    }
     return ModeScreen::eventFilter(watched, event);
 }
 

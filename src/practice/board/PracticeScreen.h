@@ -12,6 +12,7 @@
 #include "practice/board/StoredSettings.h"
 #include "screens/ModeScreen.h"
 
+class QKeyEvent;
 class QWidget;
 
 namespace quizorb {
@@ -45,6 +46,9 @@ struct PracticeScreenLayout {
 
 // What a redraw repaints after the surface is drawn again.
 enum class PracticeRedraw { All, Header, Board };
+
+// A digit key without Ctrl, Alt or Meta: a digit of the child's answer.
+bool IsDigitKey(const QKeyEvent& key);
 
 // A rectangle of a dialog template (x, y, width, height in dialog units) in
 // pixels.

@@ -212,7 +212,8 @@ bool DrillScreen::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool onBox = watched == inputBox_;
         const int digit = DigitOfKey(key->key());
-        if (digit >= 0) {
+        // A digit on the list goes on to the box, which takes it below.
+        if (digit >= 0 && watched != List()) {
             const QString typed = QString::number(digit);
             // The digit already in the box: the entry stays as it is.
             if (onBox && inputBox_->text() == typed) return true;

@@ -374,6 +374,34 @@ TEST(DrillScreen, SettingsFromTheDialogStartANewSetAndAreSavedOnLeaving)
     EXPECT_EQ(saved.useAddition, 0);
 }
 
+// After a click on a question's number or text, a digit typed on the list
+// is the child's answer for the current cell: the list does not jump to a
+// question whose number or text starts with it, and the cell is not emptied.
+TEST(DrillScreen, ADigitTypedOnTheListGoesIntoTheCurrentCell)
+{
+    for (const int column : {DrillScreen::kNumberColumn, DrillScreen::kQuestionColumn}) {
+        SCOPED_TRACE(column);
+        DrillScreenFixture f(OnlyMultiplication(2, 1));
+        DrillScreen* screen = f.OpenAndStart();
+        // A digit that another question's cell in this column starts with.
+        const char16_t first = screen->Cell(0, column).front();
+        char16_t digit = 0;
+        for (int row = 1; row < screen->List()->RowCount() && digit == 0; ++row) {
+            if (screen->Cell(row, column).front() != first) digit = screen->Cell(row, column).front();
+        }
+        ASSERT_NE(digit, 0);
+
+        f.ClickList(0, column);
+        ASSERT_TRUE(screen->List()->hasFocus() || !screen->isActiveWindow());
+        QTest::keyClick(screen->List(), static_cast<Qt::Key>(Qt::Key_0 + (digit - u'0')));
+        EXPECT_EQ(screen->CurrentItem(), 0);
+        EXPECT_EQ(screen->List()->SelectedRow(), 0);
+        EXPECT_EQ(screen->InputBox()->text(), QString(QChar(digit)));
+        EXPECT_EQ(f.Entered()[static_cast<std::size_t>(screen->CurrentCell())], digit);
+        EXPECT_EQ(screen->focusWidget(), screen->InputBox()) << "the next digit goes there too";
+    }
+}
+
 TEST(DrillScreen, EscapeOnTheInputBoxLeavesTheScreen)
 {
     DrillScreenFixture f;

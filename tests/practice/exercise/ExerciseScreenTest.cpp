@@ -89,6 +89,20 @@ protected:
         QTest::keyClick(box, Qt::Key_Delete);
         QTest::keyClicks(box, text);
     }
+    // Clicks a cell of the question list, or the empty area below its rows
+    // for row -1.
+    void ClickList(int row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QuestionList* list = screen_->List();
+        QPoint at;
+        if (row >= 0) {
+            at = list->visualRect(list->model()->index(row, column)).center();
+        } else {
+            const QRect last = list->visualRect(list->model()->index(list->RowCount() - 1, column));
+            at = QPoint(last.center().x(), last.bottom() + last.height());
+        }
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, at);
+    }
     std::u16string Status(int row) const { return screen_->Cell(row, Dlg::kStatusColumn); }
     std::u16string Mark(int row) const { return screen_->Cell(row, Dlg::kMarkColumn); }
     QString Answer(int row) const { return Q(screen_->Cell(row, Dlg::kAnswerColumn)); }
@@ -314,6 +328,33 @@ TEST_F(ExerciseScreenTest, PageKeysAndClicksInTheListChangeTheQuestion)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, third.center());
     EXPECT_EQ(screen->AnswerBox()->text(), QStringLiteral("x"));
     EXPECT_TRUE(Red(400, 410)) << "its cross";
+}
+
+// After a click on a question's number or text, a digit typed on the list
+// is the child's answer: the list does not jump to a question whose number
+// or text starts with it.
+TEST_F(ExerciseScreenTest, ADigitTypedOnTheListGoesIntoTheAnswerBox)
+{
+    Dlg* screen = Open(Settings(10, 1, 1, 0));
+    ASSERT_NE(screen, nullptr);
+    for (const int column : {Dlg::kNumberColumn, Dlg::kQuestionColumn}) {
+        SCOPED_TRACE(column);
+        screen->AnswerBox()->clear();
+        // A digit that another question's cell in this column starts with.
+        const char16_t first = screen->Cell(0, column).front();
+        char16_t digit = 0;
+        for (int row = 1; row < screen->List()->RowCount() && digit == 0; ++row) {
+            if (screen->Cell(row, column).front() != first) digit = screen->Cell(row, column).front();
+        }
+        ASSERT_NE(digit, 0);
+
+        ClickList(0, column);
+        QTest::keyClick(screen->List(), static_cast<Qt::Key>(Qt::Key_0 + (digit - u'0')));
+        EXPECT_EQ(screen->CurrentItem(), 0);
+        EXPECT_EQ(screen->List()->SelectedRow(), 0);
+        EXPECT_EQ(screen->AnswerBox()->text(), QString(QChar(digit)));
+        EXPECT_EQ(screen->focusWidget(), screen->AnswerBox()) << "the next key goes there too";
+    }
 }
 
 TEST_F(ExerciseScreenTest, EscapeOnTheAnswerBoxLeavesTheScreen)
