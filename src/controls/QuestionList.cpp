@@ -161,6 +161,18 @@ int QuestionList::SelectedRow() const
 
 void QuestionList::keyboardSearch(const QString&) {}
 
+QItemSelectionModel::SelectionFlags QuestionList::selectionCommand(const QModelIndex& index,
+                                                                   const QEvent* event) const
+{
+    // A click on no row changes nothing, and a row is never deselected.
+    if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+    QItemSelectionModel::SelectionFlags command = QTableWidget::selectionCommand(index, event);
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) {
+        command = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    }
+    return command;
+}
+
 void QuestionList::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space) {

@@ -11,8 +11,10 @@ namespace quizorb {
 // whose every cell has its own text and background colour. One row per
 // question, one column per field; columns of width 0 only store text.
 // There are no column headings, one row at a time is selected (the whole
-// row, shown also without the focus) and Space does nothing. Typing does not search the rows: the keys a
-// child types on the list are meant for the answer.
+// row, shown also without the focus) and Space does nothing. Once a row is
+// current it stays selected: clicks below the rows and Ctrl+clicks do not
+// clear the selection. Typing does not search the rows: the keys a child
+// types on the list are meant for the answer.
 class QuestionList : public QTableWidget {
     Q_OBJECT
 public:
@@ -69,6 +71,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
 
 private:
     std::vector<RowColours> rows_;

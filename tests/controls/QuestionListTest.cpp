@@ -121,5 +121,38 @@ TEST_F(QuestionListTest, SelectionIsReportedAndSpaceDoesNothing)
     EXPECT_EQ(list.SelectedRow(), 2);
 }
 
+// The selected row stays selected under the clicks that would deselect it
+// in a plain list, and typed text does not move to a row it starts.
+TEST_F(QuestionListTest, ClicksKeepTheSelectionAndTypingSearchesNothing)
+{
+    Fill(3, 3);
+    for (int r = 0; r < 3; ++r) list.SetCellNumber(r, 1, r + 1);
+    list.resize(300, 200);
+    list.show();
+    list.SelectRow(0);
+    QSignalSpy selected(&list, &QuestionList::RowSelected);
+    const QRect first = list.visualRect(list.model()->index(0, 1));
+    const QRect last = list.visualRect(list.model()->index(2, 1));
+    ASSERT_LT(last.bottom() + last.height(), list.viewport()->height());
+
+    struct Click {
+        const char* what;
+        QPoint at;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Click& click :
+         {Click{"below the rows", QPoint(last.center().x(), last.bottom() + last.height()), Qt::NoModifier},
+          Click{"Ctrl on the selected row", first.center(), Qt::ControlModifier}}) {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, click.modifiers, click.at);
+        EXPECT_EQ(list.SelectedRow(), 0) << click.what;
+    }
+    EXPECT_EQ(selected.count(), 0);
+
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_3);
+    EXPECT_EQ(list.SelectedRow(), 0) << "no jump to the row numbered 3";
+    EXPECT_EQ(selected.count(), 0);
+}
+
 }  // namespace
 }  // namespace quizorb

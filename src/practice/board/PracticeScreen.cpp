@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QWidget>
 #include <cstdint>
 #include <vector>
@@ -226,12 +227,12 @@ void PracticeScreen::StartRun(bool newSet)
     StartHistorySession();
     SetRunState(RunState::Finish);
     OpenAnswerEntry();
-    // The first question is shown afresh even when it was already selected.
-    if (list_->SelectedRow() == 0) {
-        OnRowSelected(0);
-    } else {
+    // The first question is shown afresh, once, whatever was selected before.
+    {
+        const QSignalBlocker quiet(list_);
         list_->SelectRow(0);
     }
+    OnRowSelected(0);
     Redraw(PracticeRedraw::All);
     StartTimer(kClockTimer, kClockPeriodMs);
 }

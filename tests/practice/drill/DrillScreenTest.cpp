@@ -402,6 +402,36 @@ TEST(DrillScreen, ADigitTypedOnTheListGoesIntoTheCurrentCell)
     }
 }
 
+// Neither a click below the rows nor a Ctrl+click leaves the run without a
+// selected question, and Again shows question 1 afresh with its box.
+TEST(DrillScreen, Question1StaysSelectedAndAgainShowsItsBox)
+{
+    struct Case {
+        const char* what;
+        int row;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Case& c : {Case{"below the rows", -1, Qt::NoModifier},
+                          Case{"Ctrl+click on question 1", 0, Qt::ControlModifier}}) {
+        SCOPED_TRACE(c.what);
+        DrillScreenFixture f(OnlyMultiplication(2, 1, 3));
+        DrillScreen* screen = f.OpenAndStart();
+        f.ClickList(c.row, DrillScreen::kNumberColumn, c.modifiers);
+        EXPECT_EQ(screen->List()->SelectedRow(), 0);
+
+        f.Click(DrillScreen::kRunButton);  // finish
+        ASSERT_EQ(screen->State(), RunState::Again);
+        ASSERT_FALSE(screen->InputBox()->isVisibleTo(screen));
+        f.Click(DrillScreen::kRunButton);  // again
+        EXPECT_EQ(screen->List()->SelectedRow(), 0);
+        EXPECT_TRUE(screen->InputBox()->isVisibleTo(screen));
+        EXPECT_FALSE(screen->InputBox()->isReadOnly());
+        f.Answer();
+        f.Click(DrillScreen::kCheckButton);
+        EXPECT_EQ(f.Status(0), kStatusRight) << "question 1 can be answered";
+    }
+}
+
 TEST(DrillScreen, EscapeOnTheInputBoxLeavesTheScreen)
 {
     DrillScreenFixture f;

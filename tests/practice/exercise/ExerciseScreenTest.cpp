@@ -357,6 +357,39 @@ TEST_F(ExerciseScreenTest, ADigitTypedOnTheListGoesIntoTheAnswerBox)
     }
 }
 
+// Neither a click below the rows nor a Ctrl+click leaves the run without a
+// selected question, and Again shows question 1 afresh: no answer from the
+// last run stays on the board.
+TEST_F(ExerciseScreenTest, Question1StaysSelectedAndAgainShowsItAfresh)
+{
+    struct Case {
+        const char* what;
+        int row;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Case& c : {Case{"below the rows", -1, Qt::NoModifier},
+                          Case{"Ctrl+click on question 1", 0, Qt::ControlModifier}}) {
+        SCOPED_TRACE(c.what);
+        Dlg* screen = screen_ ? screen_ : Open(Settings(3, 1, 1, 0));
+        ASSERT_NE(screen, nullptr);
+        if (screen->State() != RunState::Finish) ClickButton(Dlg::kRunButton);
+        ASSERT_EQ(screen->State(), RunState::Finish);
+        Type(QStringLiteral("x"));
+        ClickButton(Dlg::kCheckButton);  // wrong
+        ClickList(c.row, Dlg::kNumberColumn, c.modifiers);
+        EXPECT_EQ(screen->List()->SelectedRow(), 0);
+
+        ClickButton(Dlg::kRunButton);  // finish: the answers are shown
+        ASSERT_EQ(screen->State(), RunState::Again);
+        ASSERT_FALSE(screen->AnswerLabel()->text().isEmpty());
+        ClickButton(Dlg::kRunButton);  // again
+        EXPECT_EQ(screen->List()->SelectedRow(), 0);
+        EXPECT_EQ(screen->AnswerLabel()->text(), QString());
+        EXPECT_EQ(screen->AnswerBox()->text(), QString());
+        ClickButton(Dlg::kRunButton);  // finish for the next case
+    }
+}
+
 TEST_F(ExerciseScreenTest, EscapeOnTheAnswerBoxLeavesTheScreen)
 {
     Dlg* screen = Open(Settings(3, 1, 1, 0));
