@@ -197,8 +197,7 @@ void RegisterDrill()
         view.status = status;
         view.entered = entered;
         view.expected = expected;
-        view.elapsedSeconds = screen->ElapsedSeconds();
-        view.questionCount = screen->Settings().questionCount;
+        view.counts = screen->Counts();
         painter.Paint(surface, screen->size(), view);
     };
     benchmark::RegisterBenchmark("Drill/Frame", [draw](benchmark::State& state) {
@@ -237,8 +236,7 @@ void RegisterExercise()
         view.layout = &screen->BoardLayout();
         view.status = status;
         view.blankText = blank;
-        view.elapsedSeconds = screen->ElapsedSeconds();
-        view.questionCount = screen->Settings().questionCount;
+        view.counts = screen->Counts();
         painter.Paint(surface, screen->size(), view);
     };
     benchmark::RegisterBenchmark("Exercise/Frame", [draw](benchmark::State& state) {

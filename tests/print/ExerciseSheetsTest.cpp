@@ -58,7 +58,7 @@ TEST(ExerciseSheets, KeyAnswersAreRightAndTheCheckTakesThem)
         for (const PrintedExpression& q : SeededExpressionQuestions(c.settings, 17, 40)) {
             SCOPED_TRACE(std::string(q.question.question.begin(), q.question.question.end()));
             EXPECT_EQ(DecideExerciseCheck(u"", q.question.answer, q.question.answer, u""),
-                      ExerciseCheckOutcome::Right);
+                      CheckOutcome::Right);
             const auto [left, right] = FilledSides(q.question.question, q.question.answer);
             EXPECT_EQ(evaluator.EvaluateToText(left), evaluator.EvaluateToText(right));
             // The box holds every character and the blank.

@@ -80,15 +80,9 @@ void EndCelebration(CardGameScreen* screen)
     LeftClick(screen, QPoint(120, 470));
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// Puts the screen into each state and saves its picture.
+bool TakeShots(shots::ShotSession& session, CardGameScreen* screen)
 {
-    shots::ShotSession session(argc, argv, "cardshots");
-    if (!session.Ready()) return session.ExitCode();
-    auto* screen = session.Open<CardGameScreen>(kCards24Index, "the card game screen");
-    if (screen == nullptr) return 1;
-
     bool ok = true;
     const std::array<int, 4> solvable = {CardCode(3, 0), CardCode(3, 2), CardCode(8, 1), CardCode(8, 3)};
     const std::array<int, 4> wide = {CardCode(2, 1), CardCode(4, 3), CardCode(8, 2), CardCode(10, 0)};
@@ -145,5 +139,13 @@ int main(int argc, char** argv)
     for (int i = 0; i < 150; ++i) screen->Timers().Fire(CardGameScreen::kCelebrationTimer);
     ok &= session.Save(QStringLiteral("cards-celebration.png"));
 
-    return ok ? 0 : 1;
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return shots::RunShots<CardGameScreen>(argc, argv, "cardshots", kCards24Index, "the card game screen",
+                                           TakeShots);
 }

@@ -59,15 +59,9 @@ HintBoard ShowBoard()
     return board;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// Puts the screen into each state and saves its picture.
+bool TakeShots(shots::ShotSession& session, MissionScreen* screen)
 {
-    shots::ShotSession session(argc, argv, "missionshots");
-    if (!session.Ready()) return session.ExitCode();
-    auto* screen = session.Open<MissionScreen>(kMissionIndex, "the mission game screen");
-    if (screen == nullptr) return 1;
-
     bool ok = true;
     SeedRandom(7);
     MissionGame& game = screen->Game();
@@ -113,5 +107,13 @@ int main(int argc, char** argv)
     Click(screen, 4, 14, Qt::RightButton);
     ok &= session.Save(QStringLiteral("mission-gameover.png"));
 
-    return ok ? 0 : 1;
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return shots::RunShots<MissionScreen>(argc, argv, "missionshots", kMissionIndex,
+                                          "the mission game screen", TakeShots);
 }

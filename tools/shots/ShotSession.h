@@ -68,4 +68,18 @@ private:
     std::unique_ptr<MainWindow> window_;
 };
 
+// The whole run of a screenshot tool: starts a session, opens the screen of
+// menu index `index` (`what` names it in a message when it does not open)
+// and lets `shoot` put it into its states and save them; `shoot` returns
+// whether every picture was written. Returns the exit status.
+template <typename Screen, typename Shoot>
+int RunShots(int& argc, char** argv, const char* tool, int index, const char* what, Shoot shoot)
+{
+    ShotSession session(argc, argv, tool);
+    if (!session.Ready()) return session.ExitCode();
+    Screen* screen = session.Open<Screen>(index, what);
+    if (screen == nullptr) return 1;
+    return shoot(session, screen) ? 0 : 1;
+}
+
 }  // namespace quizorb::shots

@@ -12,7 +12,9 @@
 #include "controls/SkinButton.h"
 #include "platform/DialogUnits.h"
 #include "platform/Fonts.h"
+#include "platform/MessageBox.h"
 #include "platform/Random.h"
+#include "practice/board/Praise.h"
 #include "practice/board/RunStateButton.h"
 #include "practice/board/RunTexts.h"
 
@@ -73,6 +75,12 @@ void PracticeScreen::SetCell(int row, int column, std::u16string_view text)
     list_->SetCellText(row, column, ToQString(text));
 }
 
+RunCounts PracticeScreen::Counts()
+{
+    return RunCounts{elapsedSeconds_, rightCount_, SettingsStore().QuestionCount(), wrongCount_,
+                     scorePercent_};
+}
+
 bool PracticeScreen::HasCurrentQuestion() const
 {
     return currentItem_ >= 0 && currentItem_ < list_->RowCount();
@@ -94,12 +102,30 @@ void PracticeScreen::InitScreen()
     Redraw(PracticeRedraw::All);
 }
 
+int PracticeScreen::ButtonId(PracticeButton role) const
+{
+    const PracticeButtonIds& ids = layout_.buttonIds;
+    switch (role) {
+        case PracticeButton::Back:
+            return ids.back;
+        case PracticeButton::ShowAnswer:
+            return ids.showAnswer;
+        case PracticeButton::Settings:
+            return ids.settings;
+        case PracticeButton::Run:
+            return ids.run;
+        case PracticeButton::Check:
+            return ids.check;
+    }
+    return 0;
+}
+
 void PracticeScreen::SetUpControls()
 {
     for (const PracticeButtonPlace& place : layout_.buttons) {
         const bool check = place.role == PracticeButton::Check;
         SkinButton* button =
-            AddSkinButton(place.controlId, place.x, place.y, check ? kCheckButtonWidth : kButtonWidth,
+            AddSkinButton(ButtonId(place.role), place.x, place.y, check ? kCheckButtonWidth : kButtonWidth,
                           check ? kCheckButtonHeight : kButtonHeight);
         switch (place.role) {
             case PracticeButton::Back:
@@ -244,9 +270,7 @@ void PracticeScreen::EndRun()
     CloseAnswerEntry();
     for (int row = 0; row < list_->RowCount(); ++row) {
         if (!IsUnresolved(Cell(row, kStatusColumn))) continue;
-        ++wrongCount_;
-        SetCell(row, kStatusColumn, kStatusShown);
-        SetCell(row, kMarkColumn, kMarkWrong);
+        MarkAnswerShown(row);
         ReportQuestion(row, history::ItemResult::AnswerShown);
     }
     EndHistorySession();
@@ -271,6 +295,43 @@ void PracticeScreen::OnRowSelected(int row)
 void PracticeScreen::ScheduleMoveOn()
 {
     StartTimer(kMoveOnTimer, kMoveOnDelayMs);
+}
+
+bool PracticeScreen::ApplyCheck(CheckOutcome outcome, const QString& answerShownText,
+                                std::u16string_view entry)
+{
+    switch (outcome) {
+        case CheckOutcome::Ignored:
+            return false;
+        case CheckOutcome::AnswerShown:
+            ShowMessageBox(this, answerShownText, QStringLiteral("Message"), MessageIcon::Information);
+            return false;
+        case CheckOutcome::Wrong:
+        case CheckOutcome::Right:
+            break;
+    }
+    const bool right = outcome == CheckOutcome::Right;
+    list_->MarkFirstColumnRed();
+    ReportQuestion(currentItem_, right ? history::ItemResult::Right : history::ItemResult::Wrong, entry);
+    if (right) {
+        PlayPraise();
+        ++rightCount_;
+    } else {
+        PlayEncouragement();
+        ++wrongCount_;
+    }
+    SetCell(currentItem_, kStatusColumn, right ? kStatusRight : kStatusWrong);
+    SetCell(currentItem_, kMarkColumn, right ? kMarkRight : kMarkWrong);
+    Redraw(PracticeRedraw::All);
+    if (right) ScheduleMoveOn();
+    return true;
+}
+
+void PracticeScreen::MarkAnswerShown(int row)
+{
+    ++wrongCount_;
+    SetCell(row, kStatusColumn, kStatusShown);
+    SetCell(row, kMarkColumn, kMarkWrong);
 }
 
 void PracticeScreen::MoveOn()

@@ -9,6 +9,7 @@
 #include "history/ProgressLog.h"
 #include "practice/board/Keypad.h"
 #include "practice/board/QuestionStatus.h"
+#include "practice/board/RunHeader.h"
 #include "practice/board/StoredSettings.h"
 #include "screens/ModeScreen.h"
 
@@ -23,11 +24,19 @@ class SkinButton;
 // The buttons every practice screen has beside its keypad.
 enum class PracticeButton { Back, Settings, Run, ShowAnswer, Check };
 
-// One of them: its control id and the top left corner of its template
-// place in dialog units. Check is 113 × 24 units, the others 71 × 18.
+// Their control ids.
+struct PracticeButtonIds {
+    int back;
+    int showAnswer;
+    int settings;
+    int run;
+    int check;
+};
+
+// Where one of them sits: the top left corner of its template place in
+// dialog units. Check is 113 × 24 units, the others 71 × 18.
 struct PracticeButtonPlace {
     PracticeButton role;
-    int controlId;
     int x;
     int y;
 };
@@ -36,6 +45,7 @@ struct PracticeButtonPlace {
 // the order given, then the keypad, then the screen's own answer controls,
 // then the question list.
 struct PracticeScreenLayout {
+    PracticeButtonIds buttonIds;
     std::span<const PracticeButtonPlace> buttons;
     std::span<const KeypadButton> keypad;
     QRect listUnits;          // the question list, in dialog units
@@ -91,6 +101,8 @@ public:
     int RightCount() const { return rightCount_; }
     int WrongCount() const { return wrongCount_; }
     int ScorePercent() const { return scorePercent_; }
+    // The clock, the counters and the score as the board's header shows them.
+    RunCounts Counts();
     QuestionList* List() const { return list_; }
     Keypad* KeypadKeys() const { return keypad_; }
     // A column of a question as text.
@@ -136,11 +148,19 @@ protected:
     void SetCell(int row, int column, std::u16string_view text);
     bool HasCurrentQuestion() const;
     std::u16string CurrentStatus() const;
-    // One more right or wrong answer in this run.
+    // One more right answer in this run.
     void CountRight() { ++rightCount_; }
-    void CountWrong() { ++wrongCount_; }
     // Moves on to the next open question after a second.
     void ScheduleMoveOn();
+    // Carries out what a check of the current question came to. Ignored
+    // does nothing and AnswerShown says `answerShownText`; both return
+    // false. Wrong and Right are reported to the history with `entry`, turn
+    // the marks red, sound encouragement or praise, count, set the
+    // question's status and mark and draw the board again; a right answer
+    // moves on after a second.
+    bool ApplyCheck(CheckOutcome outcome, const QString& answerShownText, std::u16string_view entry);
+    // Question `row` counts one more wrong, with its answer shown.
+    void MarkAnswerShown(int row);
     // Reports question `row` to the progress history. Only the current
     // question has a clock running; the others given up at the end of the
     // run report no time.
@@ -150,6 +170,7 @@ protected:
     static std::u16string ToU16(const QString& text);
 
 private:
+    int ButtonId(PracticeButton role) const;
     void SetUpControls();
     void SetUpList();
     void OpenSettings();

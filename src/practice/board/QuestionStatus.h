@@ -22,6 +22,14 @@ inline constexpr std::u16string_view kMarkNone = u"";
 inline constexpr std::u16string_view kMarkRight = u"\u221A";  // √
 inline constexpr std::u16string_view kMarkWrong = u"\u00D7";  // ×
 
+// What checking the current question's entry comes to.
+enum class CheckOutcome {
+    Ignored,      // nothing new to check: already right, nothing typed, or the same entry again
+    AnswerShown,  // the answer was shown: the screen says it cannot be checked
+    Wrong,
+    Right,
+};
+
 // Unanswered or checked wrong: the question still counts as open.
 inline bool IsUnresolved(std::u16string_view status)
 {

@@ -45,13 +45,13 @@ void DrawLine(QPainter& painter, const QRect& rect, const QString& label, const 
 
 }  // namespace
 
-void DrawRunHeader(QPainter& painter, const RunHeaderLayout& layout, int elapsedSeconds, int rightCount,
-                   int questionCount, int wrongCount)
+void DrawRunHeader(QPainter& painter, const RunHeaderLayout& layout, const RunCounts& counts)
 {
     painter.save();
-    DrawLine(painter, layout.time, QStringLiteral("Time:"), ClockText(elapsedSeconds));
-    DrawLine(painter, layout.right, QStringLiteral("Right:"), RightText(rightCount, questionCount));
-    DrawLine(painter, layout.wrong, QStringLiteral("Wrong:"), WrongText(wrongCount));
+    DrawLine(painter, layout.time, QStringLiteral("Time:"), ClockText(counts.elapsedSeconds));
+    DrawLine(painter, layout.right, QStringLiteral("Right:"),
+             RightText(counts.rightCount, counts.questionCount));
+    DrawLine(painter, layout.wrong, QStringLiteral("Wrong:"), WrongText(counts.wrongCount));
     painter.restore();
 }
 

@@ -19,10 +19,18 @@ struct RunHeaderLayout {
     QRect wrong;
 };
 
+// What the header and the score show of a run.
+struct RunCounts {
+    int elapsedSeconds = 0;
+    int rightCount = 0;
+    int questionCount = 0;
+    int wrongCount = 0;
+    int scorePercent = -1;  // -1: no score shown
+};
+
 // "Time:", "Right:" and "Wrong:" in black, each followed by its value
 // (see RunTexts.h).
-void DrawRunHeader(QPainter& painter, const RunHeaderLayout& layout, int elapsedSeconds, int rightCount,
-                   int questionCount, int wrongCount);
+void DrawRunHeader(QPainter& painter, const RunHeaderLayout& layout, const RunCounts& counts);
 
 // The score in percent, red, from the top-left corner of `area`, then
 // `picture` at its own size with its top-left corner at `pictureAt`.

@@ -71,11 +71,10 @@ void DrillBoardPainter::Paint(QImage& surface, QSize fallbackSize, const DrillBo
     painter.setFont(ProgramFont(QStringLiteral("Arial"), kCellPoints));
     PaintWorksheet(painter, view);
     PaintMarks(painter, view.status);
-    DrawRunHeader(painter, kHeaderLayout, view.elapsedSeconds, view.rightCount, view.questionCount,
-                  view.wrongCount);
-    if (view.scorePercent != -1) {
+    DrawRunHeader(painter, kHeaderLayout, view.counts);
+    if (view.counts.scorePercent != -1) {
         DrawScore(painter, QRect(QPoint(kBoardLeft, kBoardTop), QPoint(kBoardRight - 1, kBoardBottom - 1)),
-                  view.scorePercent, scorePicture_, kScorePictureAt);
+                  view.counts.scorePercent, scorePicture_, kScorePictureAt);
     }
 }
 

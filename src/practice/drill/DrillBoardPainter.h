@@ -6,6 +6,7 @@
 #include <QImage>
 #include <string_view>
 
+#include "practice/board/RunHeader.h"
 #include "practice/drill/Worksheet.h"
 
 namespace quizorb {
@@ -16,11 +17,7 @@ struct DrillBoardView {
     std::u16string_view status;    // of the current question
     std::u16string_view entered;   // its entered cells
     std::u16string_view expected;  // its expected cells
-    int elapsedSeconds = 0;
-    int rightCount = 0;
-    int questionCount = 0;
-    int wrongCount = 0;
-    int scorePercent = -1;  // -1: no score shown
+    RunCounts counts;
 };
 
 // The rectangles that Redraw repaints.

@@ -4,16 +4,13 @@
 
 #include <string_view>
 
+#include "practice/board/QuestionStatus.h"
+
 namespace quizorb {
 
-enum class CheckOutcome {
-    Ignored,      // already right, nothing typed, or the same wrong entry again
-    AnswerShown,  // the answer was shown: "Can't see answer."
-    Wrong,
-    Right,
-};
-
-// `lastChecked` is the entered cells of the last check that compared.
+// Ignored for a question already right, with nothing typed, or with the
+// same wrong entry as the last check; AnswerShown ("Can't see answer.") for
+// a question whose answer was shown. `lastChecked` is the entered cells of the last check that compared.
 CheckOutcome DecideCheck(std::u16string_view status, std::u16string_view entered,
                          std::u16string_view expected, std::u16string_view lastChecked);
 

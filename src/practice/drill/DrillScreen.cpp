@@ -39,12 +39,11 @@ const QColor kBoxTextColour(0, 0, 255);
 const QRect kBoardRect(QPoint(kBoardLeft, kBoardTop), QPoint(kBoardRight - 1, kBoardBottom - 1));
 const QRect kHeaderRect(QPoint(kHeaderLeft, kHeaderTop), QPoint(kHeaderRight - 1, kHeaderBottom - 1));
 
-constexpr std::array<PracticeButtonPlace, 5> kButtons{
-    {{PracticeButton::Back, DrillScreen::kBackButton, 537, 400},
-     {PracticeButton::Settings, DrillScreen::kSettingsButton, 537, 266},
-     {PracticeButton::Run, DrillScreen::kRunButton, 537, 316},
-     {PracticeButton::ShowAnswer, DrillScreen::kShowAnswerButton, 537, 348},
-     {PracticeButton::Check, DrillScreen::kCheckButton, 378, 398}}};
+constexpr std::array<PracticeButtonPlace, 5> kButtons{{{PracticeButton::Back, 537, 400},
+                                                       {PracticeButton::Settings, 537, 266},
+                                                       {PracticeButton::Run, 537, 316},
+                                                       {PracticeButton::ShowAnswer, 537, 348},
+                                                       {PracticeButton::Check, 378, 398}}};
 
 constexpr std::array<KeypadButton, 14> kKeypadLayout{{
     {1104, KeypadKey::Digit7, 395, 255, 25, 25, kArtDrillKey7Normal, kArtDrillKey7Pressed, kArtDrillKey7Hover,
@@ -77,7 +76,8 @@ constexpr std::array<KeypadButton, 14> kKeypadLayout{{
      kArtDrillKeyRightHover, kArtDrillKeyMask},
 }};
 
-const PracticeScreenLayout kLayout{kButtons, kKeypadLayout, QRect(372, 100, 273, 133), 25, 40, 3};
+const PracticeScreenLayout kLayout{
+    DrillScreen::kButtonIds, kButtons, kKeypadLayout, QRect(372, 100, 273, 133), 25, 40, 3};
 
 int DigitOfKey(int key)
 {
@@ -315,35 +315,9 @@ void DrillScreen::OnCheck()
     const std::u16string entered = Cell(CurrentItem(), kEnteredColumn);
     const CheckOutcome outcome =
         DecideCheck(CurrentStatus(), entered, Cell(CurrentItem(), kExpectedColumn), lastChecked_);
-    switch (outcome) {
-        case CheckOutcome::Ignored:
-            return;
-        case CheckOutcome::AnswerShown:
-            ShowMessageBox(this, QStringLiteral("Can't see answer."), QStringLiteral("Message"),
-                           MessageIcon::Information);
-            return;
-        case CheckOutcome::Wrong:
-        case CheckOutcome::Right:
-            break;
-    }
-    lastChecked_ = entered;
-    List()->MarkFirstColumnRed();
-    ReportQuestion(CurrentItem(),
-                   outcome == CheckOutcome::Wrong ? history::ItemResult::Wrong : history::ItemResult::Right);
-    if (outcome == CheckOutcome::Wrong) {
-        PlayEncouragement();
-        CountWrong();
-        SetCell(CurrentItem(), kStatusColumn, kStatusWrong);
-        SetCell(CurrentItem(), kMarkColumn, kMarkWrong);
-        Redraw(PracticeRedraw::All);
-    } else {
-        PlayPraise();
+    if (outcome == CheckOutcome::Wrong || outcome == CheckOutcome::Right) lastChecked_ = entered;
+    if (ApplyCheck(outcome, QStringLiteral("Can't see answer."), entered) && outcome == CheckOutcome::Right) {
         HideInputBox();
-        CountRight();
-        SetCell(CurrentItem(), kStatusColumn, kStatusRight);
-        SetCell(CurrentItem(), kMarkColumn, kMarkRight);
-        Redraw(PracticeRedraw::All);
-        ScheduleMoveOn();
     }
     inputBox_->setFocus();
 }
@@ -358,9 +332,7 @@ void DrillScreen::OnShowAnswer()
                                                                       : history::ItemResult::Right);
     List()->MarkFirstColumnRed();
     if (outcome == ShowAnswerOutcome::Wrong) {
-        CountWrong();
-        SetCell(CurrentItem(), kStatusColumn, kStatusShown);
-        SetCell(CurrentItem(), kMarkColumn, kMarkWrong);
+        MarkAnswerShown(CurrentItem());
         HideInputBox();
         Redraw(PracticeRedraw::All);
     } else {
@@ -394,11 +366,7 @@ void DrillScreen::Redraw(PracticeRedraw area)
     view.status = status;
     view.entered = entered;
     view.expected = expected;
-    view.elapsedSeconds = ElapsedSeconds();
-    view.rightCount = RightCount();
-    view.questionCount = settings_.Value().questionCount;
-    view.wrongCount = WrongCount();
-    view.scorePercent = ScorePercent();
+    view.counts = Counts();
     painter_.Paint(surface_, size(), view);
     if (area == PracticeRedraw::All || area == PracticeRedraw::Board) update(kBoardRect);
     if (area == PracticeRedraw::All || area == PracticeRedraw::Header) update(kHeaderRect);

@@ -26,12 +26,9 @@ public:
     explicit DrillScreen(ScreenHost* host);
     ~DrillScreen() override;
 
-    // Control ids.
-    static constexpr int kBackButton = 1095;
-    static constexpr int kShowAnswerButton = 1096;
-    static constexpr int kSettingsButton = 1097;
-    static constexpr int kRunButton = 1098;
-    static constexpr int kCheckButton = 1100;
+    // Control ids of the buttons.
+    static constexpr PracticeButtonIds kButtonIds{
+        .back = 1095, .showAnswer = 1096, .settings = 1097, .run = 1098, .check = 1100};
 
     // The drill's own hidden columns of the question list.
     static constexpr int kExpectedColumn = 3;

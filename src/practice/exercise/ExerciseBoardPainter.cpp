@@ -61,10 +61,9 @@ void ExerciseBoardPainter::Paint(QImage& surface, QSize fallbackSize, const Exer
     painter.setRenderHint(QPainter::TextAntialiasing);
     PaintQuestion(painter, view);
     PaintMarks(painter, view.status);
-    DrawRunHeader(painter, kHeaderLayout, view.elapsedSeconds, view.rightCount, view.questionCount,
-                  view.wrongCount);
-    if (view.scorePercent != -1) {
-        DrawScore(painter, kExerciseBoardArea, view.scorePercent, scorePicture_, kScorePictureAt);
+    DrawRunHeader(painter, kHeaderLayout, view.counts);
+    if (view.counts.scorePercent != -1) {
+        DrawScore(painter, kExerciseBoardArea, view.counts.scorePercent, scorePicture_, kScorePictureAt);
     }
 }
 

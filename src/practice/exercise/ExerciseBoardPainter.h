@@ -9,6 +9,7 @@
 
 class QPainter;
 
+#include "practice/board/RunHeader.h"
 #include "practice/exercise/ExerciseBoard.h"
 
 namespace quizorb {
@@ -18,11 +19,7 @@ struct ExerciseBoardView {
     const ExerciseBoardLayout* layout = nullptr;  // nullptr: no question
     std::u16string_view status;                   // of the current question
     std::u16string_view blankText;                // drawn in the blank
-    int elapsedSeconds = 0;
-    int rightCount = 0;
-    int questionCount = 0;
-    int wrongCount = 0;
-    int scorePercent = -1;  // -1: no score shown
+    RunCounts counts;
 };
 
 // The rectangles the screen repaints after drawing (right and bottom edges

@@ -4,13 +4,13 @@
 
 namespace quizorb {
 
-ExerciseCheckOutcome DecideExerciseCheck(std::u16string_view status, std::u16string_view entry,
-                                         std::u16string_view answer, std::u16string_view lastChecked)
+CheckOutcome DecideExerciseCheck(std::u16string_view status, std::u16string_view entry,
+                                 std::u16string_view answer, std::u16string_view lastChecked)
 {
-    if (entry.empty() || entry == lastChecked) return ExerciseCheckOutcome::Ignored;
-    if (status == kStatusRight) return ExerciseCheckOutcome::Ignored;
-    if (status == kStatusShown) return ExerciseCheckOutcome::AnswerShown;
-    return entry == answer ? ExerciseCheckOutcome::Right : ExerciseCheckOutcome::Wrong;
+    if (entry.empty() || entry == lastChecked) return CheckOutcome::Ignored;
+    if (status == kStatusRight) return CheckOutcome::Ignored;
+    if (status == kStatusShown) return CheckOutcome::AnswerShown;
+    return entry == answer ? CheckOutcome::Right : CheckOutcome::Wrong;
 }
 
 bool CanShowExerciseAnswer(std::u16string_view status)

@@ -31,12 +31,11 @@ constexpr int kAnswerMaxLength = 15;
 const QColor kAnswerBoxText(0, 0, 255);
 const QColor kAnswerLabelText(255, 0, 0);
 
-constexpr std::array<PracticeButtonPlace, 5> kButtons{
-    {{PracticeButton::Back, ExerciseScreen::kBackButton, 18, 407},
-     {PracticeButton::ShowAnswer, ExerciseScreen::kShowAnswerButton, 164, 407},
-     {PracticeButton::Run, ExerciseScreen::kRunButton, 246, 407},
-     {PracticeButton::Settings, ExerciseScreen::kSettingsButton, 395, 407},
-     {PracticeButton::Check, ExerciseScreen::kCheckButton, 524, 376}}};
+constexpr std::array<PracticeButtonPlace, 5> kButtons{{{PracticeButton::Back, 18, 407},
+                                                       {PracticeButton::ShowAnswer, 164, 407},
+                                                       {PracticeButton::Run, 246, 407},
+                                                       {PracticeButton::Settings, 395, 407},
+                                                       {PracticeButton::Check, 524, 376}}};
 
 constexpr std::array<KeypadButton, 13> kKeypadLayout{{
     {1078, KeypadKey::Digit7, 541, 261, 25, 25, kArtExerciseKey7Normal, kArtExerciseKey7Pressed,
@@ -67,7 +66,8 @@ constexpr std::array<KeypadButton, 13> kKeypadLayout{{
      kArtExerciseKeyClearHover, kArtExerciseWideKeyMask},
 }};
 
-const PracticeScreenLayout kLayout{kButtons, kKeypadLayout, QRect(187, 11, 443, 139), 50, 50, 2};
+const PracticeScreenLayout kLayout{
+    ExerciseScreen::kButtonIds, kButtons, kKeypadLayout, QRect(187, 11, 443, 139), 50, 50, 2};
 
 }  // namespace
 
@@ -197,40 +197,13 @@ void ExerciseScreen::OnCheck()
 {
     if (State() != RunState::Finish || !HasCurrentQuestion()) return;
     const std::u16string entry = ToU16(answerBox_->text());
-    const ExerciseCheckOutcome outcome = DecideExerciseCheck(
+    const CheckOutcome outcome = DecideExerciseCheck(
         CurrentStatus(), entry, Cell(CurrentItem(), kAnswerColumn), Cell(CurrentItem(), kCheckedColumn));
-    switch (outcome) {
-        case ExerciseCheckOutcome::Ignored:
-            return;
-        case ExerciseCheckOutcome::AnswerShown:
-            ShowMessageBox(this, QStringLiteral("Can't see answer!"), QStringLiteral("Message"),
-                           MessageIcon::Information);
-            return;
-        case ExerciseCheckOutcome::Wrong:
-        case ExerciseCheckOutcome::Right:
-            break;
+    if (outcome == CheckOutcome::Wrong || outcome == CheckOutcome::Right) {
+        SetCell(CurrentItem(), kCheckedColumn, entry);
     }
-    ReportQuestion(
-        CurrentItem(),
-        outcome == ExerciseCheckOutcome::Wrong ? history::ItemResult::Wrong : history::ItemResult::Right,
-        entry);
-    SetCell(CurrentItem(), kCheckedColumn, entry);
-    List()->MarkFirstColumnRed();
-    if (outcome == ExerciseCheckOutcome::Wrong) {
-        PlayEncouragement();
-        CountWrong();
-        SetCell(CurrentItem(), kStatusColumn, kStatusWrong);
-        SetCell(CurrentItem(), kMarkColumn, kMarkWrong);
-        Redraw(PracticeRedraw::All);
-    } else {
-        PlayPraise();
-        CountRight();
-        ShowAnswerText(true);
-        SetCell(CurrentItem(), kStatusColumn, kStatusRight);
-        SetCell(CurrentItem(), kMarkColumn, kMarkRight);
-        Redraw(PracticeRedraw::All);
-        ScheduleMoveOn();
-    }
+    if (!ApplyCheck(outcome, QStringLiteral("Can't see answer!"), entry)) return;
+    if (outcome == CheckOutcome::Right) ShowAnswerText(true);
     answerBox_->setFocus();
     answerBox_->end(false);
 }
@@ -242,9 +215,7 @@ void ExerciseScreen::OnShowAnswer()
     // The history has the question once, as the answer is first shown.
     if (CurrentStatus() != kStatusShown) ReportQuestion(CurrentItem(), history::ItemResult::AnswerShown);
     // Counted every time, also when the answer is already shown.
-    CountWrong();
-    SetCell(CurrentItem(), kStatusColumn, kStatusShown);
-    SetCell(CurrentItem(), kMarkColumn, kMarkWrong);
+    MarkAnswerShown(CurrentItem());
     List()->MarkFirstColumnRed();
     ShowAnswerText(true);
     ScheduleMoveOn();
@@ -271,11 +242,7 @@ void ExerciseScreen::Redraw(PracticeRedraw area)
     view.layout = hasQuestion ? &layout_ : nullptr;
     view.status = status;
     view.blankText = blankText;
-    view.elapsedSeconds = ElapsedSeconds();
-    view.rightCount = RightCount();
-    view.questionCount = settings_.Value().questionCount;
-    view.wrongCount = WrongCount();
-    view.scorePercent = ScorePercent();
+    view.counts = Counts();
     painter_.Paint(surface_, size(), view);
     if (area == PracticeRedraw::All) {
         // A very long question may start above the board.

@@ -27,12 +27,9 @@ public:
     explicit ExerciseScreen(ScreenHost* host);
     ~ExerciseScreen() override;
 
-    // Control ids.
-    static constexpr int kBackButton = 1023;
-    static constexpr int kShowAnswerButton = 1024;
-    static constexpr int kRunButton = 1027;
-    static constexpr int kSettingsButton = 1026;
-    static constexpr int kCheckButton = 1046;
+    // Control ids of the buttons.
+    static constexpr PracticeButtonIds kButtonIds{
+        .back = 1023, .showAnswer = 1024, .settings = 1026, .run = 1027, .check = 1046};
 
     // The exercise's own hidden columns of the question list.
     static constexpr int kAnswerColumn = 3;

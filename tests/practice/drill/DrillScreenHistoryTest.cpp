@@ -62,15 +62,15 @@ TEST_F(DrillScreenHistory, ChecksShownAnswersAndQuestionsGivenUpAreItemsOfTheRun
     StartOn({u"7 × 8 = ?", u"157 ÷ 12 = ?", u"482 + 3917 = ?", u"6 × 7 = ?"});
     Tick(5);
     f.Answer(true);  // 66
-    f.Click(DrillScreen::kCheckButton);
+    f.Click(DrillScreen::kButtonIds.check);
     Tick(2);
     f.Answer();
-    f.Click(DrillScreen::kCheckButton);
+    f.Click(DrillScreen::kButtonIds.check);
     screen->Timers().Fire(DrillScreen::kMoveOnTimer);
     ASSERT_EQ(screen->CurrentItem(), 1);
     Tick(3);
-    f.Click(DrillScreen::kShowAnswerButton);
-    f.Click(DrillScreen::kRunButton);  // "finish": the last two are given up
+    f.Click(DrillScreen::kButtonIds.showAnswer);
+    f.Click(DrillScreen::kButtonIds.run);  // "finish": the last two are given up
 
     const std::vector<ItemReport> expected = {
         {u"7 × 8 = ?", u"66", u"56", ItemKind::Answer, ItemResult::Wrong, 5, 0},
@@ -91,7 +91,7 @@ TEST_F(DrillScreenHistory, ChecksShownAnswersAndQuestionsGivenUpAreItemsOfTheRun
 
     // A new run of the same questions is a session of its own.
     history.events.clear();
-    f.Click(DrillScreen::kRunButton);
+    f.Click(DrillScreen::kButtonIds.run);
     ASSERT_EQ(history.events.size(), 1u);
     EXPECT_EQ(history.events[0].kind, Kind::Started);
     EXPECT_EQ(history.events[0].settings, u"questions=4 add=4,4 sub=3,3 mul=3,1 div=3,2 sum=3x4");
@@ -104,7 +104,7 @@ TEST_F(DrillScreenHistory, ARunEndsWhenEveryQuestionIsResolvedOrTheChildLeaves)
         StartOn({u"1 + 1 = ?", u"2 + 2 = ?", u"3 + 3 = ?", u"4 + 4 = ?"});
         for (int row = 0; row < (leave ? 2 : 4); ++row) {
             f.Answer();
-            f.Click(DrillScreen::kCheckButton);
+            f.Click(DrillScreen::kButtonIds.check);
             screen->Timers().Fire(DrillScreen::kMoveOnTimer);
         }
         if (leave) f.shell->Back();

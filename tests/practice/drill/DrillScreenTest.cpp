@@ -56,12 +56,12 @@ TEST(DrillScreen, OpensItsSettingsAfter50msAndCancelLeavesAnEmptyList)
     EXPECT_FALSE(screen->InputBox()->isVisible());
 
     // Check, show answer and the keypad do nothing outside a run.
-    f.Click(DrillScreen::kCheckButton);
-    f.Click(DrillScreen::kShowAnswerButton);
+    f.Click(DrillScreen::kButtonIds.check);
+    f.Click(DrillScreen::kButtonIds.showAnswer);
     f.Click(1104);
     EXPECT_TRUE(f.shell->messageBoxes.asked.empty());
 
-    f.Click(DrillScreen::kRunButton);  // start with the settings as they are
+    f.Click(DrillScreen::kButtonIds.run);  // start with the settings as they are
     EXPECT_EQ(screen->State(), RunState::Finish);
     EXPECT_EQ(screen->List()->RowCount(), 10);
     EXPECT_EQ(screen->List()->SelectedRow(), 0);
@@ -87,7 +87,7 @@ TEST(DrillScreen, ARightCheckPraisesHidesTheBoxAndMovesOnAfterOneSecond)
 
     f.Answer();
     EXPECT_EQ(f.Entered(), f.Expected());
-    f.Click(DrillScreen::kCheckButton);
+    f.Click(DrillScreen::kButtonIds.check);
     EXPECT_TRUE(kPraise.count(LastSound(f))) << LastSound(f).toStdString();
     EXPECT_FALSE(screen->InputBox()->isVisible());
     EXPECT_EQ(screen->RightCount(), 1);
@@ -113,12 +113,12 @@ TEST(DrillScreen, AWrongEntryCountsOnceUntilADigitChanges)
     DrillScreenFixture f;
     DrillScreen* screen = f.OpenAndStart();
     // Nothing typed: the check is ignored.
-    f.Click(DrillScreen::kCheckButton);
+    f.Click(DrillScreen::kButtonIds.check);
     EXPECT_EQ(screen->WrongCount(), 0);
     EXPECT_TRUE(f.shell->sounds.played.size() <= 1);
 
     f.Answer(true);
-    f.Click(DrillScreen::kCheckButton);
+    f.Click(DrillScreen::kButtonIds.check);
     EXPECT_TRUE(kEncouragement.count(LastSound(f)));
     EXPECT_EQ(screen->WrongCount(), 1);
     EXPECT_EQ(f.Status(0), u"-1");
@@ -126,7 +126,7 @@ TEST(DrillScreen, AWrongEntryCountsOnceUntilADigitChanges)
     EXPECT_TRUE(screen->InputBox()->isVisible());
 
     const std::size_t sounds = f.shell->sounds.played.size();
-    f.Click(DrillScreen::kCheckButton);  // the same entry again
+    f.Click(DrillScreen::kButtonIds.check);  // the same entry again
     EXPECT_EQ(screen->WrongCount(), 1);
     EXPECT_EQ(f.shell->sounds.played.size(), sounds);
 
@@ -141,7 +141,7 @@ TEST(DrillScreen, AWrongEntryCountsOnceUntilADigitChanges)
     f.TypeInto(first, other == right ? u'0' + (right == u'0' ? 3 : 0) : other);
     EXPECT_EQ(f.Status(0), u"");
     EXPECT_EQ(f.Mark(0), u"");
-    f.Click(DrillScreen::kCheckButton);
+    f.Click(DrillScreen::kButtonIds.check);
     EXPECT_EQ(screen->WrongCount(), 2);
 
     // Enter checks as the default button does: the right entry now.
@@ -155,7 +155,7 @@ TEST(DrillScreen, ShowAnswerDrawsTheExpectedDigitsWithTheWrongOnesInRed)
     DrillScreenFixture f;
     DrillScreen* screen = f.OpenAndStart();
     f.Answer(true);
-    f.Click(DrillScreen::kShowAnswerButton);
+    f.Click(DrillScreen::kButtonIds.showAnswer);
     EXPECT_EQ(f.Status(0), u"-2");
     EXPECT_EQ(f.Mark(0), u"\u00D7");
     EXPECT_EQ(screen->WrongCount(), 1);
@@ -181,7 +181,7 @@ TEST(DrillScreen, ShowAnswerDrawsTheExpectedDigitsWithTheWrongOnesInRed)
         EXPECT_TRUE(colourIn(cells.back(), blue));
     }
 
-    f.Click(DrillScreen::kCheckButton);
+    f.Click(DrillScreen::kButtonIds.check);
     ASSERT_EQ(f.shell->messageBoxes.asked.size(), 1u);
     EXPECT_EQ(f.shell->messageBoxes.asked[0].text, QStringLiteral("Can't see answer."));
     EXPECT_EQ(f.shell->messageBoxes.asked[0].caption, QStringLiteral("Message"));
@@ -193,7 +193,7 @@ TEST(DrillScreen, ShowAnswerDrawsTheExpectedDigitsWithTheWrongOnesInRed)
     ASSERT_EQ(screen->CurrentItem(), 1);
     const std::size_t sounds = f.shell->sounds.played.size();
     f.Answer();
-    f.Click(DrillScreen::kShowAnswerButton);
+    f.Click(DrillScreen::kButtonIds.showAnswer);
     EXPECT_EQ(f.Status(1), u"1");
     EXPECT_EQ(screen->RightCount(), 1);
     EXPECT_EQ(f.shell->sounds.played.size(), sounds);
@@ -205,13 +205,13 @@ TEST(DrillScreen, FinishingEarlyCountsEveryOpenQuestionWrong)
     DrillScreenFixture f;
     DrillScreen* screen = f.OpenAndStart();
     f.Answer();
-    f.Click(DrillScreen::kCheckButton);
+    f.Click(DrillScreen::kButtonIds.check);
     screen->Timers().Fire(DrillScreen::kMoveOnTimer);
     f.Answer(true);
-    f.Click(DrillScreen::kCheckButton);  // question 2 wrong once
+    f.Click(DrillScreen::kButtonIds.check);  // question 2 wrong once
     ASSERT_EQ(screen->WrongCount(), 1);
 
-    f.Click(DrillScreen::kRunButton);  // finish
+    f.Click(DrillScreen::kButtonIds.run);  // finish
     EXPECT_EQ(screen->State(), RunState::Again);
     EXPECT_EQ(screen->WrongCount(), 1 + 9) << "the nine open questions, the one checked wrong included";
     EXPECT_EQ(screen->ScorePercent(), 10);
@@ -222,7 +222,7 @@ TEST(DrillScreen, FinishingEarlyCountsEveryOpenQuestionWrong)
 
     // Again: the same questions, everything open again.
     const std::u16string question = screen->Cell(4, DrillScreen::kQuestionColumn);
-    f.Click(DrillScreen::kRunButton);
+    f.Click(DrillScreen::kButtonIds.run);
     EXPECT_EQ(screen->State(), RunState::Finish);
     EXPECT_EQ(screen->Cell(4, DrillScreen::kQuestionColumn), question);
     EXPECT_EQ(screen->CurrentItem(), 0);
@@ -248,12 +248,12 @@ TEST(DrillScreen, TheRunEndsWithTheScoreWhenTheLastOpenQuestionIsRight)
         ASSERT_EQ(row, (answered + 1) % 10);
         if (row >= 4 && row <= 6) {
             f.Answer(true);
-            f.Click(DrillScreen::kShowAnswerButton);
+            f.Click(DrillScreen::kButtonIds.showAnswer);
             f.Key(Qt::Key_PageDown);
             continue;
         }
         f.Answer();
-        f.Click(DrillScreen::kCheckButton);
+        f.Click(DrillScreen::kButtonIds.check);
         ASSERT_EQ(f.Status(row), u"1");
         screen->Timers().Fire(DrillScreen::kMoveOnTimer);
     }
@@ -360,12 +360,12 @@ TEST(DrillScreen, SettingsFromTheDialogStartANewSetAndAreSavedOnLeaving)
     EXPECT_EQ(screen->List()->RowCount(), 3);
 
     // The settings button during a run; Cancel changes nothing.
-    f.Click(DrillScreen::kSettingsButton);
+    f.Click(DrillScreen::kButtonIds.settings);
     EXPECT_EQ(f.dialogs.shown.size(), 2u);
     EXPECT_EQ(screen->List()->RowCount(), 3);
     EXPECT_EQ(screen->State(), RunState::Finish);
 
-    f.Click(DrillScreen::kBackButton);
+    f.Click(DrillScreen::kButtonIds.back);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(f.shell->window->drillScreen, nullptr);
     EXPECT_EQ(f.shell->sounds.played.back(), QStringLiteral("./wav/slipgo.wav"));
@@ -419,15 +419,15 @@ TEST(DrillScreen, Question1StaysSelectedAndAgainShowsItsBox)
         f.ClickList(c.row, DrillScreen::kNumberColumn, c.modifiers);
         EXPECT_EQ(screen->List()->SelectedRow(), 0);
 
-        f.Click(DrillScreen::kRunButton);  // finish
+        f.Click(DrillScreen::kButtonIds.run);  // finish
         ASSERT_EQ(screen->State(), RunState::Again);
         ASSERT_FALSE(screen->InputBox()->isVisibleTo(screen));
-        f.Click(DrillScreen::kRunButton);  // again
+        f.Click(DrillScreen::kButtonIds.run);  // again
         EXPECT_EQ(screen->List()->SelectedRow(), 0);
         EXPECT_TRUE(screen->InputBox()->isVisibleTo(screen));
         EXPECT_FALSE(screen->InputBox()->isReadOnly());
         f.Answer();
-        f.Click(DrillScreen::kCheckButton);
+        f.Click(DrillScreen::kButtonIds.check);
         EXPECT_EQ(f.Status(0), kStatusRight) << "question 1 can be answered";
     }
 }

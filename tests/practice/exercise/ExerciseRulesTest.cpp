@@ -5,7 +5,7 @@
 namespace quizorb {
 namespace {
 
-using Outcome = ExerciseCheckOutcome;
+using Outcome = CheckOutcome;
 
 TEST(ExerciseRules, CheckComparesTheWholeTextExactly)
 {

@@ -109,19 +109,19 @@ TEST_F(ExerciseScreenHistory, ChecksShownAnswersAndQuestionsGivenUpAreItemsOfThe
     EXPECT_EQ(settings, u"questions=3 steps=3 digits=1.0 brackets=1 ops=+-×÷");
     Tick(4);
     Type(QStringLiteral("41"));
-    Click(ExerciseScreen::kCheckButton);
+    Click(ExerciseScreen::kButtonIds.check);
     Tick(1);
     Type(QStringLiteral("42"));
-    Click(ExerciseScreen::kCheckButton);
+    Click(ExerciseScreen::kButtonIds.check);
     screen->Timers().Fire(ExerciseScreen::kMoveOnTimer);
     ASSERT_EQ(screen->CurrentItem(), 1);
     Tick(2);
-    Click(ExerciseScreen::kShowAnswerButton);
-    Click(ExerciseScreen::kShowAnswerButton);  // shown already: no second item
+    Click(ExerciseScreen::kButtonIds.showAnswer);
+    Click(ExerciseScreen::kButtonIds.showAnswer);  // shown already: no second item
     screen->Timers().Fire(ExerciseScreen::kMoveOnTimer);
     ASSERT_EQ(screen->CurrentItem(), 2);
-    Type(QStringLiteral("6"));          // never checked
-    Click(ExerciseScreen::kRunButton);  // "finish": the last one is given up
+    Type(QStringLiteral("6"));              // never checked
+    Click(ExerciseScreen::kButtonIds.run);  // "finish": the last one is given up
 
     const std::vector<ItemReport> expected = {
         {u"6 × 7 = ?", u"41", u"42", ItemKind::Answer, ItemResult::Wrong, 4, 0},
@@ -147,11 +147,11 @@ TEST_F(ExerciseScreenHistory, ARunEndsWhenEveryQuestionIsResolvedOrTheChildLeave
         SCOPED_TRACE(leave ? "leaving" : "last question");
         StartOn({{u"1 + 1 = ? ", u"2"}, {u"2 + 2 = ? ", u"4"}});
         Type(QStringLiteral("2"));
-        Click(ExerciseScreen::kCheckButton);
+        Click(ExerciseScreen::kButtonIds.check);
         screen->Timers().Fire(ExerciseScreen::kMoveOnTimer);
         if (!leave) {
             Type(QStringLiteral("4"));
-            Click(ExerciseScreen::kCheckButton);
+            Click(ExerciseScreen::kButtonIds.check);
             screen->Timers().Fire(ExerciseScreen::kMoveOnTimer);
         }
         if (leave) shell->Back();

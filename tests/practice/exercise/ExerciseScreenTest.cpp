@@ -126,11 +126,11 @@ TEST_F(ExerciseScreenTest, CancelledSettingsLeaveAnEmptyListUntilStart)
     EXPECT_FALSE(screen->AnswerBox()->isReadOnly());
 
     // Outside a run, check and show answer do nothing.
-    ClickButton(Dlg::kCheckButton);
-    ClickButton(Dlg::kShowAnswerButton);
+    ClickButton(Dlg::kButtonIds.check);
+    ClickButton(Dlg::kButtonIds.showAnswer);
     EXPECT_EQ(screen->WrongCount(), 0);
 
-    ClickButton(Dlg::kRunButton);
+    ClickButton(Dlg::kButtonIds.run);
     EXPECT_EQ(screen->State(), RunState::Finish);
     EXPECT_EQ(screen->List()->RowCount(), 10);  // the defaults
     EXPECT_EQ(screen->List()->SelectedRow(), 0);
@@ -151,7 +151,7 @@ TEST_F(ExerciseScreenTest, RightCheckPraisesShowsTheAnswerAndMovesOn)
     EXPECT_EQ(screen->Settings().stepCount, 2);
 
     Type(Answer(0));
-    ClickButton(Dlg::kCheckButton);
+    ClickButton(Dlg::kButtonIds.check);
     EXPECT_EQ(Status(0), u"1");
     EXPECT_EQ(Mark(0), u"\u221A");
     EXPECT_EQ(screen->RightCount(), 1);
@@ -163,7 +163,7 @@ TEST_F(ExerciseScreenTest, RightCheckPraisesShowsTheAnswerAndMovesOn)
     EXPECT_TRUE(screen->Timers().IsRunning(Dlg::kMoveOnTimer));
 
     // The same entry again: nothing more is counted.
-    ClickButton(Dlg::kCheckButton);
+    ClickButton(Dlg::kButtonIds.check);
     EXPECT_EQ(screen->RightCount(), 1);
 
     screen->Timers().Fire(Dlg::kMoveOnTimer);
@@ -188,7 +188,7 @@ TEST_F(ExerciseScreenTest, WrongChecksCountEachNewEntryAndEmptyingClearsTheCross
     EXPECT_TRUE(Red(400, 410)) << "the cross";
     EXPECT_EQ(screen->AnswerLabel()->text(), QString());
 
-    ClickButton(Dlg::kCheckButton);  // the same entry
+    ClickButton(Dlg::kButtonIds.check);  // the same entry
     EXPECT_EQ(screen->WrongCount(), 1);
 
     ClickKey(KeypadKey::Clear);
@@ -197,9 +197,9 @@ TEST_F(ExerciseScreenTest, WrongChecksCountEachNewEntryAndEmptyingClearsTheCross
     EXPECT_FALSE(Red(400, 410));
 
     Type(QStringLiteral("0") + Answer(0));  // the old entry counts again once the question was reopened
-    ClickButton(Dlg::kCheckButton);
+    ClickButton(Dlg::kButtonIds.check);
     Type(QStringLiteral("00") + Answer(0));
-    ClickButton(Dlg::kCheckButton);
+    ClickButton(Dlg::kButtonIds.check);
     EXPECT_EQ(screen->WrongCount(), 3);
     EXPECT_TRUE(screen->Timers().IsRunning(Dlg::kClockTimer));
     EXPECT_FALSE(screen->Timers().IsRunning(Dlg::kMoveOnTimer));
@@ -210,8 +210,8 @@ TEST_F(ExerciseScreenTest, ShowAnswerCountsEveryTimeAndRefusesLaterChecks)
     Dlg* screen = Open(Settings(2, 3, 1, 0));
     ASSERT_NE(screen, nullptr);
     const std::size_t sounds = shell_->sounds.played.size();
-    ClickButton(Dlg::kShowAnswerButton);
-    ClickButton(Dlg::kShowAnswerButton);
+    ClickButton(Dlg::kButtonIds.showAnswer);
+    ClickButton(Dlg::kButtonIds.showAnswer);
     EXPECT_EQ(screen->WrongCount(), 2);
     EXPECT_EQ(Status(0), u"-2");
     EXPECT_EQ(screen->AnswerLabel()->text(), Answer(0));
@@ -219,7 +219,7 @@ TEST_F(ExerciseScreenTest, ShowAnswerCountsEveryTimeAndRefusesLaterChecks)
     EXPECT_TRUE(Red(400, 410)) << "the cross";
 
     Type(Answer(0));
-    ClickButton(Dlg::kCheckButton);
+    ClickButton(Dlg::kButtonIds.check);
     ASSERT_EQ(shell_->messageBoxes.asked.size(), 1u);
     EXPECT_EQ(shell_->messageBoxes.asked[0].text, QStringLiteral("Can't see answer!"));
     EXPECT_EQ(shell_->messageBoxes.asked[0].caption, QStringLiteral("Message"));
@@ -234,13 +234,13 @@ TEST_F(ExerciseScreenTest, FinishingEarlyCountsEveryOpenQuestionAndScores)
     Dlg* screen = Open(Settings(4, 1, 1, 0));
     ASSERT_NE(screen, nullptr);
     Type(Answer(0));
-    ClickButton(Dlg::kCheckButton);  // right
+    ClickButton(Dlg::kButtonIds.check);  // right
     screen->Timers().Fire(Dlg::kMoveOnTimer);
     Type(QStringLiteral("x"));
-    ClickButton(Dlg::kCheckButton);  // wrong, still open
+    ClickButton(Dlg::kButtonIds.check);  // wrong, still open
     ASSERT_EQ(screen->WrongCount(), 1);
 
-    ClickButton(Dlg::kRunButton);  // finish
+    ClickButton(Dlg::kButtonIds.run);  // finish
     EXPECT_EQ(screen->State(), RunState::Again);
     EXPECT_EQ(screen->WrongCount(), 4);  // the wrong one counts again, two untouched ones once
     for (int row = 1; row < 4; ++row) {
@@ -261,7 +261,7 @@ TEST_F(ExerciseScreenTest, FinishingEarlyCountsEveryOpenQuestionAndScores)
 
     // Again: the same questions, every status reset.
     const std::u16string first = screen->Cell(0, Dlg::kQuestionColumn);
-    ClickButton(Dlg::kRunButton);
+    ClickButton(Dlg::kButtonIds.run);
     EXPECT_EQ(screen->State(), RunState::Finish);
     EXPECT_EQ(screen->Cell(0, Dlg::kQuestionColumn), first);
     for (int row = 0; row < 4; ++row) EXPECT_EQ(Status(row), u"");
@@ -278,7 +278,7 @@ TEST_F(ExerciseScreenTest, AnsweringEveryQuestionEndsTheRun)
     for (int row : {1, 2, 0}) {
         ASSERT_EQ(screen->CurrentItem(), row);
         Type(Answer(row));
-        ClickButton(Dlg::kCheckButton);
+        ClickButton(Dlg::kButtonIds.check);
         screen->Timers().Fire(Dlg::kMoveOnTimer);
     }
     EXPECT_EQ(screen->State(), RunState::Again);
@@ -317,7 +317,7 @@ TEST_F(ExerciseScreenTest, PageKeysAndClicksInTheListChangeTheQuestion)
     // A wrong entry on question 2, then a click on question 1 and back: the
     // box shows each question's entry last checked.
     Type(QStringLiteral("x"));
-    ClickButton(Dlg::kCheckButton);
+    ClickButton(Dlg::kButtonIds.check);
     QuestionList* list = screen->List();
     const QRect first = list->visualRect(list->model()->index(0, Dlg::kNumberColumn));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
@@ -372,21 +372,21 @@ TEST_F(ExerciseScreenTest, Question1StaysSelectedAndAgainShowsItAfresh)
         SCOPED_TRACE(c.what);
         Dlg* screen = screen_ ? screen_ : Open(Settings(3, 1, 1, 0));
         ASSERT_NE(screen, nullptr);
-        if (screen->State() != RunState::Finish) ClickButton(Dlg::kRunButton);
+        if (screen->State() != RunState::Finish) ClickButton(Dlg::kButtonIds.run);
         ASSERT_EQ(screen->State(), RunState::Finish);
         Type(QStringLiteral("x"));
-        ClickButton(Dlg::kCheckButton);  // wrong
+        ClickButton(Dlg::kButtonIds.check);  // wrong
         ClickList(c.row, Dlg::kNumberColumn, c.modifiers);
         EXPECT_EQ(screen->List()->SelectedRow(), 0);
 
-        ClickButton(Dlg::kRunButton);  // finish: the answers are shown
+        ClickButton(Dlg::kButtonIds.run);  // finish: the answers are shown
         ASSERT_EQ(screen->State(), RunState::Again);
         ASSERT_FALSE(screen->AnswerLabel()->text().isEmpty());
-        ClickButton(Dlg::kRunButton);  // again
+        ClickButton(Dlg::kButtonIds.run);  // again
         EXPECT_EQ(screen->List()->SelectedRow(), 0);
         EXPECT_EQ(screen->AnswerLabel()->text(), QString());
         EXPECT_EQ(screen->AnswerBox()->text(), QString());
-        ClickButton(Dlg::kRunButton);  // finish for the next case
+        ClickButton(Dlg::kButtonIds.run);  // finish for the next case
     }
 }
 
