@@ -14,6 +14,7 @@
 #include "assets/Sound.h"
 #include "controls/SkinButton.h"
 #include "platform/DialogUnits.h"
+#include "platform/ProgramFiles.h"
 #include "profiles/ProfileChip.h"
 #include "screens/ModeScreen.h"
 #include "screens/ModeScreens.h"
@@ -207,7 +208,7 @@ void MainMenu::EnableLaunchButton(int index)
 
 void MainMenu::OpenWebPage()
 {
-    const QString page = QDir::current().absoluteFilePath(QStringLiteral("help/index.html"));
+    const QString page = QDir::current().absoluteFilePath(ProgramFilePath(QStringLiteral("help/index.html")));
     QDesktopServices::openUrl(QUrl::fromLocalFile(page));
 }
 

@@ -45,6 +45,8 @@ public:
     void Create();
     // Create(), then runs until the window ends (closing it from the menu).
     void RunModal();
+    // Ends the run at once, without closing slides or sounds.
+    void EndNow() { EndRun(); }
     bool IsFinished() const { return finished_; }
 
     // Commands.

@@ -1,6 +1,9 @@
 #include "app/QuizorbApp.h"
 
+#include <QEvent>
+#include <QTimer>
 #include <cassert>
+#include <cstdio>
 #include <memory>
 
 #include "app/BuiltInScreens.h"
@@ -13,7 +16,39 @@
 namespace quizorb {
 
 namespace {
+
 QuizorbApp* g_app = nullptr;
+
+// Ends the main window's run right after the window has painted for the
+// first time.
+class FirstFrameExit : public QObject {
+public:
+    explicit FirstFrameExit(MainWindow* window) : window_(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, window_, [window = window_] { window->EndNow(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    MainWindow* window_;
+    bool seen_ = false;
+};
+
+// A start-up failure without a message box: the text (its line breaks as
+// spaces) and the error number on standard error, then a non-zero status.
+int StartupFailed(const char* text, int errorCode = 0)
+{
+    QString line = QString::fromLatin1(text).simplified();
+    if (errorCode != 0) line += QStringLiteral(" (error %1)").arg(errorCode);
+    std::fprintf(stderr, "quizorb: %s\n", qPrintable(line));
+    return 1;
+}
+
 }  // namespace
 
 QuizorbApp::QuizorbApp() : windowMode(kFullScreen)
@@ -37,6 +72,7 @@ QuizorbApp& App()
 int QuizorbApp::Run(const StartupOptions& options)
 {
     if (!ScreenLargeEnough(options.screenSize.width(), options.screenSize.height())) {
+        if (options.exitAfterFirstFrame) return StartupFailed(kScreenTooSmallText);
         ShowMessageBox(nullptr, QString::fromLatin1(kScreenTooSmallText), QStringLiteral("Warning"),
                        MessageIcon::Warning);
         return 0;
@@ -46,6 +82,7 @@ int QuizorbApp::Run(const StartupOptions& options)
 
     int errorCode = 0;
     if (!OpenArtLibrary(options.libraryPath, &errorCode)) {
+        if (options.exitAfterFirstFrame) return StartupFailed(kLibraryFailedText, errorCode);
         // The caption is the operating system's error number of the failed
         // open. The program then closes without showing its window.
         ShowMessageBox(nullptr, QString::fromLatin1(kLibraryFailedText), QString::asprintf("%d", errorCode),
@@ -56,6 +93,8 @@ int QuizorbApp::Run(const StartupOptions& options)
     // The first sound of a slide should not wait for its file.
     PreloadWavs(QStringLiteral(".\\wav"));
 
+    FirstFrameExit firstFrame(window.get());
+    if (options.exitAfterFirstFrame) window->installEventFilter(&firstFrame);
     window->RunModal();
 
     CloseArtLibrary();

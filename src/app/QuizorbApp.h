@@ -12,6 +12,11 @@ class MainWindow;
 struct StartupOptions {
     QSize screenSize;                                     // the primary screen's size
     QString libraryPath = QStringLiteral("artpack.dll");  // relative to the working directory
+    // For tests and benchmarks of the whole program: quit with status 0
+    // once the first frame is on the screen, and when start-up fails say
+    // why on standard error and quit with a non-zero status instead of
+    // waiting for a click on a message box.
+    bool exitAfterFirstFrame = false;
 };
 
 // The application object: checks the screen, opens the picture library, runs

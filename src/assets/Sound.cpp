@@ -1,6 +1,7 @@
 #include "assets/Sound.h"
 
 #include "assets/SoundEffectPlayer.h"
+#include "platform/ProgramFiles.h"
 
 namespace quizorb {
 
@@ -26,8 +27,13 @@ QString ToFilePath(const QString& path)
 
 void PlayWav(const QString& path)
 {
-    SoundPlayer& player = installedPlayer ? *installedPlayer : RealPlayer();
-    player.Play(ToFilePath(path));
+    // An installed player hears the program's own path; the real one reads
+    // the file from the program's folder.
+    if (installedPlayer) {
+        installedPlayer->Play(ToFilePath(path));
+    } else {
+        RealPlayer().Play(ProgramFilePath(ToFilePath(path)));
+    }
 }
 
 void SetSoundPlayer(SoundPlayer* player)
@@ -38,7 +44,7 @@ void SetSoundPlayer(SoundPlayer* player)
 void PreloadWavs(const QString& folder)
 {
     if (installedPlayer) return;
-    RealPlayer().Preload(ToFilePath(folder));
+    RealPlayer().Preload(ProgramFilePath(ToFilePath(folder)));
 }
 
 }  // namespace quizorb

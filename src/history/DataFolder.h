@@ -11,6 +11,10 @@ namespace quizorb::history {
 // $HOME/.local/share/quizorb (the working directory's "quizorb" folder when
 // HOME is unset).
 std::filesystem::path DataFolder();
+// $XDG_CONFIG_HOME/quizorb when XDG_CONFIG_HOME is an absolute path, else
+// $HOME/.config/quizorb (the working directory's "quizorb" folder when HOME
+// is unset): where an installed program keeps Guest's practice settings.
+std::filesystem::path ConfigFolder();
 // The history file inside `dataFolder`: "history.sqlite3".
 std::filesystem::path HistoryFile(const std::filesystem::path& dataFolder);
 // The folder holding a profile's practice settings files ("prac2.cfg",

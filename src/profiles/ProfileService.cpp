@@ -10,7 +10,21 @@ namespace quizorb {
 
 namespace {
 ProfileService* g_service = nullptr;
+QString g_guestFolder;
+
+// `fileName` in the guest settings folder.
+QString GuestSettingsPath(const QString& fileName)
+{
+    if (g_guestFolder.isEmpty()) return fileName;
+    QDir().mkpath(g_guestFolder);
+    return QDir(g_guestFolder).filePath(fileName);
+}
 }  // namespace
+
+void SetGuestSettingsFolder(const std::string& folder)
+{
+    g_guestFolder = QFile::decodeName(folder.c_str());
+}
 
 QString ToQString(std::u16string_view text)
 {
@@ -82,7 +96,7 @@ void ProfileService::SetCurrent(history::ProfileId id)
 QString ProfileService::SettingsPath(const QString& fileName) const
 {
     const std::filesystem::path folder = history::ProfileSettingsFolder(dataFolder_, Current());
-    if (folder.empty()) return fileName;
+    if (folder.empty()) return GuestSettingsPath(fileName);
     const QString path = QString::fromStdString(folder.string());
     QDir().mkpath(path);
     return QDir(path).filePath(fileName);
@@ -92,7 +106,8 @@ std::string PracticeSettingsFile(const char* fileName)
 {
     const QString name = QString::fromLatin1(fileName);
     const ProfileService* service = ProfileService::Instance();
-    return QFile::encodeName(service != nullptr ? service->SettingsPath(name) : name).toStdString();
+    return QFile::encodeName(service != nullptr ? service->SettingsPath(name) : GuestSettingsPath(name))
+        .toStdString();
 }
 
 QString ProfileService::TakeNotice()

@@ -72,5 +72,38 @@ TEST_F(Startup, A1024By768ScreenStartsFullScreenAndClosingTheMenuEndsTheRun)
     EXPECT_EQ(app.mainWindow, nullptr);
 }
 
+// With the first-frame switch the program ends by itself: status 0 once its
+// first frame is painted, a non-zero status without any message box when
+// start-up fails.
+TEST_F(Startup, TheFirstFrameSwitchEndsTheRunWithoutAClick)
+{
+    struct Case {
+        const char* what;
+        QSize screen;
+        const char* library;
+        int status;
+    };
+    for (const Case& c : {Case{"a 1024 x 768 screen", QSize(1024, 768), "artpack.dll", 0},
+                          Case{"a screen too small", QSize(800, 600), "artpack.dll", 1},
+                          Case{"no picture library", QSize(1024, 768), "no-such-library.dll", 1}}) {
+        SCOPED_TRACE(c.what);
+        if (c.status == 0 && !QFile::exists(QString::fromLatin1(c.library))) continue;
+        QuizorbApp app;
+        StartupOptions options{c.screen, QString::fromLatin1(c.library)};
+        options.exitAfterFirstFrame = true;
+        // A run that never ends fails here instead of hanging.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&app] {
+            ADD_FAILURE() << "still running after 10 s";
+            if (app.mainWindow) app.mainWindow->EndNow();
+        });
+        guard.start(10000);
+        EXPECT_EQ(app.Run(options), c.status);
+        EXPECT_TRUE(messageBoxes.asked.empty());
+        EXPECT_EQ(app.mainWindow, nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace quizorb

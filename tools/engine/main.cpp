@@ -110,12 +110,17 @@ void PrintHelp()
         "print one result line per input line.\n");
     for (const Command& command : kCommands) std::printf("  %-9s %s\n", command.name, command.summary);
     std::puts("  --help    show this text");
+    std::puts("  --version print the version");
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("quizorb-engine %s\n", QUIZORB_VERSION);
+        return 0;
+    }
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
         PrintHelp();
         return argc < 2 ? 1 : 0;
