@@ -15,6 +15,8 @@ QUIZORB_BUILD_PACKAGES=(
   clang-format
   # Exact rational arithmetic in the exercise generator's tests.
   libgmp-dev
+  # The install test validates the desktop entry and the AppStream metainfo.
+  desktop-file-utils appstream
 )
 # Packages the program needs at run time and the asset tools at build time.
 QUIZORB_RUNTIME_PACKAGES=(

@@ -6,6 +6,7 @@
 //   artgen --list <artpack.dll>
 //   artgen --contact-sheet <out.png> --library <artpack.dll> --catalogue <catalogue.tsv>
 //   artgen --program-resources <dir>
+//   artgen --hicolor-icons <dir> <name>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -148,13 +149,27 @@ int ProgramResources(const QString& dirPath)
     return 0;
 }
 
+// The program's icon for the desktop's hicolor theme, drawn at every size
+// (not scaled from one picture): <dir>/<N>x<N>/apps/<name>.png.
+int HicolorIcons(const QString& dirPath, const QString& name)
+{
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        const QString folder = QStringLiteral("%1/%2x%2/apps").arg(dirPath).arg(size);
+        if (!QDir().mkpath(folder)) return Fail(QStringLiteral("cannot create %1").arg(folder));
+        if (!SaveImage(DrawProgramIcon(size), QStringLiteral("%1/%2.png").arg(folder, name), "png"))
+            return Fail(QStringLiteral("cannot write the %1 pixel icon").arg(size));
+    }
+    return 0;
+}
+
 int Usage()
 {
     Err() << "usage:\n"
              "  artgen --build <catalogue.tsv> <work dir> <artpack.dll> --rcc <rcc>\n"
              "  artgen --list <artpack.dll>\n"
              "  artgen --contact-sheet <out.png> --library <artpack.dll> --catalogue <catalogue.tsv>\n"
-             "  artgen --program-resources <dir>\n";
+             "  artgen --program-resources <dir>\n"
+             "  artgen --hicolor-icons <dir> <name>\n";
     return 2;
 }
 
@@ -188,5 +203,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (args.size() == 3 && args[1] == QLatin1String("--program-resources")) return ProgramResources(args[2]);
+    if (args.size() == 4 && args[1] == QLatin1String("--hicolor-icons"))
+        return HicolorIcons(args[2], args[3]);
     return Usage();
 }
