@@ -1,5 +1,8 @@
 #include "app/ShellLayout.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace quizorb {
 
 namespace {
@@ -12,6 +15,15 @@ int PositiveMode(int mode)
 bool ScreenLargeEnough(int screenWidth, int screenHeight)
 {
     return screenWidth >= kMinScreenWidth && screenHeight >= kMinScreenHeight;
+}
+
+ShellScale FullScreenScale(int screenWidth, int screenHeight)
+{
+    const double factor = std::min(static_cast<double>(screenWidth) / kMinScreenWidth,
+                                   static_cast<double>(screenHeight) / kMinScreenHeight);
+    const int width = std::min(screenWidth, static_cast<int>(std::lround(kMinScreenWidth * factor)));
+    const int height = std::min(screenHeight, static_cast<int>(std::lround(kMinScreenHeight * factor)));
+    return {factor, {(screenWidth - width) / 2, (screenHeight - height) / 2, width, height}};
 }
 
 SlideRect WindowRectForMode(int mode, int screenWidth, int screenHeight)

@@ -24,6 +24,19 @@ inline constexpr int kMinScreenHeight = 768;
 
 bool ScreenLargeEnough(int screenWidth, int screenHeight);
 
+// The full-screen design (1024 x 768: the content, the title strip and its
+// buttons, the pattern between them) scaled onto a screen of `screenWidth`
+// x `screenHeight` device pixels: by the largest factor at which it fits,
+// centred; the pattern fills the margins. A 1024 x 768 screen gets factor 1
+// and the design as it is.
+struct ShellScale {
+    double factor = 1;
+    SlideRect frame;  // the scaled design on the screen, in device pixels
+
+    friend bool operator==(const ShellScale&, const ShellScale&) = default;
+};
+ShellScale FullScreenScale(int screenWidth, int screenHeight);
+
 // All rectangles below use integer division; a negative (minimised) mode is
 // laid out as its positive counterpart.
 

@@ -15,6 +15,33 @@ TEST(ShellLayout, ScreenSizeCheck)
     EXPECT_FALSE(ScreenLargeEnough(800, 600));
 }
 
+// The full-screen design scaled to screens given in device pixels: a
+// 1920 x 1080 screen at 200 % desktop scaling has the same device pixels
+// as one at 100 % and is laid out alike.
+TEST(ShellLayout, FullScreenScaleFitsTheDesignAndCentresIt)
+{
+    struct Case {
+        int sw, sh;
+        double factor;
+        SlideRect frame;
+    };
+    const Case cases[] = {
+        {1024, 768, 1.0, {0, 0, 1024, 768}},
+        {1280, 1024, 1.25, {0, 32, 1280, 960}},
+        {1366, 768, 1.0, {171, 0, 1024, 768}},
+        {1920, 1080, 1.40625, {240, 0, 1440, 1080}},
+        {2560, 1600, 1600.0 / 768, {213, 0, 2133, 1600}},
+        {3840, 2160, 2.8125, {480, 0, 2880, 2160}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(ScreenLargeEnough(c.sw, c.sh)) << c.sw << "x" << c.sh;
+        const ShellScale scale = FullScreenScale(c.sw, c.sh);
+        EXPECT_DOUBLE_EQ(scale.factor, c.factor) << c.sw << "x" << c.sh;
+        EXPECT_EQ(scale.frame, c.frame) << c.sw << "x" << c.sh;
+    }
+    EXPECT_FALSE(ScreenLargeEnough(1023, 768)) << "refused, with today's message";
+}
+
 TEST(ShellLayout, WindowAndContentRectangles)
 {
     struct Case {
