@@ -8,6 +8,14 @@ file(REMOVE_RECURSE ${WORK})
 set(root ${WORK}/root)
 file(MAKE_DIRECTORY ${WORK}/empty ${WORK}/home)
 
+# Validators not found when the build was configured may be there now.
+if(NOT DESKTOP_FILE_VALIDATE)
+  find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+endif()
+if(NOT APPSTREAMCLI)
+  find_program(APPSTREAMCLI appstreamcli)
+endif()
+
 function(fail message)
   message(FATAL_ERROR "install check: ${message}")
 endfunction()
