@@ -26,16 +26,6 @@ void SetGuestSettingsFolder(const std::string& folder)
     g_guestFolder = QFile::decodeName(folder.c_str());
 }
 
-QString ToQString(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::u16string ToU16(const QString& text)
-{
-    return text.toStdU16String();
-}
-
 ProfileService::ProfileService(const std::filesystem::path& dataFolder)
     : dataFolder_(dataFolder),
       store_(std::make_unique<history::HistoryStore>(history::HistoryFile(dataFolder))),

@@ -14,6 +14,7 @@
 #include "history/HistoryStore.h"
 #include "history/ProgressData.h"
 #include "history/ProgressLog.h"
+#include "platform/QtText.h"
 
 namespace quizorb {
 
@@ -66,8 +67,5 @@ private:
     QTimer* retry_ = nullptr;
     history::ProfileId progressProfile_ = 0;  // 0: none chosen
 };
-
-QString ToQString(std::u16string_view text);
-std::u16string ToU16(const QString& text);
 
 }  // namespace quizorb

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "../practice/board/ScratchFolder.h"
 #include "app/ProgramFolders.h"
 #include "platform/ProgramFiles.h"
+#include "practice/board/ScratchFolder.h"
 #include "practice/drill/DrillScreen.h"
 #include "profiles/PracticeSettingsFile.h"
 #include "screens/ScreenTransition.h"

@@ -54,17 +54,6 @@ PracticeScreen::PracticeScreen(int index, ScreenHost* host, const PracticeScreen
 {
 }
 
-QString PracticeScreen::ToQString(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::u16string PracticeScreen::ToU16(const QString& text)
-{
-    return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
-                          static_cast<std::size_t>(text.size()));
-}
-
 std::u16string PracticeScreen::Cell(int row, int column) const
 {
     return ToU16(list_->CellText(row, column));

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "history/ProgressLog.h"
+#include "platform/QtText.h"
 #include "practice/board/Keypad.h"
 #include "practice/board/QuestionStatus.h"
 #include "practice/board/RunHeader.h"
@@ -165,9 +166,6 @@ protected:
     // question has a clock running; the others given up at the end of the
     // run report no time.
     void ReportQuestion(int row, history::ItemResult result, std::u16string_view entry = {});
-
-    static QString ToQString(std::u16string_view text);
-    static std::u16string ToU16(const QString& text);
 
 private:
     int ButtonId(PracticeButton role) const;

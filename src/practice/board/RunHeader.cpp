@@ -6,6 +6,7 @@
 
 #include "assets/Art.h"
 #include "platform/Fonts.h"
+#include "platform/QtText.h"
 #include "practice/board/RunTexts.h"
 
 namespace quizorb {
@@ -19,11 +20,6 @@ const QColor kBlack(0, 0, 0);
 const QColor kScoreRed(255, 0, 0);
 constexpr int kLabelGap = 12;  // pixels between a label and its value at least
 constexpr int kSingleLineTopLeft = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
-
-QString ToQString(const std::u16string& text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The value's leading spaces move it right of its label. Where the
 // seven-segment face has narrow spaces, the value still starts a small gap

@@ -384,14 +384,10 @@ TEST(DrillScreen, ADigitTypedOnTheListGoesIntoTheCurrentCell)
         DrillScreenFixture f(OnlyMultiplication(2, 1));
         DrillScreen* screen = f.OpenAndStart();
         // A digit that another question's cell in this column starts with.
-        const char16_t first = screen->Cell(0, column).front();
-        char16_t digit = 0;
-        for (int row = 1; row < screen->List()->RowCount() && digit == 0; ++row) {
-            if (screen->Cell(row, column).front() != first) digit = screen->Cell(row, column).front();
-        }
+        const char16_t digit = testing::OtherRowsFirstCharacter(*screen->List(), column);
         ASSERT_NE(digit, 0);
 
-        f.ClickList(0, column);
+        testing::ClickQuestionList(*screen->List(), 0, column);
         ASSERT_TRUE(screen->List()->hasFocus() || !screen->isActiveWindow());
         QTest::keyClick(screen->List(), static_cast<Qt::Key>(Qt::Key_0 + (digit - u'0')));
         EXPECT_EQ(screen->CurrentItem(), 0);
@@ -416,7 +412,7 @@ TEST(DrillScreen, Question1StaysSelectedAndAgainShowsItsBox)
         SCOPED_TRACE(c.what);
         DrillScreenFixture f(OnlyMultiplication(2, 1, 3));
         DrillScreen* screen = f.OpenAndStart();
-        f.ClickList(c.row, DrillScreen::kNumberColumn, c.modifiers);
+        testing::ClickQuestionList(*screen->List(), c.row, DrillScreen::kNumberColumn, c.modifiers);
         EXPECT_EQ(screen->List()->SelectedRow(), 0);
 
         f.Click(DrillScreen::kButtonIds.run);  // finish

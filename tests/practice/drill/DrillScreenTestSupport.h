@@ -13,6 +13,7 @@
 #include "controls/SkinButton.h"
 #include "practice/drill/DrillScreen.h"
 #include "practice/drill/DrillSettings.h"
+#include "support/QuestionListClicks.h"
 #include "support/ShellTestHarness.h"
 
 namespace quizorb::testing {
@@ -58,20 +59,6 @@ public:
     }
     void ClickAt(QPoint point) { QTest::mouseClick(screen, Qt::LeftButton, Qt::NoModifier, point); }
     void Key(Qt::Key key) { QTest::keyClick(screen->InputBox(), key); }
-    // Clicks a cell of the question list, or the empty area below its rows
-    // for row -1.
-    void ClickList(int row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QuestionList* list = screen->List();
-        QPoint at;
-        if (row >= 0) {
-            at = list->visualRect(list->model()->index(row, column)).center();
-        } else {
-            const QRect last = list->visualRect(list->model()->index(list->RowCount() - 1, column));
-            at = QPoint(last.center().x(), last.bottom() + last.height());
-        }
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, at);
-    }
 
     std::u16string Status(int row) const { return screen->Cell(row, DrillScreen::kStatusColumn); }
     std::u16string Mark(int row) const { return screen->Cell(row, DrillScreen::kMarkColumn); }

@@ -14,6 +14,7 @@
 #include "practice/board/Keypad.h"
 #include "practice/exercise/ExerciseScreen.h"
 #include "practice/exercise/ExerciseSettingsDialog.h"
+#include "support/QuestionListClicks.h"
 #include "support/ShellTestHarness.h"
 
 namespace quizorb {
@@ -88,20 +89,6 @@ protected:
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_Delete);
         QTest::keyClicks(box, text);
-    }
-    // Clicks a cell of the question list, or the empty area below its rows
-    // for row -1.
-    void ClickList(int row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QuestionList* list = screen_->List();
-        QPoint at;
-        if (row >= 0) {
-            at = list->visualRect(list->model()->index(row, column)).center();
-        } else {
-            const QRect last = list->visualRect(list->model()->index(list->RowCount() - 1, column));
-            at = QPoint(last.center().x(), last.bottom() + last.height());
-        }
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, at);
     }
     std::u16string Status(int row) const { return screen_->Cell(row, Dlg::kStatusColumn); }
     std::u16string Mark(int row) const { return screen_->Cell(row, Dlg::kMarkColumn); }
@@ -341,14 +328,10 @@ TEST_F(ExerciseScreenTest, ADigitTypedOnTheListGoesIntoTheAnswerBox)
         SCOPED_TRACE(column);
         screen->AnswerBox()->clear();
         // A digit that another question's cell in this column starts with.
-        const char16_t first = screen->Cell(0, column).front();
-        char16_t digit = 0;
-        for (int row = 1; row < screen->List()->RowCount() && digit == 0; ++row) {
-            if (screen->Cell(row, column).front() != first) digit = screen->Cell(row, column).front();
-        }
+        const char16_t digit = testing::OtherRowsFirstCharacter(*screen->List(), column);
         ASSERT_NE(digit, 0);
 
-        ClickList(0, column);
+        testing::ClickQuestionList(*screen->List(), 0, column);
         QTest::keyClick(screen->List(), static_cast<Qt::Key>(Qt::Key_0 + (digit - u'0')));
         EXPECT_EQ(screen->CurrentItem(), 0);
         EXPECT_EQ(screen->List()->SelectedRow(), 0);
@@ -376,7 +359,7 @@ TEST_F(ExerciseScreenTest, Question1StaysSelectedAndAgainShowsItAfresh)
         ASSERT_EQ(screen->State(), RunState::Finish);
         Type(QStringLiteral("x"));
         ClickButton(Dlg::kButtonIds.check);  // wrong
-        ClickList(c.row, Dlg::kNumberColumn, c.modifiers);
+        testing::ClickQuestionList(*screen->List(), c.row, Dlg::kNumberColumn, c.modifiers);
         EXPECT_EQ(screen->List()->SelectedRow(), 0);
 
         ClickButton(Dlg::kButtonIds.run);  // finish: the answers are shown
