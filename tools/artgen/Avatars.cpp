@@ -219,18 +219,17 @@ int AvatarCount()
     return static_cast<int>(std::size(kAnimals));
 }
 
-QImage DrawAvatar(int number, const QSize& size, QString* error)
+QImage DrawAvatar(int number, const QSize& size, int scale, QString* error)
 {
     if (number < 0 || number >= AvatarCount()) {
         *error = QStringLiteral("avatar:%1: no such picture (0..%2)").arg(number).arg(AvatarCount() - 1);
         return {};
     }
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = Canvas(size, scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const double scale = size.width() / 100.0;
-    p.scale(scale, size.height() / 100.0);
+    p.scale(size.width() / 100.0, size.height() / 100.0);
     // The badge: a palette disc with an ink ring and a soft shadow.
     const Swatch sw = SwatchNamed(QString::fromLatin1(kAnimals[number].badge));
     QPainterPath disc;

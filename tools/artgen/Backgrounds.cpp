@@ -101,7 +101,9 @@ void Cloud(QPainter& p, const QPointF& at, double s, int alpha = 255)
     p.restore();
 }
 
-// Felt: green cloth with a fine deterministic grain and darker edges.
+// Felt: green cloth with a fine deterministic grain and darker edges. The
+// grain has one random shade per design pixel, so a finer canvas shows the
+// same cloth, each grain covering scale x scale image pixels.
 void Felt(QImage& image, const QRectF& area, std::uint32_t seed)
 {
     {
@@ -113,14 +115,19 @@ void Felt(QImage& image, const QRectF& area, std::uint32_t seed)
         p.fillRect(area, g);
     }
     Dice dice(seed);
-    const QRect r = area.toAlignedRect().intersected(image.rect());
+    const int scale = CanvasScale(image);
+    const QRect r = area.toAlignedRect().intersected(DesignRect(image));
+    std::vector<int> grain(static_cast<std::size_t>(std::max(0, r.width())));
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const int n = static_cast<int>(dice.Next() % 13) - 6;
-            const QRgb c = line[x];
-            line[x] = qRgb(std::clamp(qRed(c) + n, 0, 255), std::clamp(qGreen(c) + n, 0, 255),
-                           std::clamp(qBlue(c) + n, 0, 255));
+        for (int& n : grain) n = static_cast<int>(dice.Next() % 13) - 6;
+        for (int row = y * scale; row < (y + 1) * scale; ++row) {
+            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+            for (int x = r.left() * scale; x < (r.right() + 1) * scale; ++x) {
+                const int n = grain[static_cast<std::size_t>(x / scale - r.left())];
+                const QRgb c = line[x];
+                line[x] = qRgb(std::clamp(qRed(c) + n, 0, 255), std::clamp(qGreen(c) + n, 0, 255),
+                               std::clamp(qBlue(c) + n, 0, 255));
+            }
         }
     }
 }
@@ -131,7 +138,7 @@ bool PaintMenu(QImage& image, const Catalogue& catalogue, QString* error)
 {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    VerticalGradient(p, image.rect(), QColor(0x72, 0xc4, 0xff), QColor(0xd9, 0xf2, 0xff));
+    VerticalGradient(p, DesignRect(image), QColor(0x72, 0xc4, 0xff), QColor(0xd9, 0xf2, 0xff));
     Cloud(p, QPointF(120, 70), 0.9, 230);
     Cloud(p, QPointF(905, 60), 0.7, 230);
     Cloud(p, QPointF(610, 40), 0.5, 200);
@@ -185,7 +192,7 @@ bool PaintMenu(QImage& image, const Catalogue& catalogue, QString* error)
 
 bool PaintCards(QImage& image, const Catalogue& catalogue, QString* error)
 {
-    Felt(image, image.rect(), 60);
+    Felt(image, DesignRect(image), 60);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // A stitched border around the table.
@@ -238,7 +245,7 @@ bool PaintElimination(QImage& image, const Catalogue& catalogue, QString* error)
 {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    VerticalGradient(p, image.rect(), QColor(0xc9, 0xf5, 0xec), QColor(0x9e, 0xe6, 0xd8));
+    VerticalGradient(p, DesignRect(image), QColor(0xc9, 0xf5, 0xec), QColor(0x9e, 0xe6, 0xd8));
     Confetti(p, QRectF(620, 0, 362, 700), 71, 40, 90);
     Confetti(p, QRectF(0, 620, 620, 80), 72, 14, 90);
 
@@ -288,7 +295,7 @@ bool PaintMission(QImage& image, const Catalogue& catalogue, QString* error)
 {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    VerticalGradient(p, image.rect(), QColor(0x5b, 0x4b, 0xc4), QColor(0x9b, 0x7b, 0xf0));
+    VerticalGradient(p, DesignRect(image), QColor(0x5b, 0x4b, 0xc4), QColor(0x9b, 0x7b, 0xf0));
     // Stars in the sky around the panels.
     Dice dice(52);
     p.setPen(Qt::NoPen);
@@ -353,7 +360,7 @@ bool PaintDrill(QImage& image, const Catalogue& catalogue, QString* error)
 {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    VerticalGradient(p, image.rect(), QColor(0xd2, 0xe8, 0xff), QColor(0xb4, 0xd6, 0xff));
+    VerticalGradient(p, DesignRect(image), QColor(0xd2, 0xe8, 0xff), QColor(0xb4, 0xd6, 0xff));
     Confetti(p, QRectF(560, 0, 422, 700), 149, 36, 80);
 
     // Squared paper whose 40-px squares are the worksheet's cells: columns
@@ -365,11 +372,11 @@ bool PaintDrill(QImage& image, const Catalogue& catalogue, QString* error)
     p.setBrush(QColor(0x3a, 0x86, 0xff));
     p.drawPath(sheet);
     p.fillRect(paper, QColor(0xfd, 0xfe, 0xff));
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(QColor(0xb9, 0xd7, 0xf5), 1));
-    for (int x = 10; x <= 545; x += 40) p.drawLine(x, 9, x, 687);
-    for (int y = 9; y <= 688; y += 40) p.drawLine(10, y, 544, y);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    // Each line is one design pixel wide, filled as a rectangle so that a
+    // finer canvas gets it whole pixels wide, on the same cell edges.
+    const QColor rule(0xb9, 0xd7, 0xf5);
+    for (int x = 10; x <= 545; x += 40) p.fillRect(QRect(x, 9, 1, 679), rule);
+    for (int y = 9; y <= 688; y += 40) p.fillRect(QRect(10, y, 535, 1), rule);
 
     // Title, header, list frame.
     Heading(p, QRectF(552, 10, 186, 110), QStringLiteral("Column\nDrill"), 40, QColor(0xff, 0xc8, 0x1e),
@@ -392,7 +399,7 @@ bool PaintExercise(QImage& image, const Catalogue& catalogue, QString* error)
 {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    VerticalGradient(p, image.rect(), QColor(0xec, 0xdf, 0xff), QColor(0xd4, 0xc2, 0xff));
+    VerticalGradient(p, DesignRect(image), QColor(0xec, 0xdf, 0xff), QColor(0xd4, 0xc2, 0xff));
     Confetti(p, QRectF(0, 0, 982, 110), 150, 24, 80);
     Confetti(p, QRectF(790, 600, 192, 100), 151, 8, 80);
 
@@ -439,7 +446,7 @@ bool PaintProgress(QImage& image, const Catalogue& catalogue, QString* error)
 {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    VerticalGradient(p, image.rect(), QColor(0xd6, 0xf5, 0xe4), QColor(0xb8, 0xe6, 0xd0));
+    VerticalGradient(p, DesignRect(image), QColor(0xd6, 0xf5, 0xe4), QColor(0xb8, 0xe6, 0xd0));
     Confetti(p, QRectF(0, 0, 982, 84), 152, 20, 80);
     Confetti(p, QRectF(150, 648, 450, 52), 153, 10, 80);
 
@@ -463,12 +470,13 @@ void PaintStrip(QImage& image)
 {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, image.width(), 0);
+    const QRect design = DesignRect(image);
+    QLinearGradient g(0, 0, design.width(), 0);
     g.setColorAt(0, QColor(0x5b, 0x4b, 0xc4));
     g.setColorAt(1, QColor(0x3a, 0x86, 0xff));
-    p.fillRect(image.rect(), g);
-    p.fillRect(QRectF(0, 0, image.width(), 12), QColor(255, 255, 255, 28));
-    p.fillRect(QRectF(0, image.height() - 2, image.width(), 2), colours::kInk);
+    p.fillRect(design, g);
+    p.fillRect(QRectF(0, 0, design.width(), 12), QColor(255, 255, 255, 28));
+    p.fillRect(QRectF(0, design.height() - 2, design.width(), 2), colours::kInk);
     p.save();
     p.translate(6, 1);
     p.scale(0.26, 0.26);
@@ -480,7 +488,7 @@ void PaintStrip(QImage& image)
     const int w = 38;
     for (int i = 1; i <= 3; ++i) {
         const QPainterPath path =
-            ButtonShape(QStringLiteral("caption"), QSizeF(w, 28)).translated(image.width() - i * w, 0);
+            ButtonShape(QStringLiteral("caption"), QSizeF(w, 28)).translated(design.width() - i * w, 0);
         p.setPen(QPen(colours::kInk, 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(colours::kInk);
         p.drawPath(path);
@@ -492,7 +500,7 @@ void PaintTile(QImage& image)
     // Seamless: every decoration is also drawn shifted by the tile size.
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(image.rect(), QColor(0x4a, 0x7d, 0xd8));
+    p.fillRect(DesignRect(image), QColor(0x4a, 0x7d, 0xd8));
     const struct {
         double x, y, r;
         bool star;
@@ -528,9 +536,9 @@ const std::vector<PlacedButton>& ScreenButtons(const QString& screen)
     return none;
 }
 
-QImage DrawBackground(const CatalogueEntry& entry, const Catalogue& catalogue, QString* error)
+QImage DrawBackground(const CatalogueEntry& entry, const Catalogue& catalogue, int scale, QString* error)
 {
-    QImage image(entry.width, entry.height, QImage::Format_RGB32);
+    QImage image = Canvas(QSize(entry.width, entry.height), scale, QImage::Format_RGB32);
     image.fill(colours::kCream);
     const QStringList parts = entry.RecipeParts();
     const QString family = parts.value(0);
@@ -541,7 +549,7 @@ QImage DrawBackground(const CatalogueEntry& entry, const Catalogue& catalogue, Q
     } else if (family == QLatin1String("tile")) {
         PaintTile(image);
     } else if (family == QLatin1String("felt")) {
-        Felt(image, image.rect(), 56);
+        Felt(image, DesignRect(image), 56);
     } else if (which == QLatin1String("menu")) {
         ok = PaintMenu(image, catalogue, error);
     } else if (which == QLatin1String("cards")) {

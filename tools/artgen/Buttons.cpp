@@ -262,20 +262,20 @@ QPainterPath ButtonShape(const QString& shape, const QSizeF& size, double inset)
     return path;
 }
 
-QImage DrawMask(const QString& shape, const QSize& size)
+QImage DrawMask(const QString& shape, const QSize& size, int scale)
 {
-    QImage coverage(size, QImage::Format_Grayscale8);
+    QImage coverage = Canvas(size, scale, QImage::Format_Grayscale8);
     coverage.fill(0);
     {
         QPainter p(&coverage);
         p.setRenderHint(QPainter::Antialiasing);
         p.fillPath(ButtonShape(shape, size), Qt::white);
     }
-    QImage mask(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
+    QImage mask = Canvas(size, scale, QImage::Format_RGB32);
+    for (int y = 0; y < mask.height(); ++y) {
         const uchar* in = coverage.constScanLine(y);
         QRgb* out = reinterpret_cast<QRgb*>(mask.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) out[x] = in[x] >= 128 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        for (int x = 0; x < mask.width(); ++x) out[x] = in[x] >= 128 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
     }
     return mask;
 }
@@ -293,7 +293,7 @@ const CatalogueEntry* MaskOf(const CatalogueEntry& entry, const Catalogue& catal
     return mask;
 }
 
-QImage DrawButton(const CatalogueEntry& entry, const Catalogue& catalogue, QString* error)
+QImage DrawButton(const CatalogueEntry& entry, const Catalogue& catalogue, int scale, QString* error)
 {
     const QStringList parts = entry.RecipeParts();
     const CatalogueEntry* mask = MaskOf(entry, catalogue);
@@ -324,7 +324,7 @@ QImage DrawButton(const CatalogueEntry& entry, const Catalogue& catalogue, QStri
     }
 
     const QSize size(entry.width, entry.height);
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = Canvas(size, scale, QImage::Format_RGB32);
     // Every pixel starts as ink: whichever pixels the mask keeps, the edge
     // of the silhouette is the ink outline.
     image.fill(colours::kInk);

@@ -154,10 +154,10 @@ void DrawPointer(QPainter& p, const QSize& size, bool left)
 
 }  // namespace
 
-QImage DrawMarkPicture(const CatalogueEntry& entry, QString* error)
+QImage DrawMarkPicture(const CatalogueEntry& entry, int scale, QString* error)
 {
     const QSize size(entry.width, entry.height);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = Canvas(size, scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -444,10 +444,10 @@ void PaintMissionPreview(QPainter& p, const QSize& size)
 
 }  // namespace
 
-QImage DrawPreview(const CatalogueEntry& entry, QString* error)
+QImage DrawPreview(const CatalogueEntry& entry, int scale, QString* error)
 {
     const QSize size(entry.width, entry.height);
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = Canvas(size, scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -988,14 +988,14 @@ const Painter kScenes[] = {SunnyHills, SeaWithBoat,  Space,   Forest,     Underw
 
 }  // namespace
 
-QImage DrawScene(int number, const QSize& size, QString* error)
+QImage DrawScene(int number, const QSize& size, int scale, QString* error)
 {
     const int count = static_cast<int>(sizeof(kScenes) / sizeof(kScenes[0]));
     if (number < 0 || number >= count) {
         *error = QStringLiteral("no scene %1").arg(number);
         return {};
     }
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = Canvas(size, scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

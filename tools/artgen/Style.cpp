@@ -174,34 +174,61 @@ QPainterPath RoundedRect(const QRectF& rect, double radius)
     return path;
 }
 
+QImage Canvas(const QSize& size, int scale, QImage::Format format)
+{
+    QImage image(size * scale, format);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+int CanvasScale(const QImage& image)
+{
+    return static_cast<int>(std::lround(image.devicePixelRatio()));
+}
+
+QRect DesignRect(const QImage& image)
+{
+    const int scale = CanvasScale(image);
+    return QRect(0, 0, image.width() / scale, image.height() / scale);
+}
+
 void BlurImage(QImage& image, int radius)
 {
     if (radius < 1) return;
     const int w = image.width(), h = image.height();
-    std::vector<int> line(std::max(w, h) * 4);
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    std::vector<int> line(static_cast<std::size_t>(std::max(w, h)) * 4);
+    const int span = 2 * radius + 1;
     auto pass = [&](bool horizontal) {
         const int outer = horizontal ? h : w;
         const int n = horizontal ? w : h;
         for (int o = 0; o < outer; ++o) {
             auto at = [&](int i) -> QRgb& {
-                return horizontal ? reinterpret_cast<QRgb*>(image.scanLine(o))[i]
-                                  : reinterpret_cast<QRgb*>(image.scanLine(i))[o];
+                return horizontal ? reinterpret_cast<QRgb*>(bits + o * stride)[i]
+                                  : reinterpret_cast<QRgb*>(bits + i * stride)[o];
             };
             for (int i = 0; i < n; ++i) {
                 const QRgb c = at(i);
-                line[i * 4 + 0] = qAlpha(c);
-                line[i * 4 + 1] = qRed(c);
-                line[i * 4 + 2] = qGreen(c);
-                line[i * 4 + 3] = qBlue(c);
+                int* v = &line[static_cast<std::size_t>(i) * 4];
+                v[0] = qAlpha(c);
+                v[1] = qRed(c);
+                v[2] = qGreen(c);
+                v[3] = qBlue(c);
             }
-            const int span = 2 * radius + 1;
+            auto value = [&](int i, int c) {
+                return line[static_cast<std::size_t>(std::clamp(i, 0, n - 1)) * 4 +
+                            static_cast<std::size_t>(c)];
+            };
+            // A running sum over the window [i - radius, i + radius], the
+            // edge pixels repeated beyond the ends.
+            int sum[4] = {0, 0, 0, 0};
+            for (int k = -radius; k <= radius; ++k) {
+                for (int c = 0; c < 4; ++c) sum[c] += value(k, c);
+            }
             for (int i = 0; i < n; ++i) {
-                int sum[4] = {0, 0, 0, 0};
-                for (int k = -radius; k <= radius; ++k) {
-                    const int j = std::clamp(i + k, 0, n - 1);
-                    for (int c = 0; c < 4; ++c) sum[c] += line[j * 4 + c];
-                }
                 at(i) = qRgba(sum[1] / span, sum[2] / span, sum[3] / span, sum[0] / span);
+                for (int c = 0; c < 4; ++c) sum[c] += value(i + radius + 1, c) - value(i - radius, c);
             }
         }
     };
@@ -216,7 +243,10 @@ void SoftShadow(QPainter& p, const QPainterPath& shape, double dx, double dy, in
     const QRectF bounds =
         shape.boundingRect().adjusted(-3 * blur - 2, -3 * blur - 2, 3 * blur + 2, 3 * blur + 2);
     const QRect area = bounds.toAlignedRect();
-    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+    // The layer has the target's resolution, so a finer canvas gets a
+    // shadow as fine as its shapes rather than an enlarged one.
+    const int scale = static_cast<int>(std::lround(p.device()->devicePixelRatio()));
+    QImage layer = Canvas(area.size(), scale, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     {
         QPainter lp(&layer);
@@ -226,7 +256,7 @@ void SoftShadow(QPainter& p, const QPainterPath& shape, double dx, double dy, in
         c.setAlpha(alpha);
         lp.fillPath(shape, c);
     }
-    BlurImage(layer, std::max(1, blur / 2));
+    BlurImage(layer, std::max(1, blur / 2) * scale);
     p.drawImage(QPointF(area.left() + dx, area.top() + dy), layer);
 }
 

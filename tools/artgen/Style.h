@@ -52,10 +52,23 @@ QPainterPath TextPath(const QRectF& box, const QString& text, const QFont& font,
 
 QPainterPath RoundedRect(const QRectF& rect, double radius);
 
-// Blurs the alpha channel of an ARGB32 premultiplied image (three box blur
-// passes, a close match of a Gaussian).
+// Every picture is designed in catalogue pixels ("design pixels") and drawn
+// `scale` times finer (1, 2 or 3) for the program's enlarged windows. A
+// canvas holds scale * size image pixels and carries `scale` as its device
+// pixel ratio, so every painter opened on it works in design pixels and the
+// shapes, outlines, gradients and letters come out at the finer resolution.
+QImage Canvas(const QSize& size, int scale, QImage::Format format);
+// Image pixels per design pixel of a canvas (1 for an ordinary image).
+int CanvasScale(const QImage& image);
+// The canvas's own rectangle in design pixels.
+QRect DesignRect(const QImage& image);
+
+// Blurs an ARGB32 premultiplied image (three box blur passes of `radius`
+// image pixels, a close match of a Gaussian).
 void BlurImage(QImage& image, int radius);
-// A soft shadow of `shape`, moved by (dx, dy), drawn with `painter`.
+// A soft shadow of `shape`, moved by (dx, dy), drawn with `painter`. The
+// blur is `blur` design pixels wide, so a canvas drawn finer gets the same
+// soft edge at its own resolution.
 void SoftShadow(QPainter& p, const QPainterPath& shape, double dx, double dy, int blur, int alpha);
 
 // A cream panel with an ink outline, rounded corners and a soft shadow.

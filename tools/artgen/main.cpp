@@ -1,8 +1,9 @@
 // artgen: draws every picture of the catalogue and packs the picture library
-// artpack.dll; lists a library; draws contact sheets; draws the program's own
-// icon and cursors.
+// artpack.dll (or, with --scale 2 or 3, the same pictures drawn two or three
+// times finer: artpack@2x.dll, artpack@3x.dll); lists a library; draws
+// contact sheets; draws the program's own icon and cursors.
 //
-//   artgen --build <catalogue.tsv> <work dir> <artpack.dll> --rcc <rcc>
+//   artgen --build <catalogue.tsv> <work dir> <artpack.dll> --rcc <rcc> [--scale 1|2|3]
 //   artgen --list <artpack.dll>
 //   artgen --contact-sheet <out.png> --library <artpack.dll> --catalogue <catalogue.tsv>
 //   artgen --program-resources <dir>
@@ -52,7 +53,8 @@ QString FileName(const CatalogueEntry& entry)
         .arg(entry.kind == ArtKind::Jpg ? QStringLiteral("jpg") : QStringLiteral("png"));
 }
 
-int Build(const QString& cataloguePath, const QString& workDir, const QString& outPath, const QString& rcc)
+int Build(const QString& cataloguePath, const QString& workDir, const QString& outPath, const QString& rcc,
+          int scale)
 {
     QString error;
     const std::optional<Catalogue> catalogue = ReadCatalogue(cataloguePath, &error);
@@ -68,7 +70,7 @@ int Build(const QString& cataloguePath, const QString& workDir, const QString& o
 
     QString qrc = QStringLiteral("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n");
     for (const CatalogueEntry& entry : catalogue->entries) {
-        const QImage image = DrawPicture(entry, *catalogue, &error);
+        const QImage image = DrawPicture(entry, *catalogue, scale, &error);
         if (image.isNull())
             return Fail(error.isEmpty() ? QStringLiteral("%1: not drawn").arg(entry.id) : error);
         const QString name = FileName(entry);
@@ -165,7 +167,7 @@ int HicolorIcons(const QString& dirPath, const QString& name)
 int Usage()
 {
     Err() << "usage:\n"
-             "  artgen --build <catalogue.tsv> <work dir> <artpack.dll> --rcc <rcc>\n"
+             "  artgen --build <catalogue.tsv> <work dir> <artpack.dll> --rcc <rcc> [--scale 1|2|3]\n"
              "  artgen --list <artpack.dll>\n"
              "  artgen --contact-sheet <out.png> --library <artpack.dll> --catalogue <catalogue.tsv>\n"
              "  artgen --program-resources <dir>\n"
@@ -192,7 +194,15 @@ int main(int argc, char** argv)
     if (args.size() >= 5 && args[1] == QLatin1String("--build")) {
         const QString rcc = option(QStringLiteral("--rcc"));
         if (rcc.isEmpty()) return Usage();
-        return Build(args[2], args[3], args[4], rcc);
+        // Image pixels per catalogue pixel: 1 for the library itself, 2 or 3
+        // for the ones of the enlarged windows.
+        int scale = 1;
+        if (args.contains(QStringLiteral("--scale"))) {
+            bool ok = false;
+            scale = option(QStringLiteral("--scale")).toInt(&ok);
+            if (!ok || scale < 1 || scale > 3) return Usage();
+        }
+        return Build(args[2], args[3], args[4], rcc, scale);
     }
     if (args.size() == 3 && args[1] == QLatin1String("--list")) return List(args[2]);
     if (args.size() >= 3 && args[1] == QLatin1String("--contact-sheet")) {
