@@ -32,6 +32,8 @@ set(expected
   usr/bin/quizorb
   usr/bin/quizorb-engine
   usr/share/quizorb/artpack.dll
+  usr/share/quizorb/artpack@2x.dll
+  usr/share/quizorb/artpack@3x.dll
   usr/share/quizorb/help/index.html
   usr/share/quizorb/wav/slipgo.wav
   usr/share/quizorb/wav/voice/good.wav
@@ -53,7 +55,7 @@ endforeach()
 # Nothing else: only the program's folders under /usr.
 file(GLOB_RECURSE installed RELATIVE ${root} ${root}/*)
 foreach(file IN LISTS installed)
-  if(NOT file MATCHES "^usr/(bin/quizorb(-engine)?|share/quizorb/(artpack\\.dll|help/[^/]+|wav/.+\\.wav)|share/applications/${APP_ID}\\.desktop|share/metainfo/${APP_ID}\\.metainfo\\.xml|share/icons/hicolor/[0-9]+x[0-9]+/apps/${APP_ID}\\.png|share/man/man[16]/quizorb(-engine)?\\.[16]\\.gz|share/doc/quizorb/(copyright|changelog\\.gz))$")
+  if(NOT file MATCHES "^usr/(bin/quizorb(-engine)?|share/quizorb/(artpack(@[23]x)?\\.dll|help/[^/]+|wav/.+\\.wav)|share/applications/${APP_ID}\\.desktop|share/metainfo/${APP_ID}\\.metainfo\\.xml|share/icons/hicolor/[0-9]+x[0-9]+/apps/${APP_ID}\\.png|share/man/man[16]/quizorb(-engine)?\\.[16]\\.gz|share/doc/quizorb/(copyright|changelog\\.gz))$")
     fail("unexpected installed file ${file}")
   endif()
 endforeach()
