@@ -1,13 +1,17 @@
-# The picture library against its catalogue, and the program's own resources.
+# The picture library against its catalogue, its 2x and 3x versions against
+# it, and the program's own resources.
 quizorb_add_test(test_art
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ArtLibraryTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ProgramResourcesTest.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ArtLibraryTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ScaledArtLibrariesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ProgramResourcesTest.cpp
   LIBS quizorb_artcatalogue
   QT)
 if(TARGET test_art)
-  add_dependencies(test_art artpack)
+  add_dependencies(test_art artpack artpack_2x artpack_3x)
   target_compile_definitions(test_art PRIVATE
     QUIZORB_ART_CATALOGUE="${QUIZORB_ART_CATALOGUE}"
-    QUIZORB_ARTPACK="${QUIZORB_RUNTIME_DIR}/artpack.dll")
+    QUIZORB_ARTPACK="${QUIZORB_RUNTIME_DIR}/artpack.dll"
+    QUIZORB_ARTPACK_2X="${QUIZORB_RUNTIME_DIR}/artpack@2x.dll"
+    QUIZORB_ARTPACK_3X="${QUIZORB_RUNTIME_DIR}/artpack@3x.dll")
 endif()
 
 # The generator lists the library through the program's own loader.
