@@ -14,6 +14,7 @@
 
 #include "app/MainMenu.h"
 #include "app/QuizorbApp.h"
+#include "app/ScaledWindow.h"
 #include "app/ShellLayout.h"
 #include "assets/Art.h"
 #include "assets/ArtIds.h"
@@ -85,9 +86,9 @@ void MainWindow::Create()
     auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
     connect(closeKey, &QShortcut::activated, this, &MainWindow::RequestClose);
 
-    show();
-    windowHandle()->installEventFilter(this);
-    activateWindow();
+    ShowWindow();
+    TopLevel()->windowHandle()->installEventFilter(this);
+    TopLevel()->activateWindow();
     mainMenu->FocusFirstButton();
 }
 
@@ -163,6 +164,9 @@ void MainWindow::SkinCaptionButtons()
     for (SkinButton* button : {minimiseButton_, toggleButton_, closeButton_}) {
         // The keyboard focus stays with the menu or the mode screen.
         button->setFocusPolicy(Qt::NoFocus);
+        // Shown with the window; a window already shown inside a scaled
+        // window shows them now.
+        button->show();
     }
     connect(minimiseButton_, &QAbstractButton::clicked, this, &MainWindow::Minimise);
     connect(toggleButton_, &QAbstractButton::clicked, this, &MainWindow::Toggle);
@@ -201,6 +205,15 @@ QRect MainWindow::ContentRect() const
 void MainWindow::ApplyWindowGeometry(int mode)
 {
     const QRect rect = ToQRect(WindowRectForMode(mode, screenSize_.width(), screenSize_.height()));
+    if (scaledWindow_) {
+        // The design keeps its own size; the scaled window fits it to the
+        // screen.
+        applyingState_ = true;
+        resize(rect.size());
+        scaledWindow_->Place(mode);
+        applyingState_ = false;
+        return;
+    }
     // Full screen is a frameless window over the whole screen. Where the
     // platform's screen is the one we lay out for, the window also asks for
     // the full-screen state, so that a window manager keeps panels below it.
@@ -251,7 +264,7 @@ void MainWindow::BuildBackground()
 void MainWindow::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    if (App().windowMode < 0 && isMinimized()) {
+    if (App().windowMode < 0 && TopLevel()->isMinimized()) {
         painter.fillRect(rect(), Qt::black);
         const QIcon icon = windowIcon();
         const QSize iconSize(32, 32);
@@ -272,7 +285,7 @@ void MainWindow::paintEvent(QPaintEvent* /*event*/)
 void MainWindow::Toggle()
 {
     if (sliding_ || finished_) return;
-    hide();
+    HideWindow();
     const int mode = App().windowMode;
     // Full screen and minimised-from-full-screen go windowed; the others go
     // full screen.
@@ -284,7 +297,7 @@ void MainWindow::Toggle()
     }
     App().windowMode = next;
     Layout(next);
-    show();
+    ShowWindow();
     BuildBackground();
 }
 
@@ -295,7 +308,7 @@ void MainWindow::Minimise()
     if (sliding_ || finished_ || App().windowMode < 0) return;
     minimiseAction_->setEnabled(false);
     applyingState_ = true;
-    showMinimized();
+    TopLevel()->showMinimized();
     applyingState_ = false;
     App().windowMode = -App().windowMode;
 }
@@ -317,20 +330,25 @@ void MainWindow::OnSizeNotification()
     App().windowMode = mode;
     Layout(mode);
     BuildBackground();
-    show();
+    ShowWindow();
     inSizeNotification_ = false;
 }
 
 void MainWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || applyingState_ || inSizeNotification_) return;
-    if (App().windowMode < 0 && !(windowState() & Qt::WindowMinimized)) restoreCheck_.start();
+    if (event->type() == QEvent::WindowStateChange && !scaledWindow_) OnWindowStateChanged();
+}
+
+void MainWindow::OnWindowStateChanged()
+{
+    if (applyingState_ || inSizeNotification_) return;
+    if (App().windowMode < 0 && !(TopLevel()->windowState() & Qt::WindowMinimized)) restoreCheck_.start();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && App().windowMode < 0) {
+    if (watched == TopLevel()->windowHandle() && event->type() == QEvent::Expose && App().windowMode < 0) {
         restoreCheck_.start();
     }
     return QWidget::eventFilter(watched, event);
@@ -345,8 +363,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 // screen.
 void MainWindow::CheckRestored()
 {
-    if (App().windowMode >= 0 || (windowState() & Qt::WindowMinimized)) return;
-    const QWindow* window = windowHandle();
+    if (App().windowMode >= 0 || (TopLevel()->windowState() & Qt::WindowMinimized)) return;
+    const QWindow* window = TopLevel()->windowHandle();
     if (window && window->isExposed()) OnSizeNotification();
 }
 
@@ -374,7 +392,7 @@ void MainWindow::EndRun()
     systemMenu_->close();
     backBuffer_ = QPixmap();
     background_ = QPixmap();
-    hide();
+    HideWindow();
     emit Finished();
 }
 
@@ -397,7 +415,7 @@ void MainWindow::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         if (App().windowMode == kWindowed) {
             dragArmed = true;
-            manualDragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+            manualDragOffset_ = event->globalPosition().toPoint() - TopLevel()->frameGeometry().topLeft();
             skipDragEcho_ = false;
         }
     } else if (event->button() == Qt::RightButton) {
@@ -416,7 +434,7 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event)
     if (dragArmed && (event->buttons() & Qt::LeftButton)) {
         // The window manager moves the window with the mouse until the button
         // is released; without one, the window follows the mouse by hand.
-        QWindow* window = windowHandle();
+        QWindow* window = TopLevel()->windowHandle();
         if (!window || !window->startSystemMove()) {
             manualDrag_ = true;
             DragByHand(event);
@@ -438,8 +456,8 @@ void MainWindow::DragByHand(QMouseEvent* event)
     }
     lastDragLocal_ = local;
     const QPoint target = event->globalPosition().toPoint() - manualDragOffset_;
-    skipDragEcho_ = target != pos();
-    move(target);
+    skipDragEcho_ = target != TopLevel()->pos();
+    TopLevel()->move(target);
 }
 
 void MainWindow::mouseReleaseEvent(QMouseEvent* event)
@@ -507,6 +525,33 @@ void MainWindow::ScreenLeft(int index)
     mainMenu->EnableLaunchButton(index);
     SetScreenSlot(index, nullptr);
     currentScreen = -1;
+}
+
+QWidget* MainWindow::TopLevel()
+{
+    return scaledWindow_ ? static_cast<QWidget*>(scaledWindow_) : this;
+}
+
+const QWidget* MainWindow::TopLevel() const
+{
+    return scaledWindow_ ? static_cast<const QWidget*>(scaledWindow_) : this;
+}
+
+// The main window shown in a scaled window stays shown inside it; the
+// scaled window is what appears and disappears.
+void MainWindow::ShowWindow()
+{
+    show();
+    if (scaledWindow_) scaledWindow_->show();
+}
+
+void MainWindow::HideWindow()
+{
+    if (scaledWindow_) {
+        scaledWindow_->hide();
+    } else {
+        hide();
+    }
 }
 
 ModeScreen* MainWindow::FirstOpenScreen() const

@@ -17,6 +17,7 @@ namespace quizorb {
 
 class MainMenu;
 class ModeScreen;
+class ScaledWindow;
 class SkinButton;
 
 // The main window: a borderless top-level window titled "Quizorb" that
@@ -55,6 +56,15 @@ public:
     void CloseCurrent();        // a mode screen returns to the menu; the menu ends the window
     void OnSizeNotification();  // the platform restored (or resized) the window
     void RequestClose();        // the platform's close command
+
+    // The window the main window is drawn in, scaled, when it is not its own
+    // window (ScaledWindow calls it while embedding it). Its window commands
+    // then act on that window.
+    void ShowIn(ScaledWindow* window) { scaledWindow_ = window; }
+    ScaledWindow* ShownIn() const { return scaledWindow_; }
+    // The window's state changed (its own, or that of the window it is
+    // shown in).
+    void OnWindowStateChanged();
 
     QSize ScreenSize() const { return screenSize_; }
     // The content rectangle of the current mode, in client coordinates.
@@ -121,8 +131,14 @@ private:
     void DragByHand(QMouseEvent* event);
     void CheckRestored();
     QPointer<ModeScreen>* SlotPointer(int index);
+    // The real top-level window: the scaled window when there is one.
+    QWidget* TopLevel();
+    const QWidget* TopLevel() const;
+    void ShowWindow();
+    void HideWindow();
 
     QSize screenSize_;
+    ScaledWindow* scaledWindow_ = nullptr;
     SkinButton* minimiseButton_ = nullptr;
     SkinButton* toggleButton_ = nullptr;
     SkinButton* closeButton_ = nullptr;

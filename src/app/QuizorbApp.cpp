@@ -3,11 +3,13 @@
 #include <QEvent>
 #include <QTimer>
 #include <cassert>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
 #include "app/BuiltInScreens.h"
 #include "app/MainWindow.h"
+#include "app/ScaledWindow.h"
 #include "app/ShellLayout.h"
 #include "assets/Art.h"
 #include "assets/Sound.h"
@@ -71,14 +73,24 @@ QuizorbApp& App()
 
 int QuizorbApp::Run(const StartupOptions& options)
 {
-    if (!ScreenLargeEnough(options.screenSize.width(), options.screenSize.height())) {
+    // The size test counts the screen's device pixels: a 1920 x 1080 screen
+    // at 200 % is large enough, though the desktop calls it 960 x 540.
+    const double ratio = options.screenPixelRatio > 0 ? options.screenPixelRatio : 1;
+    const QSize devicePixels(static_cast<int>(std::lround(options.screenSize.width() * ratio)),
+                             static_cast<int>(std::lround(options.screenSize.height() * ratio)));
+    if (!ScreenLargeEnough(devicePixels.width(), devicePixels.height())) {
         if (options.exitAfterFirstFrame) return StartupFailed(kScreenTooSmallText);
         ShowMessageBox(nullptr, QString::fromLatin1(kScreenTooSmallText), QStringLiteral("Warning"),
                        MessageIcon::Warning);
         return 0;
     }
 
-    auto window = std::make_unique<MainWindow>(options.screenSize);
+    // On exactly the design's screen the main window is its own window, as
+    // it was drawn for; on any other screen a scaled window shows its
+    // 1024 x 768 design fitted to the screen.
+    const bool scaled = devicePixels != QSize(kMinScreenWidth, kMinScreenHeight) || ratio != 1;
+    auto window =
+        std::make_unique<MainWindow>(scaled ? QSize(kMinScreenWidth, kMinScreenHeight) : options.screenSize);
 
     int errorCode = 0;
     if (!OpenArtLibrary(options.libraryPath, &errorCode)) {
@@ -93,11 +105,14 @@ int QuizorbApp::Run(const StartupOptions& options)
     // The first sound of a slide should not wait for its file.
     PreloadWavs(QStringLiteral(".\\wav"));
 
+    std::unique_ptr<ScaledWindow> scaledWindow;
+    if (scaled) scaledWindow = std::make_unique<ScaledWindow>(*window);
     FirstFrameExit firstFrame(window.get());
     if (options.exitAfterFirstFrame) window->installEventFilter(&firstFrame);
     window->RunModal();
 
     CloseArtLibrary();
+    scaledWindow.reset();
     window.reset();
     return 0;
 }

@@ -10,13 +10,16 @@ class MainWindow;
 
 // What start-up needs to know about its surroundings.
 struct StartupOptions {
-    QSize screenSize;                                     // the primary screen's size
+    QSize screenSize;  // the primary screen's size, in the desktop's (logical) pixels
     QString libraryPath = QStringLiteral("artpack.dll");  // relative to the working directory
     // For tests and benchmarks of the whole program: quit with status 0
     // once the first frame is on the screen, and when start-up fails say
     // why on standard error and quit with a non-zero status instead of
     // waiting for a click on a message box.
     bool exitAfterFirstFrame = false;
+    // Device pixels per logical pixel of the screen (2 on a desktop scaled
+    // to 200 %).
+    double screenPixelRatio = 1;
 };
 
 // The application object: checks the screen, opens the picture library, runs

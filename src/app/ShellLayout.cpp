@@ -17,13 +17,27 @@ bool ScreenLargeEnough(int screenWidth, int screenHeight)
     return screenWidth >= kMinScreenWidth && screenHeight >= kMinScreenHeight;
 }
 
+ShellScale FitScale(int areaWidth, int areaHeight, int designWidth, int designHeight)
+{
+    const double factor = std::min(static_cast<double>(areaWidth) / designWidth,
+                                   static_cast<double>(areaHeight) / designHeight);
+    const int width = std::min(areaWidth, static_cast<int>(std::lround(designWidth * factor)));
+    const int height = std::min(areaHeight, static_cast<int>(std::lround(designHeight * factor)));
+    return {factor, {(areaWidth - width) / 2, (areaHeight - height) / 2, width, height}};
+}
+
 ShellScale FullScreenScale(int screenWidth, int screenHeight)
 {
-    const double factor = std::min(static_cast<double>(screenWidth) / kMinScreenWidth,
-                                   static_cast<double>(screenHeight) / kMinScreenHeight);
-    const int width = std::min(screenWidth, static_cast<int>(std::lround(kMinScreenWidth * factor)));
-    const int height = std::min(screenHeight, static_cast<int>(std::lround(kMinScreenHeight * factor)));
-    return {factor, {(screenWidth - width) / 2, (screenHeight - height) / 2, width, height}};
+    return FitScale(screenWidth, screenHeight, kMinScreenWidth, kMinScreenHeight);
+}
+
+double WindowedScaleFactor(int workWidth, int workHeight)
+{
+    constexpr double kRoomTaken = 0.9;
+    constexpr double kStep = 0.25;
+    const double fit =
+        std::min(kRoomTaken * workWidth / kWindowedWidth, kRoomTaken * workHeight / kWindowedHeight);
+    return std::max(1.0, std::floor(fit / kStep) * kStep);
 }
 
 SlideRect WindowRectForMode(int mode, int screenWidth, int screenHeight)

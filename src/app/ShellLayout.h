@@ -37,6 +37,18 @@ struct ShellScale {
 };
 ShellScale FullScreenScale(int screenWidth, int screenHeight);
 
+// A design of `designWidth` x `designHeight` scaled by the largest factor at
+// which it fits an area of `areaWidth` x `areaHeight` device pixels, centred
+// in the area (FullScreenScale is the 1024 x 768 design on the screen).
+ShellScale FitScale(int areaWidth, int areaHeight, int designWidth, int designHeight);
+
+// The factor at which the windowed design (981 x 727) first opens in a work
+// area of `workWidth` x `workHeight` device pixels: the largest quarter step
+// at which the window takes at most 90 % of the work area's width and
+// height, so that the desktop's panels and some desktop stay in view; never
+// below 1 (the window is as large as ever on a small screen).
+double WindowedScaleFactor(int workWidth, int workHeight);
+
 // All rectangles below use integer division; a negative (minimised) mode is
 // laid out as its positive counterpart.
 

@@ -20,10 +20,10 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    // The pictures are made for whole pixels: scale by whole factors only
-    // (1.25 stays 1, 1.75 becomes 2), so a 150 % desktop keeps enough room.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    // The program fits its design to the screen's device pixels itself; the
+    // desktop's own factor is taken as it is, so that a 150 % desktop's
+    // dialogs of Qt look as on the rest of the desktop.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quizorb"));
     QApplication::setApplicationVersion(QStringLiteral(QUIZORB_VERSION));
@@ -34,7 +34,10 @@ int main(int argc, char* argv[])
     quizorb::UseProgramFolders(QDir::currentPath(), QCoreApplication::applicationDirPath());
 
     quizorb::StartupOptions options;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) options.screenSize = screen->size();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        options.screenSize = screen->size();
+        options.screenPixelRatio = screen->devicePixelRatio();
+    }
     options.libraryPath = quizorb::ProgramFilePath(QLatin1String(quizorb::kPictureLibraryFileName));
     options.exitAfterFirstFrame =
         qEnvironmentVariable("QUIZORB_EXIT_AFTER_FIRST_FRAME") == QLatin1String("1");

@@ -32,6 +32,7 @@ void SkinButton::ApplySkinPictures(const QPixmap& normal, const QPixmap& pressed
     hover_ = hover;
     disabled_ = disabled.isNull() ? normal : disabled;
     mask_ = mask;
+    cutOut_.clear();
     shape_ = ShapeFromMask(mask);
     if (mask.isNull()) {
         clearMask();
@@ -100,6 +101,16 @@ void SkinButton::DrawThroughMask(QPainter& painter, const QPixmap& picture) cons
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         return;
     }
+    if (painter.deviceTransform().type() > QTransform::TxTranslate) {
+        // Scaled (the window is fitted to a larger screen): the raster
+        // operations work on whole device pixels and cannot be scaled, so
+        // the picture is cut out by the mask once (black shows it, white
+        // hides it, grey lets it through in part) and drawn over.
+        auto cut = cutOut_.find(picture.cacheKey());
+        if (cut == cutOut_.end()) cut = cutOut_.insert(picture.cacheKey(), CutOut(picture, mask_));
+        painter.drawPixmap(0, 0, *cut);
+        return;
+    }
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painter.drawPixmap(0, 0, picture);
     painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
@@ -107,6 +118,22 @@ void SkinButton::DrawThroughMask(QPainter& painter, const QPixmap& picture) cons
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painter.drawPixmap(0, 0, picture);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+QPixmap SkinButton::CutOut(const QPixmap& picture, const QImage& mask)
+{
+    QImage cut = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage shape = mask.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < cut.height() && y < shape.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(cut.scanLine(y));
+        const auto* maskLine = reinterpret_cast<const QRgb*>(shape.constScanLine(y));
+        for (int x = 0; x < cut.width() && x < shape.width(); ++x) {
+            line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), 255 - qGray(maskLine[x]));
+        }
+    }
+    QPixmap result = QPixmap::fromImage(cut);
+    result.setDevicePixelRatio(picture.devicePixelRatio());
+    return result;
 }
 
 void SkinButton::DrawText(QPainter& painter) const

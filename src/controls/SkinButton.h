@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QRegion>
@@ -53,6 +54,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // `picture` with `mask` as its transparency.
+    static QPixmap CutOut(const QPixmap& picture, const QImage& mask);
     void DrawThroughMask(QPainter& painter, const QPixmap& picture) const;
     void DrawText(QPainter& painter) const;
 
@@ -63,6 +66,9 @@ private:
     QPixmap disabled_;
     QImage mask_;
     QRegion shape_;
+    // The pictures cut out by the mask (see DrawThroughMask), by the
+    // picture's cache key.
+    mutable QHash<qint64, QPixmap> cutOut_;
     bool hovering_ = false;
     bool pressedByMouse_ = false;
     QColor textColour_;

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/ScaledDialog.h"
+
 namespace quizorb {
 
 namespace {
@@ -76,7 +78,7 @@ public:
         QMessageBox box(ToStandard(request.icon), request.caption, request.text, ToStandard(request.buttons),
                         parent);
         box.setDefaultButton(ToStandard(request.defaultButton));
-        switch (box.exec()) {
+        switch (ExecScaled(box)) {
             case QMessageBox::Ok:
                 return MessageResult::Ok;
             case QMessageBox::Cancel:

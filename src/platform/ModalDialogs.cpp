@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "platform/ScaledDialog.h"
+
 namespace quizorb {
 
 namespace {
@@ -10,7 +12,7 @@ class RealDialogs : public ModalDialogService {
 public:
     DialogResult Show(QDialog& dialog) override
     {
-        return dialog.exec() == QDialog::Accepted ? DialogResult::Ok : DialogResult::Cancel;
+        return ExecScaled(dialog) == QDialog::Accepted ? DialogResult::Ok : DialogResult::Cancel;
     }
 };
 

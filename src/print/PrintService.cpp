@@ -5,6 +5,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/ModalDialogs.h"
+#include "platform/ScaledDialog.h"
 
 namespace quizorb {
 
@@ -18,7 +19,7 @@ public:
         printer.setPageLayout(DefaultSheetLayout());
         printer.setDocName(content.Title());
         printer.setCreator(QStringLiteral("Quizorb"));
-        QPrintDialog dialog(&printer, parent);
+        QPrintDialog dialog(&printer, RealWindowOf(parent));
         dialog.setWindowTitle(PrintDialogCaption());
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         if (ShowModalDialog(dialog) != DialogResult::Ok) return PrintOutcome::Cancelled;

@@ -20,6 +20,7 @@
 #include "history/ProfileRules.h"
 #include "history/SqliteDb.h"
 #include "platform/MessageBox.h"
+#include "platform/ScaledDialog.h"
 #include "profiles/ProfilePictures.h"
 #include "profiles/ProfileService.h"
 #include "progress/ProgressReport.h"
@@ -348,8 +349,9 @@ void ProfileDialog::SavePdf()
     if (profile == nullptr) return;
     const QString suggested =
         QDir::home().filePath(QStringLiteral("%1 progress report.pdf").arg(ToQString(profile->name)));
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save the report as PDF"),
-                                                      suggested, QStringLiteral("PDF files (*.pdf)"));
+    const QString path =
+        QFileDialog::getSaveFileName(RealWindowOf(this), QStringLiteral("Save the report as PDF"), suggested,
+                                     QStringLiteral("PDF files (*.pdf)"));
     if (!path.isEmpty()) ExportPdfTo(path);
 }
 
@@ -368,8 +370,9 @@ void ProfileDialog::SaveCsv()
     if (profile == nullptr) return;
     const QString suggested =
         QDir::home().filePath(QStringLiteral("%1 progress.csv").arg(ToQString(profile->name)));
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save history as CSV"), suggested,
-                                                      QStringLiteral("CSV files (*.csv)"));
+    const QString path =
+        QFileDialog::getSaveFileName(RealWindowOf(this), QStringLiteral("Save history as CSV"), suggested,
+                                     QStringLiteral("CSV files (*.csv)"));
     if (!path.isEmpty()) ExportCsvTo(path);
 }
 

@@ -42,6 +42,34 @@ TEST(ShellLayout, FullScreenScaleFitsTheDesignAndCentresIt)
     EXPECT_FALSE(ScreenLargeEnough(1023, 768)) << "refused, with today's message";
 }
 
+TEST(ShellLayout, WindowedFactorLeavesRoomOnTheDesktop)
+{
+    struct Case {
+        int workWidth, workHeight;
+        double factor;
+    };
+    const Case cases[] = {
+        {1024, 740, 1.0},    // too small to grow: as large as ever
+        {1280, 1000, 1.0},   // 1.25 would take 92 % of the height
+        {1920, 1040, 1.25},  // a 1920 x 1080 screen with a 40-pixel panel
+        {2560, 1560, 1.75}, {3840, 2120, 2.5}, {7680, 2120, 2.5},  // the height decides
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(WindowedScaleFactor(c.workWidth, c.workHeight), c.factor)
+            << c.workWidth << "x" << c.workHeight;
+    }
+}
+
+TEST(ShellLayout, AResizedWindowFitsTheDesignCentred)
+{
+    // Wider than the design's shape: margins left and right.
+    EXPECT_EQ(FitScale(2400, 1454, 981, 727), (ShellScale{2.0, {219, 0, 1962, 1454}}));
+    // Taller: margins above and below.
+    EXPECT_EQ(FitScale(1962, 2000, 981, 727), (ShellScale{2.0, {0, 273, 1962, 1454}}));
+    // Smaller than the design: it shrinks rather than being cut off.
+    EXPECT_EQ(FitScale(490, 727, 981, 727).frame.width, 490);
+}
+
 TEST(ShellLayout, WindowAndContentRectangles)
 {
     struct Case {

@@ -9,6 +9,8 @@
 //   auto* screen = shell.Launch<CardGameScreen>(1);   // as if its menu button was clicked
 //   ...                                          // drive the screen
 //   shell.Back();                                // the screen's cancel: slides back to the menu
+//
+//   ShellTestHarness scaled(ShellTestHarness::Scaled{QSize(2048, 1536)});  // the design at 2 x
 
 #include <QApplication>
 #include <QSize>
@@ -17,6 +19,7 @@
 #include "app/MainMenu.h"
 #include "app/MainWindow.h"
 #include "app/QuizorbApp.h"
+#include "app/ScaledWindow.h"
 #include "screens/ModeScreen.h"
 #include "support/ArtLibraryScope.h"
 #include "support/RecordingPacer.h"
@@ -32,6 +35,30 @@ public:
     {
         window = std::make_unique<MainWindow>(screenSize);
         window->Create();
+    }
+
+    // The main window's 1024 x 768 design shown in a scaled window of
+    // `windowSize` device pixels (the offscreen screen's ratio is 1).
+    struct Scaled {
+        QSize windowSize;
+    };
+    explicit ShellTestHarness(Scaled scaled)
+    {
+        window = std::make_unique<MainWindow>(QSize(1024, 768));
+        scaledWindow = std::make_unique<ScaledWindow>(*window);
+        window->Create();
+        ResizeScaledWindow(scaled.windowSize);
+    }
+    void ResizeScaledWindow(QSize windowSize)
+    {
+        scaledWindow->setWindowState(Qt::WindowNoState);
+        scaledWindow->setGeometry(QRect(QPoint(0, 0), windowSize));
+    }
+    // Where a point of `widget` (inside the main window) is on the scaled
+    // window's viewport.
+    QPoint OnViewport(const QWidget* widget, QPoint point) const
+    {
+        return scaledWindow->mapFromScene(QPointF(widget->mapTo(window.get(), point)));
     }
     ~ShellTestHarness()
     {
@@ -70,6 +97,7 @@ public:
     RecordingSoundPlayer sounds;
     QuizorbApp app;
     std::unique_ptr<MainWindow> window;
+    std::unique_ptr<ScaledWindow> scaledWindow;  // only when scaled
 };
 
 }  // namespace quizorb::testing
