@@ -140,11 +140,11 @@ void MainMenu::SetHoverIndex(int index)
 void MainMenu::RefreshPreview()
 {
     const QRect area = App().previewRect;
-    backBuffer_ = LoadArtBitmap(kBackgroundPicture);
-    preview_ = LoadArtBitmap(PreviewPicture(hoverIndex_));
+    backBuffer_ = ScaledArtBitmap(kBackgroundPicture);
+    preview_ = ScaledArtBitmap(PreviewPicture(hoverIndex_));
     if (!backBuffer_.isNull() && !preview_.isNull()) {
         QPainter painter(&backBuffer_);
-        painter.drawPixmap(area.topLeft(), preview_, QRect(QPoint(0, 0), area.size()));
+        DrawPicturePart(painter, area.topLeft(), preview_, QRect(QPoint(0, 0), area.size()));
     }
     if (isVisible()) repaint(area);
 }
@@ -155,7 +155,7 @@ void MainMenu::paintEvent(QPaintEvent* event)
     painter.drawPixmap(0, 0, backBuffer_);
     // Whatever the background does not cover (a missing picture, the extra
     // pixel of the first placement) stays black.
-    const QRegion rest = event->region().subtracted(QRect(QPoint(0, 0), backBuffer_.size()));
+    const QRegion rest = event->region().subtracted(QRect(QPoint(0, 0), DesignSize(backBuffer_)));
     for (const QRect& r : rest) painter.fillRect(r, Qt::black);
 }
 

@@ -35,6 +35,9 @@ public:
     // Enables the button that launched a screen once that screen has left.
     void EnableLaunchButton(int index);
     void FocusFirstButton();
+    // Draws the background with the hovered mode's preview again (also when
+    // the scaled window's resolution changes).
+    void RefreshPreview();
 
     // Opens the mode of a menu index now (what the launch timer does).
     void Launch(int index);
@@ -55,7 +58,6 @@ protected:
 
 private:
     void OnTimer(int id);
-    void RefreshPreview();
 
     MainWindow* mainWindow_;
     std::map<int, SkinButton*> buttons_;  // by menu index

@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/MainMenu.h"
@@ -20,6 +21,7 @@
 #include "assets/ArtIds.h"
 #include "assets/ProgramResources.h"
 #include "controls/SkinButton.h"
+#include "platform/ContentScale.h"
 #include "screens/ModeScreen.h"
 
 namespace quizorb {
@@ -239,20 +241,26 @@ void MainWindow::BuildBackground()
 {
     const int mode = App().windowMode;
     const QSize client = ToQRect(WindowRectForMode(mode, screenSize_.width(), screenSize_.height())).size();
-    backBuffer_ = QPixmap(client);
+    // At the scaled window's resolution when there is one.
+    const double factor = ContentScale();
+    backBuffer_ = QPixmap(factor == 1 ? client
+                                      : QSize(static_cast<int>(std::lround(client.width() * factor)),
+                                              static_cast<int>(std::lround(client.height() * factor))));
+    backBuffer_.setDevicePixelRatio(factor);
     backBuffer_.fill(Qt::black);
     QPainter painter(&backBuffer_);
     if (std::abs(mode) == kWindowed) {
-        background_ = LoadArtBitmap(kTitleStripPicture);
+        background_ = ScaledArtBitmap(kTitleStripPicture);
         if (!background_.isNull()) {
-            painter.drawPixmap(0, 0, background_, 0, 0, kWindowedWidth, kTitleStripHeight);
+            DrawPicturePart(painter, QPoint(0, 0), background_,
+                            QRect(0, 0, kWindowedWidth, kTitleStripHeight));
         }
     } else {
-        background_ = LoadArtBitmap(kTilePicture);
+        background_ = ScaledArtBitmap(kTilePicture);
         if (!background_.isNull()) {
             for (int x = 0; x <= client.width(); x += kTileSize) {
                 for (int y = 0; y <= client.height(); y += kTileSize) {
-                    painter.drawPixmap(x, y, background_, 0, 0, kTileSize, kTileSize);
+                    DrawPicturePart(painter, QPoint(x, y), background_, QRect(0, 0, kTileSize, kTileSize));
                 }
             }
         }
@@ -274,11 +282,12 @@ void MainWindow::paintEvent(QPaintEvent* /*event*/)
     }
     painter.drawPixmap(0, 0, backBuffer_);
     // A window manager may make the window larger than the back buffer.
-    if (width() > backBuffer_.width()) {
-        painter.fillRect(backBuffer_.width(), 0, width() - backBuffer_.width(), height(), Qt::black);
+    const QSize buffer = DesignSize(backBuffer_);
+    if (width() > buffer.width()) {
+        painter.fillRect(buffer.width(), 0, width() - buffer.width(), height(), Qt::black);
     }
-    if (height() > backBuffer_.height()) {
-        painter.fillRect(0, backBuffer_.height(), width(), height() - backBuffer_.height(), Qt::black);
+    if (height() > buffer.height()) {
+        painter.fillRect(0, buffer.height(), width(), height() - buffer.height(), Qt::black);
     }
 }
 
@@ -344,6 +353,13 @@ void MainWindow::OnWindowStateChanged()
 {
     if (applyingState_ || inSizeNotification_) return;
     if (App().windowMode < 0 && !(TopLevel()->windowState() & Qt::WindowMinimized)) restoreCheck_.start();
+}
+
+void MainWindow::ScaleChanged()
+{
+    if (!App().shellReady || finished_) return;
+    BuildBackground();
+    if (mainMenu) mainMenu->RefreshPreview();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -65,6 +65,9 @@ public:
     // The window's state changed (its own, or that of the window it is
     // shown in).
     void OnWindowStateChanged();
+    // The scaled window's factor changed: the pictures drawn at the old
+    // resolution are drawn again at the new one.
+    void ScaleChanged();
 
     QSize ScreenSize() const { return screenSize_; }
     // The content rectangle of the current mode, in client coordinates.

@@ -111,9 +111,11 @@ void ScaledWindow::Rescale()
     const double ratio = devicePixelRatioF();
     const ShellScale fit = FitScale(DevicePixels(width(), ratio), DevicePixels(height(), ratio),
                                     static_cast<int>(design.width()), static_cast<int>(design.height()));
+    const bool changed = fit.factor != factor_;
     factor_ = fit.factor;
     setTransform(QTransform::fromScale(factor_ / ratio, factor_ / ratio));
     SetContentScale(factor_);
+    if (changed) design_.ScaleChanged();
 }
 
 void ScaledWindow::resizeEvent(QResizeEvent* event)
@@ -126,7 +128,7 @@ void ScaledWindow::drawBackground(QPainter* painter, const QRectF& rect)
 {
     // The pattern continues the one the full-screen design draws from its
     // own top-left corner, at the same scale.
-    if (tile_.isNull()) tile_ = LoadArtBitmap(kTilePicture);
+    if (tile_.isNull() || tile_.devicePixelRatio() != factor_) tile_ = ScaledArtBitmap(kTilePicture);
     if (tile_.isNull()) {
         QGraphicsView::drawBackground(painter, rect);
         return;

@@ -6,11 +6,16 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QPainter>
 #include <QResource>
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
+
+#include "platform/ContentScale.h"
 
 namespace quizorb {
 
@@ -31,6 +36,32 @@ LibraryState& State()
     return state;
 }
 
+// The libraries drawn at 2 x and 3 x, beside the plain one: the same ids at
+// two and three times the size, mounted under "/artpack@2x" and
+// "/artpack@3x".
+constexpr std::array<int, 2> kLibraryScales = {2, 3};
+
+struct ScaledLibraries {
+    std::array<QString, 2> paths;  // registered files, empty when absent
+    // Scaled pictures made so far, by kind, id and factor; dropped as a
+    // whole when they grow past kCacheBytes.
+    QHash<QString, QImage> cache;
+    qint64 cacheBytes = 0;
+    int enlargements = 0;
+};
+constexpr qint64 kCacheBytes = 160LL * 1024 * 1024;
+
+ScaledLibraries& Scaled()
+{
+    static ScaledLibraries libraries;
+    return libraries;
+}
+
+QString ScaledRoot(int scale)
+{
+    return QStringLiteral("%1@%2x").arg(kRoot).arg(scale);
+}
+
 QString Extension(ArtKind kind)
 {
     return kind == ArtKind::Jpg ? QStringLiteral("jpg") : QStringLiteral("png");
@@ -42,6 +73,94 @@ QImage Decode(ArtKind kind, int id)
     const QByteArray data = LoadArtData(kind, id);
     if (data.isEmpty()) return {};
     return QImage::fromData(data, kind == ArtKind::Jpg ? "JPG" : "PNG");
+}
+
+// The same from the library drawn at `scale` (2 or 3).
+QImage DecodeScaled(ArtKind kind, int id, int scale)
+{
+    QFile file(QStringLiteral(":%1/%2/%3.%4")
+                   .arg(ScaledRoot(scale), ArtKindName(kind))
+                   .arg(id)
+                   .arg(Extension(kind)));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QImage::fromData(file.readAll(), kind == ArtKind::Jpg ? "JPG" : "PNG");
+}
+
+void OpenScaledLibraries(const QString& plainPath)
+{
+    ScaledLibraries& libraries = Scaled();
+    const QFileInfo plain(plainPath);
+    for (std::size_t i = 0; i < kLibraryScales.size(); ++i) {
+        const QString path = plain.absoluteDir().filePath(QStringLiteral("%1@%2x.%3")
+                                                              .arg(plain.completeBaseName())
+                                                              .arg(kLibraryScales[i])
+                                                              .arg(plain.suffix()));
+        if (QFileInfo(path).isFile() && QResource::registerResource(path, ScaledRoot(kLibraryScales[i])))
+            libraries.paths[i] = path;
+    }
+}
+
+void CloseScaledLibraries()
+{
+    ScaledLibraries& libraries = Scaled();
+    for (std::size_t i = 0; i < kLibraryScales.size(); ++i) {
+        if (!libraries.paths[i].isEmpty())
+            QResource::unregisterResource(libraries.paths[i], ScaledRoot(kLibraryScales[i]));
+        libraries.paths[i].clear();
+    }
+    libraries.cache.clear();
+    libraries.cacheBytes = 0;
+}
+
+// One picture for the design drawn at `factor`: from the smallest library at
+// or above the factor, reduced to it (or, without such a library, the
+// largest one there is, enlarged), with the factor as its device pixel
+// ratio. Pictures of the "PNG" kind are premultiplied after the reduction.
+QImage ScaledPicture(ArtKind kind, int id, double factor)
+{
+    const bool premultiply = kind == ArtKind::Png;
+    if (std::abs(factor - 1) < 1e-9) return premultiply ? PremultiplyArt(Decode(kind, id)) : Decode(kind, id);
+
+    ScaledLibraries& libraries = Scaled();
+    const QString key =
+        QStringLiteral("%1/%2/%3").arg(static_cast<int>(kind)).arg(id).arg(std::lround(factor * 10000));
+    if (auto it = libraries.cache.constFind(key); it != libraries.cache.constEnd()) return it.value();
+
+    QImage source;
+    int sourceScale = 1;
+    for (std::size_t i = 0; i < kLibraryScales.size() && source.isNull(); ++i) {
+        if (libraries.paths[i].isEmpty() || kLibraryScales[i] + 1e-9 < factor) continue;
+        source = DecodeScaled(kind, id, kLibraryScales[i]);
+        sourceScale = kLibraryScales[i];
+    }
+    for (std::size_t i = kLibraryScales.size(); i-- > 0 && source.isNull();) {
+        if (libraries.paths[i].isEmpty()) continue;
+        source = DecodeScaled(kind, id, kLibraryScales[i]);
+        sourceScale = kLibraryScales[i];
+    }
+    if (source.isNull()) {
+        source = Decode(kind, id);
+        sourceScale = 1;
+    }
+    if (source.isNull()) return {};
+
+    const QSize designSize(source.width() / sourceScale, source.height() / sourceScale);
+    const QSize target(static_cast<int>(std::lround(designSize.width() * factor)),
+                       static_cast<int>(std::lround(designSize.height() * factor)));
+    if (target.width() > source.width() || target.height() > source.height()) ++libraries.enlargements;
+    QImage picture = target == source.size()
+                         ? source
+                         : source.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (premultiply) picture = PremultiplyArt(picture);
+    picture.setDevicePixelRatio(factor);
+
+    if (libraries.cacheBytes + picture.sizeInBytes() > kCacheBytes) {
+        libraries.cache.clear();
+        libraries.cacheBytes = 0;
+    }
+    libraries.cacheBytes += picture.sizeInBytes();
+    libraries.cache.insert(key, picture);
+    return picture;
 }
 
 }  // namespace
@@ -69,6 +188,7 @@ bool OpenArtLibrary(const QString& path, int* errorCode)
 
     State().open = true;
     State().path = absolute;
+    OpenScaledLibraries(absolute);
     if (errorCode) *errorCode = 0;
     return true;
 }
@@ -78,6 +198,7 @@ void CloseArtLibrary()
     LibraryState& state = State();
     if (!state.open) return;
     QResource::unregisterResource(state.path, kRoot);
+    CloseScaledLibraries();
     state.open = false;
     state.path.clear();
 }
@@ -173,13 +294,95 @@ QImage LoadArtJpg(int id)
     return Decode(ArtKind::Jpg, id);
 }
 
+QPixmap ScaledArtBitmap(int id)
+{
+    if (std::abs(ContentScale() - 1) < 1e-9) return LoadArtBitmap(id);
+    const QImage image = ScaledPicture(ArtKind::Bitmap, id, ContentScale());
+    if (image.isNull()) return {};
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(image.devicePixelRatio());
+    return pixmap;
+}
+
+QImage ScaledArtPng(int id)
+{
+    return ScaledPicture(ArtKind::Png, id, ContentScale());
+}
+
+QImage ScaledArtJpg(int id)
+{
+    return ScaledPicture(ArtKind::Jpg, id, ContentScale());
+}
+
+QImage ScaledArtPicture(ArtKind kind, int id, double factor)
+{
+    return ScaledPicture(kind, id, factor);
+}
+
+int ArtEnlargementCount()
+{
+    return Scaled().enlargements;
+}
+
+int ScaledArtLibraryCount()
+{
+    const auto& paths = Scaled().paths;
+    return static_cast<int>(
+        std::count_if(paths.begin(), paths.end(), [](const QString& p) { return !p.isEmpty(); }));
+}
+
+QSize DesignSize(const QImage& picture)
+{
+    return picture.deviceIndependentSize().toSize();
+}
+
+QSize DesignSize(const QPixmap& picture)
+{
+    return picture.deviceIndependentSize().toSize();
+}
+
+void DrawFrameRegion(QPainter& painter, const QImage& frame, const QRegion& region)
+{
+    const double ratio = frame.devicePixelRatio();
+    for (const QRect& r : region) {
+        if (ratio == 1) {
+            painter.drawImage(r.topLeft(), frame, r);
+        } else {
+            painter.drawImage(QRectF(r), frame,
+                              QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+        }
+    }
+}
+
+void DrawPicturePart(QPainter& painter, const QPoint& at, const QPixmap& picture, const QRect& source)
+{
+    const double ratio = picture.devicePixelRatio();
+    if (ratio == 1) {
+        painter.drawPixmap(at, picture, source);
+    } else {
+        painter.drawPixmap(
+            QRectF(QPointF(at), QSizeF(source.size())), picture,
+            QRectF(source.x() * ratio, source.y() * ratio, source.width() * ratio, source.height() * ratio));
+    }
+}
+
+QImage NewFrame(const QSize& designSize, QImage::Format format)
+{
+    const double factor = ContentScale();
+    if (std::abs(factor - 1) < 1e-9) return QImage(designSize, format);
+    QImage frame(static_cast<int>(std::lround(designSize.width() * factor)),
+                 static_cast<int>(std::lround(designSize.height() * factor)), format);
+    frame.setDevicePixelRatio(factor);
+    return frame;
+}
+
 void DrawArtPng(QPainter& painter, const QRect& dest, const QImage& picture, int opacity)
 {
     if (picture.isNull() || dest.isEmpty() || opacity <= 0) return;
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setOpacity(std::min(opacity, 255) / 255.0);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, dest.size() != picture.size());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, dest.size() != DesignSize(picture));
     painter.drawImage(dest, picture);
     painter.restore();
 }
@@ -190,7 +393,7 @@ void DrawArtCopy(QPainter& painter, const QRect& dest, const QImage& picture)
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setOpacity(1.0);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, dest.size() != picture.size());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, dest.size() != DesignSize(picture));
     painter.drawImage(dest, picture);
     painter.restore();
 }
@@ -201,7 +404,7 @@ void DrawArtCopy(QPainter& painter, const QRect& dest, const QPixmap& picture)
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setOpacity(1.0);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, dest.size() != picture.size());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, dest.size() != DesignSize(picture));
     painter.drawPixmap(dest, picture);
     painter.restore();
 }
@@ -212,6 +415,7 @@ void StartFrameFrom(QImage& frame, const QImage& base)
         frame = base.copy();
     } else {
         std::memcpy(frame.bits(), base.constBits(), static_cast<std::size_t>(frame.sizeInBytes()));
+        frame.setDevicePixelRatio(base.devicePixelRatio());
     }
 }
 

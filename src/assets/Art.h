@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
 #include <QString>
 #include <vector>
 
@@ -30,14 +31,45 @@ QImage LoadArtPng(int id);
 // Decoded, not premultiplied.
 QImage LoadArtJpg(int id);
 
+// Pictures for the design drawn at ContentScale() device pixels per design
+// pixel. The libraries drawn at 2 x and 3 x ("artpack@2x.dll",
+// "artpack@3x.dll" beside the plain one) are opened with it when they are
+// there. A picture comes from the smallest library at or above the factor
+// (the 3 x one above 3), reduced to the factor once and kept, with the factor
+// as its device pixel ratio: it is drawn at its design size and stays sharp.
+// At factor 1 these are the plain library's pictures, exactly.
+QPixmap ScaledArtBitmap(int id);
+QImage ScaledArtPng(int id);
+QImage ScaledArtJpg(int id);
+// How many scaled pictures had to be enlarged because no library was drawn
+// large enough (one missing, or a factor above 3), since the start.
+int ArtEnlargementCount();
+// How many of the 2 x and 3 x libraries are open.
+int ScaledArtLibraryCount();
+
+// A picture's size in design pixels, whatever its resolution.
+QSize DesignSize(const QImage& picture);
+QSize DesignSize(const QPixmap& picture);
+
+// A screen's back buffer of `designSize` design pixels at ContentScale().
+QImage NewFrame(const QSize& designSize, QImage::Format format);
+// Copies `region` (in design pixels) of a back buffer of any resolution to
+// the same place of the painter's device.
+void DrawFrameRegion(QPainter& painter, const QImage& frame, const QRegion& region);
+
+// Draws the part `source` (in design pixels) of `picture`, of any
+// resolution, at `at`.
+void DrawPicturePart(QPainter& painter, const QPoint& at, const QPixmap& picture, const QRect& source);
+
 // Premultiplied source-over of a "PNG" picture into `dest`, scaled when the
 // sizes differ, with an optional constant opacity 0..255.
 void DrawArtPng(QPainter& painter, const QRect& dest, const QImage& picture, int opacity = 255);
 // Plain (scaled when needed) copy of a "JPG" picture or a bitmap.
 void DrawArtCopy(QPainter& painter, const QRect& dest, const QImage& picture);
 void DrawArtCopy(QPainter& painter, const QRect& dest, const QPixmap& picture);
-// Makes `frame` a copy of `base`, reusing the frame's pixels when it already
-// has the base's size and format (a board's every frame starts so).
+// Makes `frame` a copy of `base` (with its resolution), reusing the frame's
+// pixels when it already has the base's size and format (a board's every
+// frame starts so).
 void StartFrameFrom(QImage& frame, const QImage& base);
 
 // The three kinds of picture, as stored in the library.
@@ -63,5 +95,9 @@ std::vector<ArtEntry> ListArtLibrary();
 // and R become value * A / 255 (integer division). Any other format is
 // converted to straight ARGB32 first; a null picture stays null.
 QImage PremultiplyArt(const QImage& straight);
+
+// A picture of any kind for the design drawn at `factor`, as ScaledArtPng
+// and its siblings make them.
+QImage ScaledArtPicture(ArtKind kind, int id, double factor);
 
 }  // namespace quizorb

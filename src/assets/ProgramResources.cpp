@@ -1,6 +1,11 @@
 #include "assets/ProgramResources.h"
 
+#include <QGuiApplication>
 #include <QPixmap>
+#include <QScreen>
+#include <cmath>
+
+#include "platform/ContentScale.h"
 
 // The resource file lives in a static library; referencing its initialiser
 // keeps the linker from dropping it. Q_INIT_RESOURCE must be used outside any
@@ -16,13 +21,26 @@ static void InitProgramResources()
 
 namespace quizorb {
 
+namespace {
+// The cursors' hot spot: the tip of the pointing finger, (6, 0).
+constexpr int kCursorHotX = 6;
+}  // namespace
+
 QCursor ProgramCursor(int id)
 {
     InitProgramResources();
     if (id != kCursorPoint && id != kCursorGrab && id != kCursorOpenHand) return QCursor(Qt::ArrowCursor);
     const QPixmap picture(QStringLiteral(":/program/cursor%1.png").arg(id));
     if (picture.isNull()) return QCursor(Qt::ArrowCursor);
-    return QCursor(picture, 6, 0);
+    const double factor = ContentScale();
+    if (std::abs(factor - 1) < 1e-9) return QCursor(picture, kCursorHotX, 0);
+    // In a scaled window the pointer grows with everything else.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double screenRatio = screen ? screen->devicePixelRatio() : 1;
+    const int pixels = static_cast<int>(std::lround(picture.width() * factor));
+    QPixmap scaled = picture.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(screenRatio);
+    return QCursor(scaled, static_cast<int>(std::lround(kCursorHotX * factor / screenRatio)), 0);
 }
 
 QIcon ProgramIcon()

@@ -8,7 +8,14 @@ const QImage& SpriteCache::Sprite(const SpriteKey& key, const QImage& base, cons
     auto it = sprites_.find(key);
     if (it != sprites_.end()) return it.value();
     if (sprites_.size() >= capacity_) sprites_.clear();
-    QImage sprite = base.copy(area);
+    // The base may be drawn at a higher resolution than its design size:
+    // the copy takes the same area in its pixels.
+    const double ratio = base.devicePixelRatio();
+    QImage sprite = ratio == 1 ? base.copy(area)
+                               : base.copy(QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio,
+                                                  area.height() * ratio)
+                                               .toAlignedRect());
+    sprite.setDevicePixelRatio(ratio);
     {
         QPainter p(&sprite);
         p.setRenderHints(hints);

@@ -6,6 +6,7 @@
 
 #include "assets/Art.h"
 #include "assets/ProgramResources.h"
+#include "platform/ContentScale.h"
 
 namespace quizorb {
 
@@ -22,6 +23,12 @@ void SkinButton::ApplySkin(int normal, int pressed, int hover, int disabled, int
     const QPixmap maskPicture = LoadArtBitmap(mask);
     ApplySkinPictures(LoadArtBitmap(normal), LoadArtBitmap(pressed), LoadArtBitmap(hover),
                       disabled != 0 ? LoadArtBitmap(disabled) : QPixmap(), maskPicture.toImage());
+    // Kept for drawing the same pictures at a scaled window's resolution.
+    pictureIds_ = {{normal_.cacheKey(), normal},
+                   {pressed_.cacheKey(), pressed},
+                   {hover_.cacheKey(), hover},
+                   {disabled_.cacheKey(), disabled != 0 ? disabled : normal}};
+    maskId_ = mask;
 }
 
 void SkinButton::ApplySkinPictures(const QPixmap& normal, const QPixmap& pressed, const QPixmap& hover,
@@ -33,6 +40,8 @@ void SkinButton::ApplySkinPictures(const QPixmap& normal, const QPixmap& pressed
     disabled_ = disabled.isNull() ? normal : disabled;
     mask_ = mask;
     cutOut_.clear();
+    pictureIds_.clear();
+    maskId_ = 0;
     shape_ = ShapeFromMask(mask);
     if (mask.isNull()) {
         clearMask();
@@ -95,20 +104,14 @@ void SkinButton::paintEvent(QPaintEvent* /*event*/)
 // there stays; grey mask pixels mix the two bit by bit.
 void SkinButton::DrawThroughMask(QPainter& painter, const QPixmap& picture) const
 {
+    if (painter.deviceTransform().type() > QTransform::TxTranslate) {
+        painter.drawPixmap(0, 0, ScaledLook(picture));
+        return;
+    }
     if (mask_.isNull()) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawPixmap(0, 0, picture);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        return;
-    }
-    if (painter.deviceTransform().type() > QTransform::TxTranslate) {
-        // Scaled (the window is fitted to a larger screen): the raster
-        // operations work on whole device pixels and cannot be scaled, so
-        // the picture is cut out by the mask once (black shows it, white
-        // hides it, grey lets it through in part) and drawn over.
-        auto cut = cutOut_.find(picture.cacheKey());
-        if (cut == cutOut_.end()) cut = cutOut_.insert(picture.cacheKey(), CutOut(picture, mask_));
-        painter.drawPixmap(0, 0, *cut);
         return;
     }
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
@@ -118,6 +121,33 @@ void SkinButton::DrawThroughMask(QPainter& painter, const QPixmap& picture) cons
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painter.drawPixmap(0, 0, picture);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// Scaled (the window is fitted to a larger screen), the picture is drawn at
+// the screen's resolution, and the raster operations, which work on whole
+// device pixels, give way to a picture cut out by the mask once (black shows
+// it, white hides it, grey lets it through in part) and drawn over.
+QPixmap SkinButton::ScaledLook(const QPixmap& picture) const
+{
+    const double factor = ContentScale();
+    if (factor != cutOutFactor_) {
+        cutOut_.clear();
+        cutOutFactor_ = factor;
+    }
+    if (auto cut = cutOut_.constFind(picture.cacheKey()); cut != cutOut_.constEnd()) return cut.value();
+    const int id = pictureIds_.value(picture.cacheKey(), 0);
+    QPixmap scaled = id != 0 ? ScaledArtBitmap(id) : picture;
+    if (scaled.isNull()) scaled = picture;
+    QPixmap look = scaled;
+    if (!mask_.isNull()) {
+        QImage mask = maskId_ != 0 ? ScaledArtBitmap(maskId_).toImage() : QImage();
+        if (mask.size() != scaled.size()) {
+            mask = mask_.convertToFormat(QImage::Format_RGB32)
+                       .scaled(scaled.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        look = CutOut(scaled, mask);
+    }
+    return cutOut_.insert(picture.cacheKey(), look).value();
 }
 
 QPixmap SkinButton::CutOut(const QPixmap& picture, const QImage& mask)

@@ -56,6 +56,7 @@ protected:
 private:
     // `picture` with `mask` as its transparency.
     static QPixmap CutOut(const QPixmap& picture, const QImage& mask);
+    QPixmap ScaledLook(const QPixmap& picture) const;
     void DrawThroughMask(QPainter& painter, const QPixmap& picture) const;
     void DrawText(QPainter& painter) const;
 
@@ -66,9 +67,14 @@ private:
     QPixmap disabled_;
     QImage mask_;
     QRegion shape_;
-    // The pictures cut out by the mask (see DrawThroughMask), by the
-    // picture's cache key.
+    // The library ids of the pictures set by ApplySkin, by the pictures'
+    // cache keys, and of the mask.
+    QHash<qint64, int> pictureIds_;
+    int maskId_ = 0;
+    // The pictures as drawn in a scaled window (see ScaledLook), by the
+    // plain pictures' cache keys, for the factor they were made for.
     mutable QHash<qint64, QPixmap> cutOut_;
+    mutable double cutOutFactor_ = 0;
     bool hovering_ = false;
     bool pressedByMouse_ = false;
     QColor textColour_;

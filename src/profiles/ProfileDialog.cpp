@@ -15,10 +15,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "history/HistoryCsv.h"
 #include "history/ProfileRules.h"
 #include "history/SqliteDb.h"
+#include "platform/ContentScale.h"
 #include "platform/MessageBox.h"
 #include "platform/ScaledDialog.h"
 #include "profiles/ProfilePictures.h"
@@ -63,7 +65,13 @@ QPixmap PicturePixmap(int index, int size)
 {
     const QImage image = ProfilePicture(index);
     if (image.isNull()) return {};
-    return QPixmap::fromImage(image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // At the screen's resolution when the dialog is shown scaled.
+    const double factor = ContentScale();
+    const int pixels = static_cast<int>(std::lround(size * factor));
+    QPixmap pixmap =
+        QPixmap::fromImage(image.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(factor);
+    return pixmap;
 }
 
 // The same picture whether the item is chosen or not (no tint).

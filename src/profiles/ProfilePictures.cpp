@@ -7,7 +7,7 @@ namespace quizorb {
 QImage ProfilePicture(int index)
 {
     if (index < 0 || index >= kProfilePictureCount) index = 0;
-    return LoadArtPng(kFirstProfilePicture + index);
+    return ScaledArtPng(kFirstProfilePicture + index);
 }
 
 }  // namespace quizorb

@@ -105,11 +105,11 @@ ProgressView::ProgressView(QWidget* parent, const QString& child, int picture,
       child_(child),
       summary_(SummaryOf(progress)),
       picture_(ProfilePicture(picture)),
-      background_(LoadArtBitmap(kArtProgressBackground))
+      background_(ScaledArtBitmap(kArtProgressBackground))
 {
     setObjectName(QStringLiteral("progressView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    resize(background_.isNull() ? QSize(982, 700) : background_.size());
+    resize(background_.isNull() ? QSize(982, 700) : DesignSize(background_));
     setStyleSheet(QStringLiteral(
         "QLabel#totals { color: #262f5a; font-family: 'DejaVu Sans'; font-size: 13px; background: white;"
         " border: 2px solid #262f5a; border-radius: 10px; }"
@@ -168,9 +168,9 @@ void ProgressView::paintEvent(QPaintEvent*)
     } else {
         p.drawPixmap(0, 0, background_);
         // A window a pixel larger than the picture shows no stray pixels.
-        p.fillRect(QRect(background_.width(), 0, width() - background_.width(), height()), kPlainBackground);
-        p.fillRect(QRect(0, background_.height(), width(), height() - background_.height()),
-                   kPlainBackground);
+        const QSize picture = DesignSize(background_);
+        p.fillRect(QRect(picture.width(), 0, width() - picture.width(), height()), kPlainBackground);
+        p.fillRect(QRect(0, picture.height(), width(), height() - picture.height()), kPlainBackground);
     }
     PaintNamePlate(p);
     PaintGridKey(p);

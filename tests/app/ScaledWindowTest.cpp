@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "app/ScaledWindow.h"
+#include "assets/Art.h"
 #include "controls/SkinButton.h"
 #include "games/cards24/CardGameScreen.h"
 #include "games/cards24/CardScreenTestSupport.h"
@@ -46,7 +47,6 @@ TEST(ScaledWindow, FitsTheDesignCentredAndFollowsAResize)
     EXPECT_EQ(shell.window->ContentRect(), QRect(21, 49, 981, 699));
     for (int id : {MainWindow::kMinimiseButton, MainWindow::kToggleButton, MainWindow::kCloseButton})
         EXPECT_TRUE(shell.window->CaptionButton(id)->isVisible()) << id;
-    shell.scaledWindow->grab().save(QStringLiteral("/tmp/scaled-menu.png"));
 }
 
 TEST(ScaledWindow, TheContentScaleIsOneAgainWhenTheScaledWindowGoes)
@@ -113,8 +113,26 @@ TEST(ScaledWindow, ACardDraggedAtFactorTwoLandsInItsPlace)
     EXPECT_FALSE(screen->Table().IsCarrying());
     EXPECT_EQ(screen->Table().ItemAt(to), card);
     EXPECT_EQ(screen->Table().ItemAt(from), kEmptyItem);
-    shell.window->grab().save(QStringLiteral("/tmp/scaled-cards.png"));
-    shell.scaledWindow->grab().save(QStringLiteral("/tmp/scaled-cards-view.png"));
+}
+
+// Every screen drawn in windows scaled by 1.5, 2 and 3 takes its pictures
+// from a library drawn at least that large: none is enlarged.
+TEST(ScaledWindow, NoPictureIsEnlargedAtFactorsUpToThree)
+{
+    for (const QSize window : {QSize(1536, 1152), QSize(2048, 1536), QSize(3072, 2304)}) {
+        ShellTestHarness shell(ShellTestHarness::Scaled{window});
+        ASSERT_EQ(ScaledArtLibraryCount(), 2) << "artpack@2x.dll and artpack@3x.dll beside artpack.dll";
+        const int before = ArtEnlargementCount();
+        shell.scaledWindow->grab();
+        for (int index :
+             {kExerciseIndex, kCards24Index, kEliminationIndex, kDrillIndex, kMissionIndex, kProgressIndex}) {
+            ModeScreen* screen = shell.Launch(index);
+            ASSERT_NE(screen, nullptr) << index;
+            shell.scaledWindow->grab();
+            shell.Back();
+        }
+        EXPECT_EQ(ArtEnlargementCount(), before) << "factor " << shell.scaledWindow->Factor();
+    }
 }
 
 }  // namespace

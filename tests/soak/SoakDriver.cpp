@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -213,8 +214,12 @@ std::FILE* OpenFramesFile()
 
 class SoakRun {
 public:
-    SoakRun(const SoakScreen& entry, std::uint32_t seed)
-        : entry_(entry), random_(seed), clock_(seed ^ kClockSeedMix), previousFolder_(QDir::currentPath())
+    SoakRun(const SoakScreen& entry, std::uint32_t seed, double scale)
+        : entry_(entry),
+          random_(seed),
+          clock_(seed ^ kClockSeedMix),
+          previousFolder_(QDir::currentPath()),
+          shell_(MakeShell(scale))
     {
         // The practice screens keep their settings in the working folder.
         QDir::setCurrent(QString::fromStdString(folder_.Path()));
@@ -374,7 +379,19 @@ private:
     int Below(int n) { return n <= 1 ? 0 : static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }
 
     ModeScreen* Screen() const { return shell_.window->ScreenSlot(entry_.index); }
-    QWindow* Handle() const { return shell_.window->windowHandle(); }
+    QWindow* Handle() const
+    {
+        return shell_.scaledWindow ? shell_.scaledWindow->windowHandle() : shell_.window->windowHandle();
+    }
+
+    // The main window at 1 x, or its design in a scaled window `scale`
+    // times as large.
+    static ShellTestHarness MakeShell(double scale)
+    {
+        if (scale == 1) return ShellTestHarness();
+        return ShellTestHarness(ShellTestHarness::Scaled{
+            QSize(static_cast<int>(std::lround(1024 * scale)), static_cast<int>(std::lround(768 * scale)))});
+    }
 
     // QUIZORB_SOAK_TRACE=1 prints every event as it is sent (for replays).
     void Note(std::string text)
@@ -478,6 +495,9 @@ private:
         timestamp_ += static_cast<ulong>(1 + Below(Below(3) == 0 ? 600 : 60));
         if (type == QEvent::MouseButtonPress) held_ |= button;
         if (type == QEvent::MouseButtonRelease) held_ &= ~Qt::MouseButtons(button);
+        // In a scaled window the point of the design lands where the window
+        // shows it.
+        if (shell_.scaledWindow) point = shell_.scaledWindow->mapFromScene(QPointF(point));
         qt_handleMouseEvent(handle, QPointF(point), QPointF(handle->mapToGlobal(point)), held_,
                             type == QEvent::MouseMove ? Qt::NoButton : button, type, Qt::NoModifier,
                             static_cast<int>(timestamp_));
@@ -725,9 +745,9 @@ DialogResult SoakDialogs::Show(QDialog& dialog)
 
 }  // namespace
 
-SoakOutcome RunSoak(const SoakScreen& screen, std::uint32_t seed, int events)
+SoakOutcome RunSoak(const SoakScreen& screen, std::uint32_t seed, int events, double scale)
 {
-    SoakRun run(screen, seed);
+    SoakRun run(screen, seed, scale);
     return run.Run(events);
 }
 

@@ -32,7 +32,9 @@ struct SoakOutcome {
     std::string failure;  // empty when every check held
 };
 
-// Runs `events` random events against `screen`, all drawn from `seed`.
-SoakOutcome RunSoak(const SoakScreen& screen, std::uint32_t seed, int events);
+// Runs `events` random events against `screen`, all drawn from `seed`, with
+// the main window's design shown at `scale` times its size (1: the main
+// window as its own window).
+SoakOutcome RunSoak(const SoakScreen& screen, std::uint32_t seed, int events, double scale = 1);
 
 }  // namespace quizorb::testing

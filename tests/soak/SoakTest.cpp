@@ -33,13 +33,14 @@ std::uint32_t SeedToUse(std::uint32_t fixed)
     return text && *text ? static_cast<std::uint32_t>(std::strtoul(text, nullptr, 10)) : fixed;
 }
 
-void Soak(const char* name, const char* testName, std::uint32_t fixedSeed, int fixedEvents = kDefaultEvents)
+void Soak(const char* name, const char* testName, std::uint32_t fixedSeed, int fixedEvents = kDefaultEvents,
+          double scale = 1)
 {
     const SoakScreen* screen = FindSoakScreen(name);
     ASSERT_NE(screen, nullptr) << name << " has no soak entry";
     const std::uint32_t seed = SeedToUse(fixedSeed);
     const int events = EventsToRun(fixedEvents);
-    const SoakOutcome outcome = RunSoak(*screen, seed, events);
+    const SoakOutcome outcome = RunSoak(*screen, seed, events, scale);
     std::printf("soak %s: seed %u, %d events, %d visits\n", name, seed, outcome.events, outcome.visits);
     EXPECT_EQ(outcome.failure, "") << "seed " << seed << "; replay with QUIZORB_SOAK_SEED=" << seed
                                    << " QUIZORB_SOAK_EVENTS=" << events << " --gtest_filter=Soak."
@@ -71,6 +72,13 @@ TEST(Soak, Drill)
 TEST(Soak, Progress)
 {
     Soak("progress", "Progress", 1506);
+}
+// The 24-point game (card drags, double clicks, the drag window) in a window
+// scaled to twice the design's size: every event goes through the scaled
+// window's mapping.
+TEST(Soak, Cards24AtTwiceTheSize)
+{
+    Soak("24-point", "Cards24AtTwiceTheSize", 1507, kDefaultEvents, 2.0);
 }
 
 std::string FileText(const std::string& path)

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "assets/Art.h"
 #include "assets/ArtIds.h"
 #include "assets/CardLibrary.h"
 #include "assets/ProgramResources.h"
@@ -136,7 +137,7 @@ void CardGameScreen::paintEvent(QPaintEvent* event)
     // The frame is opaque everywhere: copying it is the same as drawing it
     // over what was there, and much cheaper.
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& r : event->region()) p.drawImage(r.topLeft(), image_, r);
+    DrawFrameRegion(p, image_, event->region());
 }
 
 // --- Game steps ---------------------------------------------------------------

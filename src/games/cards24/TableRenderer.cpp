@@ -27,7 +27,7 @@ constexpr int kPanelValueGap = 6;
 
 QImage LoadBitmapImage(int id, QSize fallback, QColor fill)
 {
-    QImage image = LoadArtBitmap(id).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage image = ScaledArtBitmap(id).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
         image = QImage(fallback, QImage::Format_ARGB32_Premultiplied);
         image.fill(fill);
@@ -60,10 +60,10 @@ TableRenderer::TableRenderer(const CardTableLayout& layout)
       background_(LoadBitmapImage(kTableBackground, kFallbackSize, QColor(0x2e, 0x8b, 0x57))),
       dragSurface_(LoadBitmapImage(kDragSurface, QSize(layout.CardWidth(), layout.CardHeight()),
                                    QColor(0x2e, 0x8b, 0x57))),
-      bigRight_(LoadArtPng(kBigRightMark)),
-      bigWrong_(LoadArtPng(kBigWrongMark)),
-      smallRight_(LoadArtPng(kSmallRightMark)),
-      smallWrong_(LoadArtPng(kSmallWrongMark)),
+      bigRight_(ScaledArtPng(kBigRightMark)),
+      bigWrong_(ScaledArtPng(kBigWrongMark)),
+      smallRight_(ScaledArtPng(kSmallRightMark)),
+      smallWrong_(ScaledArtPng(kSmallWrongMark)),
       arial10_(ProgramFont(QStringLiteral("Arial"), 10)),
       times12_(ProgramFont(QStringLiteral("Times New Roman"), 12)),
       arial16_(ProgramFont(QStringLiteral("Arial"), 16)),
@@ -95,7 +95,7 @@ void TableRenderer::Render(QImage& image, const CardTable& table, const TableFra
         const bool right = table.Question(current).status == QuestionStatus::Right;
         const QImage& mark = right ? bigRight_ : bigWrong_;
         const QPoint at = right ? CardTableLayout::BigRightMark() : CardTableLayout::BigWrongMark();
-        if (!mark.isNull()) DrawArtPng(p, QRect(at, mark.size()), mark);
+        if (!mark.isNull()) DrawArtPng(p, QRect(at, DesignSize(mark)), mark);
     }
 
     DrawCards(p, table, frame);
@@ -218,7 +218,7 @@ void TableRenderer::DrawList(QPainter& p, const CardTable& table) const
         const QuestionStatus status = table.Question(q).status;
         if (status == QuestionStatus::Unanswered) continue;
         const QImage& mark = status == QuestionStatus::Right ? smallRight_ : smallWrong_;
-        if (!mark.isNull()) DrawArtPng(p, QRect(layout_.SmallMark(q), mark.size()), mark);
+        if (!mark.isNull()) DrawArtPng(p, QRect(layout_.SmallMark(q), DesignSize(mark)), mark);
     }
 
     HollowRoundedRect(p, layout_.SolutionArea());

@@ -53,8 +53,8 @@ QString Shown(const std::u16string& text)
 }  // namespace
 
 BoardRenderer::BoardRenderer()
-    : leftPointer_(LoadArtPng(kLeftHintPointer)),
-      rightPointer_(LoadArtPng(kRightHintPointer)),
+    : leftPointer_(ScaledArtPng(kLeftHintPointer)),
+      rightPointer_(ScaledArtPng(kRightHintPointer)),
       squareFont_(ProgramFont(QStringLiteral("Lucida Handwriting"), 39)),
       panelFont_(ProgramFont(QStringLiteral("Arial"), 13)),
       expressionFont_(ProgramFont(QStringLiteral("Lucida Handwriting"), 17)),
@@ -64,8 +64,9 @@ BoardRenderer::BoardRenderer()
     // runs of spaces, which needs whole-pixel advances as on the screens
     // those texts were laid out for (a space of 5 pixels at this size).
     panelFont_.setHintingPreference(QFont::PreferFullHinting);
-    background_ =
-        LoadArtBitmap(kEliminationBackground).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    background_ = ScaledArtBitmap(kEliminationBackground)
+                      .toImage()
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (background_.isNull()) {
         background_ = QImage(kFallbackSize, QImage::Format_ARGB32_Premultiplied);
         background_.fill(QColor(0xf0, 0xe8, 0xd0));
@@ -107,7 +108,7 @@ const QImage& BoardRenderer::Base(const EqualBoard& board)
 void BoardRenderer::DrawPicture(QPainter& p, int number, bool veiled)
 {
     QImage& picture = pictures_[static_cast<std::size_t>(number)];
-    if (picture.isNull()) picture = LoadArtJpg(kFirstBoardPicture + number);
+    if (picture.isNull()) picture = ScaledArtJpg(kFirstBoardPicture + number);
     if (picture.isNull()) return;
     // Veiled while digit squares remain, shown whole once the board is won.
     p.save();
@@ -140,11 +141,11 @@ void BoardRenderer::DrawSquares(QPainter& p, const EqualBoard& board)
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     if (!board.HintShowing()) return;
     if (lastLeft >= 0 && !leftPointer_.isNull()) {
-        DrawArtPng(p, QRect(HintPointerCorner(lastLeft), leftPointer_.size()), leftPointer_,
+        DrawArtPng(p, QRect(HintPointerCorner(lastLeft), DesignSize(leftPointer_)), leftPointer_,
                    kHintPointerOpacity);
     }
     if (lastRight >= 0 && !rightPointer_.isNull()) {
-        DrawArtPng(p, QRect(HintPointerCorner(lastRight), rightPointer_.size()), rightPointer_,
+        DrawArtPng(p, QRect(HintPointerCorner(lastRight), DesignSize(rightPointer_)), rightPointer_,
                    kHintPointerOpacity);
     }
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "assets/Art.h"
 #include "assets/ArtIds.h"
 #include "assets/ProgramResources.h"
 #include "assets/Sound.h"
@@ -102,7 +103,7 @@ void EliminationScreen::paintEvent(QPaintEvent* event)
     // The frame is opaque everywhere: copying it is the same as drawing it
     // over what was there, and much cheaper.
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& r : event->region()) p.drawImage(r.topLeft(), image_, r);
+    DrawFrameRegion(p, image_, event->region());
 }
 
 // --- Game steps ---------------------------------------------------------------

@@ -66,7 +66,7 @@ QRegion MissionRedrawRegion(QStringView request)
 }
 
 MissionRenderer::MissionRenderer()
-    : background_(LoadArtBitmap(kArtMissionBackground)
+    : background_(ScaledArtBitmap(kArtMissionBackground)
                       .toImage()
                       .convertToFormat(QImage::Format_ARGB32_Premultiplied)),
       digitFont_(ProgramFont(QStringLiteral("Lucida Handwriting"), 40)),

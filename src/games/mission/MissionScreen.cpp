@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <chrono>
 
+#include "assets/Art.h"
 #include "assets/ArtIds.h"
 #include "assets/Sound.h"
 #include "controls/SkinButton.h"
@@ -105,7 +106,7 @@ void MissionScreen::paintEvent(QPaintEvent* event)
     // The frame is opaque everywhere: copying it is the same as drawing it
     // over what was there, and much cheaper.
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& r : event->region()) p.drawImage(r.topLeft(), image_, r);
+    DrawFrameRegion(p, image_, event->region());
 }
 
 bool MissionScreen::Wait(int ms)

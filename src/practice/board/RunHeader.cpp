@@ -58,7 +58,7 @@ void DrawScore(QPainter& painter, const QRect& area, int scorePercent, const QIm
     painter.setPen(kScoreRed);
     painter.setFont(ProgramFont(QStringLiteral("bradley Hand ITC"), kScorePoints));
     painter.drawText(area, kSingleLineTopLeft, ToQString(ScoreText(scorePercent)));
-    if (!picture.isNull()) DrawArtPng(painter, QRect(pictureAt, picture.size()), picture);
+    if (!picture.isNull()) DrawArtPng(painter, QRect(pictureAt, DesignSize(picture)), picture);
     painter.restore();
 }
 

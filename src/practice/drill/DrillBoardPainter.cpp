@@ -41,7 +41,9 @@ QRect CellRect(const WorksheetCell& cell)
 
 QImage Background()
 {
-    return LoadArtBitmap(kArtDrillBackground).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return ScaledArtBitmap(kArtDrillBackground)
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 char16_t At(std::u16string_view text, std::size_t index)
@@ -53,8 +55,8 @@ char16_t At(std::u16string_view text, std::size_t index)
 
 DrillBoardPainter::DrillBoardPainter()
     : background_(Background()),
-      bracket_(LoadArtPng(kArtDivisionBracket)),
-      scorePicture_(LoadArtPng(kArtScoreSwoosh))
+      bracket_(ScaledArtPng(kArtDivisionBracket)),
+      scorePicture_(ScaledArtPng(kArtScoreSwoosh))
 {
 }
 
@@ -95,7 +97,7 @@ void DrillBoardPainter::PaintWorksheet(QPainter& painter, const DrillBoardView& 
                 if (!bracket_.isNull()) {
                     DrawArtPng(painter,
                                QRect(QPoint(cell.left + kBracketOffsetX, cell.top + kBracketOffsetY),
-                                     bracket_.size()),
+                                     DesignSize(bracket_)),
                                bracket_);
                 }
                 continue;

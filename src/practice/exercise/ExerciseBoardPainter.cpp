@@ -37,7 +37,7 @@ QRect ToQRect(const BoardRect& rect)
 
 QImage Background()
 {
-    return LoadArtBitmap(kArtExerciseBackground)
+    return ScaledArtBitmap(kArtExerciseBackground)
         .toImage()
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
@@ -45,7 +45,7 @@ QImage Background()
 }  // namespace
 
 ExerciseBoardPainter::ExerciseBoardPainter()
-    : background_(Background()), scorePicture_(LoadArtPng(kArtScoreSwoosh))
+    : background_(Background()), scorePicture_(ScaledArtPng(kArtScoreSwoosh))
 {
 }
 
