@@ -6,6 +6,12 @@
 // 4 ms, a partial repaint under 1 ms, a slide step under 3 ms (medians).
 //
 //   bench_render --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//
+// With --scaled-window=WxH the main window's design is shown in a scaled
+// window of W x H device pixels (2048x1536: twice the design's size) and
+// every whole frame and slide step also paints that window's whole view, as
+// the screen shows it; partial repaints are left out there. Targets at 2 x:
+// a whole frame under 8 ms, a slide step under 6 ms (medians).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +19,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +43,16 @@ namespace {
 using testing::ShellTestHarness;
 
 ShellTestHarness* g_shell = nullptr;
+
+// In a scaled window, what the screen shows is the view drawn again.
+void PaintScaledView()
+{
+    if (g_shell->scaledWindow) g_shell->scaledWindow->viewport()->repaint();
+}
+bool Scaled()
+{
+    return g_shell->scaledWindow != nullptr;
+}
 
 template <typename Screen>
 Screen* Open(int index)
@@ -96,7 +113,10 @@ Screen* PracticeMidGame(int index, int settingsTimer)
 
 void Frame(benchmark::State& state, const std::function<void()>& draw)
 {
-    for (auto _ : state) draw();
+    for (auto _ : state) {
+        draw();
+        PaintScaledView();
+    }
 }
 
 // The slide out of the open screen and back in, timed per step.
@@ -122,6 +142,7 @@ void RegisterCards()
         Frame(state, [screen] { screen->Render(kRedrawEverything); });
     });
     for (const char16_t* request : {kRedrawPanel, kRedrawHome, kRedrawHelp, kRedrawCards, kRedrawTable}) {
+        if (Scaled()) break;
         const std::string name = "Cards24/Partial/" + QString::fromUtf16(request).toStdString();
         benchmark::RegisterBenchmark(name.c_str(), [request](benchmark::State& state) {
             CardGameScreen* screen = CardsMidGame();
@@ -145,6 +166,7 @@ void RegisterElimination()
     });
     for (RedrawRequest request :
          {kRedrawAdded, kRedrawLeftSide, kRedrawRightSide, kRedrawClock, kRedrawBoardHelp}) {
+        if (Scaled()) break;
         const std::string name = "Elimination/Partial/" + std::string(request.begin(), request.end());
         benchmark::RegisterBenchmark(name.c_str(), [request](benchmark::State& state) {
             EliminationScreen* screen = EliminationMidGame();
@@ -168,6 +190,7 @@ void RegisterMission()
     });
     for (const char16_t* request : {kMissionRedrawBoard, kMissionRedrawStatus, kMissionRedrawRise,
                                     kMissionRedrawMessage, kMissionRedrawScroll}) {
+        if (Scaled()) break;
         const std::string name = "Mission/Partial/" + QString::fromUtf16(request).toStdString();
         benchmark::RegisterBenchmark(name.c_str(), [request](benchmark::State& state) {
             MissionScreen* screen = MissionMidGame();
@@ -208,15 +231,16 @@ void RegisterDrill()
             screen->repaint();
         });
     });
-    benchmark::RegisterBenchmark("Drill/Partial/Header", [draw](benchmark::State& state) {
-        DrillScreen* screen = PracticeMidGame<DrillScreen>(kDrillIndex, DrillScreen::kSettingsTimer);
-        QImage surface = screen->Surface();
-        const QRect header(QPoint(kHeaderLeft, kHeaderTop), QPoint(kHeaderRight - 1, kHeaderBottom - 1));
-        Frame(state, [&] {
-            draw(screen, surface);
-            screen->repaint(header);
+    if (!Scaled())
+        benchmark::RegisterBenchmark("Drill/Partial/Header", [draw](benchmark::State& state) {
+            DrillScreen* screen = PracticeMidGame<DrillScreen>(kDrillIndex, DrillScreen::kSettingsTimer);
+            QImage surface = screen->Surface();
+            const QRect header(QPoint(kHeaderLeft, kHeaderTop), QPoint(kHeaderRight - 1, kHeaderBottom - 1));
+            Frame(state, [&] {
+                draw(screen, surface);
+                screen->repaint(header);
+            });
         });
-    });
     benchmark::RegisterBenchmark("Drill/SlideStep",
                                  [](benchmark::State& state) {
                                      PracticeMidGame<DrillScreen>(kDrillIndex, DrillScreen::kSettingsTimer);
@@ -249,6 +273,7 @@ void RegisterExercise()
         });
     });
     for (const QRect& area : {kExerciseHeaderArea, kExerciseBoardArea}) {
+        if (Scaled()) break;
         const std::string name =
             area == kExerciseHeaderArea ? "Exercise/Partial/Header" : "Exercise/Partial/Board";
         benchmark::RegisterBenchmark(name.c_str(), [draw, area](benchmark::State& state) {
@@ -302,7 +327,26 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     // The picture library, sounds and settings files of the runtime folder.
     QDir::setCurrent(QStringLiteral(QUIZORB_RUNTIME_DIR));
-    auto shell = std::make_unique<quizorb::testing::ShellTestHarness>();
+    // --scaled-window=WxH: the design in a scaled window of that size.
+    QSize scaledWindow;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (!arg.startsWith(QLatin1String("--scaled-window="))) continue;
+        const QStringList size = arg.mid(16).split(QLatin1Char('x'));
+        if (size.size() == 2) scaledWindow = QSize(size[0].toInt(), size[1].toInt());
+        for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+        --argc;
+        break;
+    }
+    auto shell = scaledWindow.isValid() ? std::make_unique<quizorb::testing::ShellTestHarness>(
+                                              quizorb::testing::ShellTestHarness::Scaled{scaledWindow})
+                                        : std::make_unique<quizorb::testing::ShellTestHarness>();
+    if (shell->scaledWindow) {
+        std::fprintf(stderr, "scaled window %dx%d, factor %g\n", shell->scaledWindow->width(),
+                     shell->scaledWindow->height(), shell->scaledWindow->Factor());
+    }
+    // Slides paint the scaled view at every step, as the real waits do.
+    shell->pacer.onWait = [](int) { quizorb::PaintScaledView(); };
     // The practice screens keep their settings in the working folder.
     QTemporaryDir scratch;
     QDir::setCurrent(scratch.path());

@@ -130,6 +130,11 @@ void MainMenu::FocusFirstButton()
     if (SkinButton* first = Button(kExerciseIndex)) first->setFocus();
 }
 
+std::vector<int> MainMenu::FirstPictures()
+{
+    return {kBackgroundPicture, PreviewPicture(0)};
+}
+
 void MainMenu::SetHoverIndex(int index)
 {
     if (index == hoverIndex_ || !FindButton(index)) return;

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <map>
+#include <vector>
 
 #include "platform/WindowTimers.h"
 
@@ -27,6 +28,9 @@ public:
     static int IndexOfControl(int controlId);
     // The preview picture id of a menu index.
     static int PreviewPicture(int index);
+    // The large pictures the menu shows when it first appears (its
+    // background and first preview).
+    static std::vector<int> FirstPictures();
 
     int HoverIndex() const { return hoverIndex_; }
     // Makes `index` the hovered button, refreshing the preview if it changed.

@@ -257,7 +257,13 @@ void MainWindow::BuildBackground()
         }
     } else {
         background_ = ScaledArtBitmap(kTilePicture);
-        if (!background_.isNull()) {
+        if (!background_.isNull() && factor != 1) {
+            // One seamless pattern at the buffer's resolution, as the
+            // scaled window continues it in its margins (a tile of a
+            // fractional number of device pixels cannot be placed tile by
+            // tile without gaps).
+            painter.drawTiledPixmap(QRect(QPoint(0, 0), client), background_);
+        } else if (!background_.isNull()) {
             for (int x = 0; x <= client.width(); x += kTileSize) {
                 for (int y = 0; y <= client.height(); y += kTileSize) {
                     DrawPicturePart(painter, QPoint(x, y), background_, QRect(0, 0, kTileSize, kTileSize));

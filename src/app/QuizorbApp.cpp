@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/BuiltInScreens.h"
+#include "app/MainMenu.h"
 #include "app/MainWindow.h"
 #include "app/ScaledWindow.h"
 #include "app/ShellLayout.h"
@@ -106,7 +107,13 @@ int QuizorbApp::Run(const StartupOptions& options)
     PreloadWavs(QStringLiteral(".\\wav"));
 
     std::unique_ptr<ScaledWindow> scaledWindow;
-    if (scaled) scaledWindow = std::make_unique<ScaledWindow>(*window);
+    if (scaled) {
+        // The menu's large pictures are made on the other cores while the
+        // windows are built.
+        PrefetchScaledArt(ArtKind::Bitmap, MainMenu::FirstPictures(),
+                          FullScreenScale(devicePixels.width(), devicePixels.height()).factor);
+        scaledWindow = std::make_unique<ScaledWindow>(*window);
+    }
     FirstFrameExit firstFrame(window.get());
     if (options.exitAfterFirstFrame) window->installEventFilter(&firstFrame);
     window->RunModal();

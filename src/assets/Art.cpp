@@ -11,9 +11,12 @@
 #include <QResource>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <future>
+#include <mutex>
 
 #include "platform/ContentScale.h"
 
@@ -43,11 +46,19 @@ constexpr std::array<int, 2> kLibraryScales = {2, 3};
 
 struct ScaledLibraries {
     std::array<QString, 2> paths;  // registered files, empty when absent
+    // Guards the cache and the pictures in preparation: prefetched pictures
+    // are made on worker threads.
+    std::mutex mutex;
     // Scaled pictures made so far, by kind, id and factor; dropped as a
     // whole when they grow past kCacheBytes.
     QHash<QString, QImage> cache;
     qint64 cacheBytes = 0;
-    int enlargements = 0;
+    // Bitmaps as pixmaps, by the same keys (kept as pixmaps, so that each
+    // use shares one copy of the pixels).
+    QHash<QString, QPixmap> pixmaps;
+    // Pictures being made on worker threads, by the same keys.
+    QHash<QString, std::shared_future<QImage>> preparing;
+    std::atomic<int> enlargements = 0;
 };
 constexpr qint64 kCacheBytes = 160LL * 1024 * 1024;
 
@@ -103,38 +114,45 @@ void OpenScaledLibraries(const QString& plainPath)
 void CloseScaledLibraries()
 {
     ScaledLibraries& libraries = Scaled();
+    // No worker may still be reading a library.
+    QList<std::shared_future<QImage>> preparing;
+    {
+        const std::lock_guard lock(libraries.mutex);
+        preparing = libraries.preparing.values();
+        libraries.preparing.clear();
+    }
+    for (const std::shared_future<QImage>& picture : preparing) picture.wait();
     for (std::size_t i = 0; i < kLibraryScales.size(); ++i) {
         if (!libraries.paths[i].isEmpty())
             QResource::unregisterResource(libraries.paths[i], ScaledRoot(kLibraryScales[i]));
         libraries.paths[i].clear();
     }
     libraries.cache.clear();
+    libraries.pixmaps.clear();
     libraries.cacheBytes = 0;
+}
+
+QString CacheKey(ArtKind kind, int id, double factor)
+{
+    return QStringLiteral("%1/%2/%3").arg(static_cast<int>(kind)).arg(id).arg(std::lround(factor * 10000));
 }
 
 // One picture for the design drawn at `factor`: from the smallest library at
 // or above the factor, reduced to it (or, without such a library, the
 // largest one there is, enlarged), with the factor as its device pixel
 // ratio. Pictures of the "PNG" kind are premultiplied after the reduction.
-QImage ScaledPicture(ArtKind kind, int id, double factor)
+// Safe on any thread.
+QImage MakeScaledPicture(ArtKind kind, int id, double factor, const std::array<QString, 2>& paths)
 {
-    const bool premultiply = kind == ArtKind::Png;
-    if (std::abs(factor - 1) < 1e-9) return premultiply ? PremultiplyArt(Decode(kind, id)) : Decode(kind, id);
-
-    ScaledLibraries& libraries = Scaled();
-    const QString key =
-        QStringLiteral("%1/%2/%3").arg(static_cast<int>(kind)).arg(id).arg(std::lround(factor * 10000));
-    if (auto it = libraries.cache.constFind(key); it != libraries.cache.constEnd()) return it.value();
-
     QImage source;
     int sourceScale = 1;
     for (std::size_t i = 0; i < kLibraryScales.size() && source.isNull(); ++i) {
-        if (libraries.paths[i].isEmpty() || kLibraryScales[i] + 1e-9 < factor) continue;
+        if (paths[i].isEmpty() || kLibraryScales[i] + 1e-9 < factor) continue;
         source = DecodeScaled(kind, id, kLibraryScales[i]);
         sourceScale = kLibraryScales[i];
     }
     for (std::size_t i = kLibraryScales.size(); i-- > 0 && source.isNull();) {
-        if (libraries.paths[i].isEmpty()) continue;
+        if (paths[i].isEmpty()) continue;
         source = DecodeScaled(kind, id, kLibraryScales[i]);
         sourceScale = kLibraryScales[i];
     }
@@ -147,20 +165,54 @@ QImage ScaledPicture(ArtKind kind, int id, double factor)
     const QSize designSize(source.width() / sourceScale, source.height() / sourceScale);
     const QSize target(static_cast<int>(std::lround(designSize.width() * factor)),
                        static_cast<int>(std::lround(designSize.height() * factor)));
-    if (target.width() > source.width() || target.height() > source.height()) ++libraries.enlargements;
+    if (target.width() > source.width() || target.height() > source.height()) ++Scaled().enlargements;
     QImage picture = target == source.size()
                          ? source
                          : source.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (premultiply) picture = PremultiplyArt(picture);
+    if (kind == ArtKind::Png) picture = PremultiplyArt(picture);
     picture.setDevicePixelRatio(factor);
+    return picture;
+}
 
+// Keeps a made picture; the caller holds the lock.
+void KeepPicture(ScaledLibraries& libraries, const QString& key, const QImage& picture)
+{
     if (libraries.cacheBytes + picture.sizeInBytes() > kCacheBytes) {
         libraries.cache.clear();
+        libraries.pixmaps.clear();
         libraries.cacheBytes = 0;
     }
     libraries.cacheBytes += picture.sizeInBytes();
     libraries.cache.insert(key, picture);
+}
+
+// The picture made for `key`, or made now (waiting for a worker that is
+// making it); with `keep`, it is also kept in the cache.
+QImage TakeScaledPicture(ArtKind kind, int id, double factor, bool keep)
+{
+    ScaledLibraries& libraries = Scaled();
+    const QString key = CacheKey(kind, id, factor);
+    std::shared_future<QImage> preparing;
+    std::array<QString, 2> paths;
+    {
+        const std::lock_guard lock(libraries.mutex);
+        if (auto it = libraries.cache.constFind(key); it != libraries.cache.constEnd()) return it.value();
+        preparing = libraries.preparing.value(key);
+        paths = libraries.paths;
+    }
+    QImage picture = preparing.valid() ? preparing.get() : MakeScaledPicture(kind, id, factor, paths);
+    const std::lock_guard lock(libraries.mutex);
+    libraries.preparing.remove(key);
+    if (keep) KeepPicture(libraries, key, picture);
     return picture;
+}
+
+QImage ScaledPicture(ArtKind kind, int id, double factor)
+{
+    if (std::abs(factor - 1) < 1e-9) {
+        return kind == ArtKind::Png ? PremultiplyArt(Decode(kind, id)) : Decode(kind, id);
+    }
+    return TakeScaledPicture(kind, id, factor, true);
 }
 
 }  // namespace
@@ -297,10 +349,26 @@ QImage LoadArtJpg(int id)
 QPixmap ScaledArtBitmap(int id)
 {
     if (std::abs(ContentScale() - 1) < 1e-9) return LoadArtBitmap(id);
-    const QImage image = ScaledPicture(ArtKind::Bitmap, id, ContentScale());
+    const double factor = ContentScale();
+    ScaledLibraries& libraries = Scaled();
+    const QString key = CacheKey(ArtKind::Bitmap, id, factor);
+    {
+        const std::lock_guard lock(libraries.mutex);
+        if (auto it = libraries.pixmaps.constFind(key); it != libraries.pixmaps.constEnd()) return it.value();
+    }
+    QImage image = TakeScaledPicture(ArtKind::Bitmap, id, factor, false);
     if (image.isNull()) return {};
-    QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setDevicePixelRatio(image.devicePixelRatio());
+    const qint64 bytes = image.sizeInBytes();
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(factor);
+    const std::lock_guard lock(libraries.mutex);
+    if (libraries.cacheBytes + bytes > kCacheBytes) {
+        libraries.cache.clear();
+        libraries.pixmaps.clear();
+        libraries.cacheBytes = 0;
+    }
+    libraries.cacheBytes += bytes;
+    libraries.pixmaps.insert(key, pixmap);
     return pixmap;
 }
 
@@ -317,6 +385,20 @@ QImage ScaledArtJpg(int id)
 QImage ScaledArtPicture(ArtKind kind, int id, double factor)
 {
     return ScaledPicture(kind, id, factor);
+}
+
+void PrefetchScaledArt(ArtKind kind, const std::vector<int>& ids, double factor)
+{
+    if (std::abs(factor - 1) < 1e-9) return;
+    ScaledLibraries& libraries = Scaled();
+    const std::lock_guard lock(libraries.mutex);
+    for (int id : ids) {
+        const QString key = CacheKey(kind, id, factor);
+        if (libraries.cache.contains(key) || libraries.preparing.contains(key)) continue;
+        libraries.preparing.insert(
+            key,
+            std::async(std::launch::async, MakeScaledPicture, kind, id, factor, libraries.paths).share());
+    }
 }
 
 int ArtEnlargementCount()

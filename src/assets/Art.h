@@ -100,4 +100,9 @@ QImage PremultiplyArt(const QImage& straight);
 // and its siblings make them.
 QImage ScaledArtPicture(ArtKind kind, int id, double factor);
 
+// Starts making the pictures `ids` of `kind` for `factor` on worker threads,
+// so that the first frame of a scaled window does not wait for each large
+// picture in turn; asking for one of them later waits for it if need be.
+void PrefetchScaledArt(ArtKind kind, const std::vector<int>& ids, double factor);
+
 }  // namespace quizorb

@@ -83,6 +83,12 @@ int ExecScaled(QDialog& dialog)
 
     QWidget* parent = dialog.parentWidget();
     const Qt::WindowFlags flags = dialog.windowFlags();
+    // A dialog whose parent is drawn in a scaled view has been taken into
+    // that view's scene as a window of its own: it leaves it for its frame.
+    if (QGraphicsProxyWidget* embedded = dialog.graphicsProxyWidget()) {
+        embedded->setWidget(nullptr);
+        delete embedded;
+    }
     // Embedded as a plain frameless widget: the frame window carries the
     // title and the border.
     dialog.setParent(nullptr, Qt::Widget | Qt::FramelessWindowHint);
