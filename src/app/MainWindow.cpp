@@ -247,27 +247,26 @@ void MainWindow::BuildBackground()
                                       : QSize(static_cast<int>(std::lround(client.width() * factor)),
                                               static_cast<int>(std::lround(client.height() * factor))));
     backBuffer_.setDevicePixelRatio(factor);
-    backBuffer_.fill(Qt::black);
+    const bool windowed = std::abs(mode) == kWindowed;
+    background_ = ScaledArtBitmap(windowed ? kTitleStripPicture : kTilePicture);
+    // A scaled full-screen buffer is covered whole by the pattern below.
+    const bool tiledWhole = factor != 1 && !windowed && !background_.isNull();
+    if (!tiledWhole) backBuffer_.fill(Qt::black);
     QPainter painter(&backBuffer_);
-    if (std::abs(mode) == kWindowed) {
-        background_ = ScaledArtBitmap(kTitleStripPicture);
+    if (windowed) {
         if (!background_.isNull()) {
             DrawPicturePart(painter, QPoint(0, 0), background_,
                             QRect(0, 0, kWindowedWidth, kTitleStripHeight));
         }
-    } else {
-        background_ = ScaledArtBitmap(kTilePicture);
-        if (!background_.isNull() && factor != 1) {
-            // One seamless pattern at the buffer's resolution, as the
-            // scaled window continues it in its margins (a tile of a
-            // fractional number of device pixels cannot be placed tile by
-            // tile without gaps).
-            painter.drawTiledPixmap(QRect(QPoint(0, 0), client), background_);
-        } else if (!background_.isNull()) {
-            for (int x = 0; x <= client.width(); x += kTileSize) {
-                for (int y = 0; y <= client.height(); y += kTileSize) {
-                    DrawPicturePart(painter, QPoint(x, y), background_, QRect(0, 0, kTileSize, kTileSize));
-                }
+    } else if (tiledWhole) {
+        // One seamless pattern at the buffer's resolution, as the scaled
+        // window continues it in its margins (a tile of a fractional number
+        // of device pixels cannot be placed tile by tile without gaps).
+        painter.drawTiledPixmap(QRect(QPoint(0, 0), client), background_);
+    } else if (!background_.isNull()) {
+        for (int x = 0; x <= client.width(); x += kTileSize) {
+            for (int y = 0; y <= client.height(); y += kTileSize) {
+                DrawPicturePart(painter, QPoint(x, y), background_, QRect(0, 0, kTileSize, kTileSize));
             }
         }
     }

@@ -103,17 +103,18 @@ int QuizorbApp::Run(const StartupOptions& options)
         return 0;
     }
 
+    // The menu's large pictures are made on the other cores while the
+    // sounds are read and the windows are built.
+    if (scaled) {
+        PrefetchScaledArt(ArtKind::Bitmap, MainMenu::FirstPictures(),
+                          FullScreenScale(devicePixels.width(), devicePixels.height()).factor);
+    }
+
     // The first sound of a slide should not wait for its file.
     PreloadWavs(QStringLiteral(".\\wav"));
 
     std::unique_ptr<ScaledWindow> scaledWindow;
-    if (scaled) {
-        // The menu's large pictures are made on the other cores while the
-        // windows are built.
-        PrefetchScaledArt(ArtKind::Bitmap, MainMenu::FirstPictures(),
-                          FullScreenScale(devicePixels.width(), devicePixels.height()).factor);
-        scaledWindow = std::make_unique<ScaledWindow>(*window);
-    }
+    if (scaled) scaledWindow = std::make_unique<ScaledWindow>(*window);
     FirstFrameExit firstFrame(window.get());
     if (options.exitAfterFirstFrame) window->installEventFilter(&firstFrame);
     window->RunModal();

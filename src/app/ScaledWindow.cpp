@@ -68,7 +68,7 @@ ScaledWindow::ScaledWindow(MainWindow& design) : design_(design)
 ScaledWindow::~ScaledWindow()
 {
     // The main window belongs to its owner, not to the scene.
-    proxy_->setWidget(nullptr);
+    if (proxy_) proxy_->setWidget(nullptr);
     SetContentScale(1);
 }
 
@@ -105,6 +105,7 @@ QRect ScaledWindow::DesignRect() const
 
 void ScaledWindow::Rescale()
 {
+    if (!proxy_) return;
     const QRectF design = proxy_->geometry();
     if (design.isEmpty()) return;
     scene_.setSceneRect(design);
@@ -133,10 +134,24 @@ void ScaledWindow::drawBackground(QPainter* painter, const QRectF& rect)
         QGraphicsView::drawBackground(painter, rect);
         return;
     }
+    // Only the margins: the design covers the rest. The strips reach one
+    // pixel into the design, so that no gap shows where its edge falls
+    // between device pixels.
     const QSizeF tile = tile_.deviceIndependentSize();
-    painter->drawTiledPixmap(
-        rect, tile_,
-        QPointF(PositiveRemainder(rect.x(), tile.width()), PositiveRemainder(rect.y(), tile.height())));
+    const QRectF design = sceneRect().adjusted(1, 1, -1, -1);
+    const QRectF strips[] = {
+        QRectF(QPointF(rect.left(), rect.top()), QPointF(rect.right(), design.top())),
+        QRectF(QPointF(rect.left(), design.bottom()), QPointF(rect.right(), rect.bottom())),
+        QRectF(QPointF(rect.left(), design.top()), QPointF(design.left(), design.bottom())),
+        QRectF(QPointF(design.right(), design.top()), QPointF(rect.right(), design.bottom())),
+    };
+    for (const QRectF& strip : strips) {
+        const QRectF area = strip.intersected(rect);
+        if (area.isEmpty()) continue;
+        painter->drawTiledPixmap(
+            area, tile_,
+            QPointF(PositiveRemainder(area.x(), tile.width()), PositiveRemainder(area.y(), tile.height())));
+    }
 }
 
 void ScaledWindow::closeEvent(QCloseEvent* event)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPixmap>
-
-class QGraphicsProxyWidget;
+#include <QPointer>
 
 namespace quizorb {
 
@@ -56,7 +56,8 @@ private:
 
     MainWindow& design_;
     QGraphicsScene scene_;
-    QGraphicsProxyWidget* proxy_ = nullptr;
+    // Gone with the main window when that is destroyed first.
+    QPointer<QGraphicsProxyWidget> proxy_;
     double factor_ = 1;
     QPixmap tile_;
     bool edgeCursorShown_ = false;

@@ -62,6 +62,7 @@ public:
     }
     ~ShellTestHarness()
     {
+        scaledWindow.reset();
         window.reset();
         // Screens already hidden wait for deleteLater.
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
