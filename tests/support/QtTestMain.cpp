@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QThreadPool>
 
 int main(int argc, char** argv)
 {
@@ -13,5 +14,10 @@ int main(int argc, char** argv)
     // Tests open and close windows of their own; the last one closing must
     // not end anything.
     QApplication::setQuitOnLastWindowClosed(false);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The worker threads that Qt's smooth image scaling started finish now,
+    // long before the leak check at exit stops every thread to look at it
+    // (a thread still on its way out can upset that check).
+    QThreadPool::globalInstance()->waitForDone();
+    return result;
 }
