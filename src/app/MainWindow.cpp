@@ -243,9 +243,7 @@ void MainWindow::BuildBackground()
     const QSize client = ToQRect(WindowRectForMode(mode, screenSize_.width(), screenSize_.height())).size();
     // At the scaled window's resolution when there is one.
     const double factor = ContentScale();
-    backBuffer_ = QPixmap(factor == 1 ? client
-                                      : QSize(static_cast<int>(std::lround(client.width() * factor)),
-                                              static_cast<int>(std::lround(client.height() * factor))));
+    backBuffer_ = QPixmap(ScaledSize(client, factor));
     backBuffer_.setDevicePixelRatio(factor);
     const bool windowed = std::abs(mode) == kWindowed;
     background_ = ScaledArtBitmap(windowed ? kTitleStripPicture : kTilePicture);

@@ -14,6 +14,7 @@
 #include "app/ShellLayout.h"
 #include "assets/Art.h"
 #include "assets/Sound.h"
+#include "platform/ContentScale.h"
 #include "platform/MessageBox.h"
 
 namespace quizorb {
@@ -77,8 +78,7 @@ int QuizorbApp::Run(const StartupOptions& options)
     // The size test counts the screen's device pixels: a 1920 x 1080 screen
     // at 200 % is large enough, though the desktop calls it 960 x 540.
     const double ratio = options.screenPixelRatio > 0 ? options.screenPixelRatio : 1;
-    const QSize devicePixels(static_cast<int>(std::lround(options.screenSize.width() * ratio)),
-                             static_cast<int>(std::lround(options.screenSize.height() * ratio)));
+    const QSize devicePixels = ScaledSize(options.screenSize, ratio);
     if (!ScreenLargeEnough(devicePixels.width(), devicePixels.height())) {
         if (options.exitAfterFirstFrame) return StartupFailed(kScreenTooSmallText);
         ShowMessageBox(nullptr, QString::fromLatin1(kScreenTooSmallText), QStringLiteral("Warning"),

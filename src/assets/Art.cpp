@@ -163,8 +163,7 @@ QImage MakeScaledPicture(ArtKind kind, int id, double factor, const std::array<Q
     if (source.isNull()) return {};
 
     const QSize designSize(source.width() / sourceScale, source.height() / sourceScale);
-    const QSize target(static_cast<int>(std::lround(designSize.width() * factor)),
-                       static_cast<int>(std::lround(designSize.height() * factor)));
+    const QSize target = ScaledSize(designSize, factor);
     if (target.width() > source.width() || target.height() > source.height()) ++Scaled().enlargements;
     QImage picture = target == source.size()
                          ? source
@@ -174,16 +173,16 @@ QImage MakeScaledPicture(ArtKind kind, int id, double factor, const std::array<Q
     return picture;
 }
 
-// Keeps a made picture; the caller holds the lock.
-void KeepPicture(ScaledLibraries& libraries, const QString& key, const QImage& picture)
+// Counts `bytes` more in the cache, starting it over when it would grow past
+// kCacheBytes; the caller holds the lock.
+void MakeRoom(ScaledLibraries& libraries, qint64 bytes)
 {
-    if (libraries.cacheBytes + picture.sizeInBytes() > kCacheBytes) {
+    if (libraries.cacheBytes + bytes > kCacheBytes) {
         libraries.cache.clear();
         libraries.pixmaps.clear();
         libraries.cacheBytes = 0;
     }
-    libraries.cacheBytes += picture.sizeInBytes();
-    libraries.cache.insert(key, picture);
+    libraries.cacheBytes += bytes;
 }
 
 // The picture made for `key`, or made now (waiting for a worker that is
@@ -203,13 +202,16 @@ QImage TakeScaledPicture(ArtKind kind, int id, double factor, bool keep)
     QImage picture = preparing.valid() ? preparing.get() : MakeScaledPicture(kind, id, factor, paths);
     const std::lock_guard lock(libraries.mutex);
     libraries.preparing.remove(key);
-    if (keep) KeepPicture(libraries, key, picture);
+    if (keep) {
+        MakeRoom(libraries, picture.sizeInBytes());
+        libraries.cache.insert(key, picture);
+    }
     return picture;
 }
 
 QImage ScaledPicture(ArtKind kind, int id, double factor)
 {
-    if (std::abs(factor - 1) < 1e-9) {
+    if (IsUnscaled(factor)) {
         return kind == ArtKind::Png ? PremultiplyArt(Decode(kind, id)) : Decode(kind, id);
     }
     return TakeScaledPicture(kind, id, factor, true);
@@ -348,7 +350,7 @@ QImage LoadArtJpg(int id)
 
 QPixmap ScaledArtBitmap(int id)
 {
-    if (std::abs(ContentScale() - 1) < 1e-9) return LoadArtBitmap(id);
+    if (IsUnscaled(ContentScale())) return LoadArtBitmap(id);
     const double factor = ContentScale();
     ScaledLibraries& libraries = Scaled();
     const QString key = CacheKey(ArtKind::Bitmap, id, factor);
@@ -362,12 +364,7 @@ QPixmap ScaledArtBitmap(int id)
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(factor);
     const std::lock_guard lock(libraries.mutex);
-    if (libraries.cacheBytes + bytes > kCacheBytes) {
-        libraries.cache.clear();
-        libraries.pixmaps.clear();
-        libraries.cacheBytes = 0;
-    }
-    libraries.cacheBytes += bytes;
+    MakeRoom(libraries, bytes);
     libraries.pixmaps.insert(key, pixmap);
     return pixmap;
 }
@@ -382,14 +379,9 @@ QImage ScaledArtJpg(int id)
     return ScaledPicture(ArtKind::Jpg, id, ContentScale());
 }
 
-QImage ScaledArtPicture(ArtKind kind, int id, double factor)
-{
-    return ScaledPicture(kind, id, factor);
-}
-
 void PrefetchScaledArt(ArtKind kind, const std::vector<int>& ids, double factor)
 {
-    if (std::abs(factor - 1) < 1e-9) return;
+    if (IsUnscaled(factor)) return;
     ScaledLibraries& libraries = Scaled();
     const std::lock_guard lock(libraries.mutex);
     for (int id : ids) {
@@ -430,8 +422,7 @@ void DrawFrameRegion(QPainter& painter, const QImage& frame, const QRegion& regi
         if (ratio == 1) {
             painter.drawImage(r.topLeft(), frame, r);
         } else {
-            painter.drawImage(QRectF(r), frame,
-                              QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+            painter.drawImage(QRectF(r), frame, ScaledRect(r, ratio));
         }
     }
 }
@@ -442,20 +433,8 @@ void DrawPicturePart(QPainter& painter, const QPoint& at, const QPixmap& picture
     if (ratio == 1) {
         painter.drawPixmap(at, picture, source);
     } else {
-        painter.drawPixmap(
-            QRectF(QPointF(at), QSizeF(source.size())), picture,
-            QRectF(source.x() * ratio, source.y() * ratio, source.width() * ratio, source.height() * ratio));
+        painter.drawPixmap(QRectF(QPointF(at), QSizeF(source.size())), picture, ScaledRect(source, ratio));
     }
-}
-
-QImage NewFrame(const QSize& designSize, QImage::Format format)
-{
-    const double factor = ContentScale();
-    if (std::abs(factor - 1) < 1e-9) return QImage(designSize, format);
-    QImage frame(static_cast<int>(std::lround(designSize.width() * factor)),
-                 static_cast<int>(std::lround(designSize.height() * factor)), format);
-    frame.setDevicePixelRatio(factor);
-    return frame;
 }
 
 void DrawArtPng(QPainter& painter, const QRect& dest, const QImage& picture, int opacity)

@@ -51,8 +51,6 @@ int ScaledArtLibraryCount();
 QSize DesignSize(const QImage& picture);
 QSize DesignSize(const QPixmap& picture);
 
-// A screen's back buffer of `designSize` design pixels at ContentScale().
-QImage NewFrame(const QSize& designSize, QImage::Format format);
 // Copies `region` (in design pixels) of a back buffer of any resolution to
 // the same place of the painter's device.
 void DrawFrameRegion(QPainter& painter, const QImage& frame, const QRegion& region);
@@ -95,10 +93,6 @@ std::vector<ArtEntry> ListArtLibrary();
 // and R become value * A / 255 (integer division). Any other format is
 // converted to straight ARGB32 first; a null picture stays null.
 QImage PremultiplyArt(const QImage& straight);
-
-// A picture of any kind for the design drawn at `factor`, as ScaledArtPng
-// and its siblings make them.
-QImage ScaledArtPicture(ArtKind kind, int id, double factor);
 
 // Starts making the pictures `ids` of `kind` for `factor` on worker threads,
 // so that the first frame of a scaled window does not wait for each large

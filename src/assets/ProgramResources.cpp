@@ -33,7 +33,7 @@ QCursor ProgramCursor(int id)
     const QPixmap picture(QStringLiteral(":/program/cursor%1.png").arg(id));
     if (picture.isNull()) return QCursor(Qt::ArrowCursor);
     const double factor = ContentScale();
-    if (std::abs(factor - 1) < 1e-9) return QCursor(picture, kCursorHotX, 0);
+    if (IsUnscaled(factor)) return QCursor(picture, kCursorHotX, 0);
     // In a scaled window the pointer grows with everything else.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double screenRatio = screen ? screen->devicePixelRatio() : 1;

@@ -1,5 +1,7 @@
 #include "assets/SpriteCache.h"
 
+#include "platform/ContentScale.h"
+
 namespace quizorb {
 
 const QImage& SpriteCache::Sprite(const SpriteKey& key, const QImage& base, const QRect& area,
@@ -11,10 +13,7 @@ const QImage& SpriteCache::Sprite(const SpriteKey& key, const QImage& base, cons
     // The base may be drawn at a higher resolution than its design size:
     // the copy takes the same area in its pixels.
     const double ratio = base.devicePixelRatio();
-    QImage sprite = ratio == 1 ? base.copy(area)
-                               : base.copy(QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio,
-                                                  area.height() * ratio)
-                                               .toAlignedRect());
+    QImage sprite = ratio == 1 ? base.copy(area) : base.copy(ScaledRect(area, ratio).toAlignedRect());
     sprite.setDevicePixelRatio(ratio);
     {
         QPainter p(&sprite);

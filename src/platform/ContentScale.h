@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+
 namespace quizorb {
 
 // How many device pixels one pixel of the program's design takes on the
@@ -9,5 +13,12 @@ namespace quizorb {
 // made at this resolution so that they stay sharp.
 double ContentScale();
 void SetContentScale(double factor);
+
+// Whether `factor` draws the design as it is.
+bool IsUnscaled(double factor);
+// A size or rectangle of design pixels in the device pixels of `factor`
+// (sizes rounded to whole pixels).
+QSize ScaledSize(const QSize& design, double factor);
+QRectF ScaledRect(const QRect& design, double factor);
 
 }  // namespace quizorb

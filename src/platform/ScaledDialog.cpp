@@ -79,7 +79,7 @@ int ExecScaled(QDialog& dialog)
     const double viewScale = ContentScale() / screenRatio;
     // Qt's own print and file dialogs keep the desktop's scaling.
     const bool desktopDialog = dialog.inherits("QAbstractPrintDialog") || dialog.inherits("QFileDialog");
-    if (std::abs(viewScale - 1) < 1e-9 || desktopDialog) return dialog.exec();
+    if (IsUnscaled(viewScale) || desktopDialog) return dialog.exec();
 
     QWidget* parent = dialog.parentWidget();
     const Qt::WindowFlags flags = dialog.windowFlags();
