@@ -144,23 +144,25 @@ void MainMenu::SetHoverIndex(int index)
 
 void MainMenu::RefreshPreview()
 {
-    const QRect area = App().previewRect;
-    backBuffer_ = ScaledArtBitmap(kBackgroundPicture);
+    background_ = ScaledArtBitmap(kBackgroundPicture);
     preview_ = ScaledArtBitmap(PreviewPicture(hoverIndex_));
-    if (!backBuffer_.isNull() && !preview_.isNull()) {
-        QPainter painter(&backBuffer_);
-        DrawPicturePart(painter, area.topLeft(), preview_, QRect(QPoint(0, 0), area.size()));
-    }
-    if (isVisible()) repaint(area);
+    if (isVisible()) repaint(App().previewRect);
 }
 
 void MainMenu::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, backBuffer_);
+    // The preview is drawn over the background at each paint rather than
+    // into a copy of it: on a large screen that copy alone costs more than
+    // both draws.
+    painter.drawPixmap(0, 0, background_);
+    if (!background_.isNull() && !preview_.isNull()) {
+        const QRect area = App().previewRect;
+        DrawPicturePart(painter, area.topLeft(), preview_, QRect(QPoint(0, 0), area.size()));
+    }
     // Whatever the background does not cover (a missing picture, the extra
     // pixel of the first placement) stays black.
-    const QRegion rest = event->region().subtracted(QRect(QPoint(0, 0), DesignSize(backBuffer_)));
+    const QRegion rest = event->region().subtracted(QRect(QPoint(0, 0), DesignSize(background_)));
     for (const QRect& r : rest) painter.fillRect(r, Qt::black);
 }
 

@@ -49,7 +49,6 @@ public:
     void OpenWebPage();
 
     WindowTimers& Timers() { return timers_; }
-    const QPixmap& BackBuffer() const { return backBuffer_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -66,8 +65,8 @@ private:
     MainWindow* mainWindow_;
     std::map<int, SkinButton*> buttons_;  // by menu index
     int hoverIndex_ = 0;
-    QPixmap backBuffer_;
-    QPixmap preview_;
+    QPixmap background_;
+    QPixmap preview_;  // of the hovered mode, drawn over the background
     WindowTimers timers_;
 };
 

@@ -18,6 +18,7 @@
 #include <future>
 #include <mutex>
 
+#include "assets/RawPicture.h"
 #include "platform/ContentScale.h"
 
 namespace quizorb {
@@ -78,23 +79,53 @@ QString Extension(ArtKind kind)
     return kind == ArtKind::Jpg ? QStringLiteral("jpg") : QStringLiteral("png");
 }
 
+// The extension of a picture stored as its pixels (see RawPicture.h); the
+// large libraries store their bitmaps and "PNG" pictures this way.
+const QString kRawExtension = QStringLiteral("raw");
+
+QString PicturePath(const QString& root, ArtKind kind, int id, const QString& extension)
+{
+    return QStringLiteral(":%1/%2/%3.%4").arg(root, ArtKindName(kind)).arg(id).arg(extension);
+}
+
+// The bytes of one resource, uncompressed; empty when it is missing.
+QByteArray ReadResource(const QString& path)
+{
+    const QResource resource(path);
+    if (!resource.isValid() || resource.data() == nullptr) return {};
+    // Uncompressed data points into the mounted library: copied, so that it
+    // outlives the library.
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray(reinterpret_cast<const char*>(resource.data()), resource.size());
+    return resource.uncompressedData();
+}
+
+// The stored bytes of one picture of the library mounted at `root`, in
+// either of its forms.
+QByteArray ReadPicture(const QString& root, ArtKind kind, int id)
+{
+    QByteArray data = ReadResource(PicturePath(root, kind, id, Extension(kind)));
+    if (data.isEmpty()) data = ReadResource(PicturePath(root, kind, id, kRawExtension));
+    return data;
+}
+
+QImage DecodePicture(const QByteArray& data, ArtKind kind)
+{
+    if (data.isEmpty()) return {};
+    if (RawPictureSize(data).isValid()) return DecodeRawPicture(data);
+    return QImage::fromData(data, kind == ArtKind::Jpg ? "JPG" : "PNG");
+}
+
 // Decodes one stored picture, or gives a null image when it is missing.
 QImage Decode(ArtKind kind, int id)
 {
-    const QByteArray data = LoadArtData(kind, id);
-    if (data.isEmpty()) return {};
-    return QImage::fromData(data, kind == ArtKind::Jpg ? "JPG" : "PNG");
+    return DecodePicture(LoadArtData(kind, id), kind);
 }
 
 // The same from the library drawn at `scale` (2 or 3).
 QImage DecodeScaled(ArtKind kind, int id, int scale)
 {
-    QFile file(QStringLiteral(":%1/%2/%3.%4")
-                   .arg(ScaledRoot(scale), ArtKindName(kind))
-                   .arg(id)
-                   .arg(Extension(kind)));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QImage::fromData(file.readAll(), kind == ArtKind::Jpg ? "JPG" : "PNG");
+    return DecodePicture(ReadPicture(ScaledRoot(scale), kind, id), kind);
 }
 
 void OpenScaledLibraries(const QString& plainPath)
@@ -277,15 +308,13 @@ QString ArtKindName(ArtKind kind)
 
 QString ArtResourcePath(ArtKind kind, int id)
 {
-    return QStringLiteral(":%1/%2/%3.%4").arg(kRoot, ArtKindName(kind)).arg(id).arg(Extension(kind));
+    return PicturePath(kRoot, kind, id, Extension(kind));
 }
 
 QByteArray LoadArtData(ArtKind kind, int id)
 {
     if (!State().open) return {};
-    QFile file(ArtResourcePath(kind, id));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
+    return ReadPicture(kRoot, kind, id);
 }
 
 std::vector<ArtEntry> ListArtLibrary()
@@ -300,7 +329,8 @@ std::vector<ArtEntry> ListArtLibrary()
             const QFileInfo info = it.fileInfo();
             bool ok = false;
             const int id = info.completeBaseName().toInt(&ok);
-            if (ok && info.suffix() == Extension(kind)) entries.push_back({kind, id});
+            if (ok && (info.suffix() == Extension(kind) || info.suffix() == kRawExtension))
+                entries.push_back({kind, id});
         }
     }
     std::sort(entries.begin(), entries.end(), [](const ArtEntry& a, const ArtEntry& b) {

@@ -6,6 +6,8 @@ if(TARGET quizorb_ui)
     ${CMAKE_CURRENT_LIST_DIR}/Art.h
     ${CMAKE_CURRENT_LIST_DIR}/ProgramResources.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProgramResources.h
+    ${CMAKE_CURRENT_LIST_DIR}/RawPicture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RawPicture.h
     ${CMAKE_CURRENT_LIST_DIR}/SpriteCache.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpriteCache.h
     ${CMAKE_CURRENT_LIST_DIR}/resources/program.qrc

@@ -60,7 +60,7 @@ TEST(MainMenu, FirstPreviewIsTheExerciseAndTheLastHoveredOneStays)
     const QPixmap preview = LoadArtBitmap(1083);
     if (preview.isNull()) return;
     // The preview picture sits in the preview area of the menu's picture.
-    const QImage shown = shell.Menu()->BackBuffer().toImage();
+    const QImage shown = shell.Menu()->grab().toImage();
     const QImage expected = preview.toImage();
     for (QPoint p : {QPoint(0, 0), QPoint(300, 200), QPoint(718, 474)}) {
         EXPECT_EQ(shown.pixel(QPoint(229, 187) + p), expected.pixel(p));

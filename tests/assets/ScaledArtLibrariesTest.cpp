@@ -6,11 +6,13 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QMap>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "Catalogue.h"
 #include "assets/Art.h"
+#include "assets/RawPicture.h"
 
 namespace quizorb {
 namespace {
@@ -23,11 +25,12 @@ const struct {
 struct Stored {
     ArtKind kind;
     QSize size;
+    bool raw;  // stored as its pixels rather than encoded
 };
 
 // Every picture of the library at `path` by id, with its kind and the size
-// its encoded header gives (nothing is decoded, so the large libraries are
-// read quickly).
+// its header gives (nothing is decoded, so the large libraries are read
+// quickly).
 QMap<int, Stored> PicturesOf(const QString& path)
 {
     QMap<int, Stored> pictures;
@@ -38,30 +41,17 @@ QMap<int, Stored> PicturesOf(const QString& path)
     }
     for (const ArtEntry& e : ListArtLibrary()) {
         QByteArray data = LoadArtData(e.kind, e.id);
+        const QSize rawSize = RawPictureSize(data);
+        if (rawSize.isValid()) {
+            pictures.insert(e.id, {e.kind, rawSize, true});
+            continue;
+        }
         QBuffer buffer(&data);
         QImageReader reader(&buffer);
-        pictures.insert(e.id, {e.kind, reader.size()});
+        pictures.insert(e.id, {e.kind, reader.size(), false});
     }
     CloseArtLibrary();
     return pictures;
-}
-
-TEST(ScaledArtLibraries, HoldEveryPictureWithItsKindAtTheirScale)
-{
-    const QMap<int, Stored> base = PicturesOf(QStringLiteral(QUIZORB_ARTPACK));
-    ASSERT_FALSE(base.isEmpty());
-    for (const auto& library : kScaledLibraries) {
-        SCOPED_TRACE(library.path);
-        const QMap<int, Stored> scaled = PicturesOf(QString::fromUtf8(library.path));
-        EXPECT_EQ(scaled.keys(), base.keys());
-        for (auto it = base.cbegin(); it != base.cend(); ++it) {
-            SCOPED_TRACE(it.key());
-            const auto found = scaled.constFind(it.key());
-            if (found == scaled.cend()) continue;  // reported above
-            EXPECT_EQ(found->kind, it->kind);
-            EXPECT_EQ(found->size, it->size * library.scale);
-        }
-    }
 }
 
 std::vector<int> MaskIds()
@@ -76,6 +66,31 @@ std::vector<int> MaskIds()
         if (e.recipe.startsWith(QLatin1String("mask:"))) ids.push_back(e.id);
     }
     return ids;
+}
+
+// The large libraries keep their bitmaps and "PNG" pictures as raw pixels,
+// which the program reads at start-up several times faster than PNG; masks
+// and photos keep their formats.
+TEST(ScaledArtLibraries, HoldEveryPictureWithItsKindAtTheirScale)
+{
+    const QMap<int, Stored> base = PicturesOf(QStringLiteral(QUIZORB_ARTPACK));
+    ASSERT_FALSE(base.isEmpty());
+    const std::vector<int> masks = MaskIds();
+    for (const auto& library : kScaledLibraries) {
+        SCOPED_TRACE(library.path);
+        const QMap<int, Stored> scaled = PicturesOf(QString::fromUtf8(library.path));
+        EXPECT_EQ(scaled.keys(), base.keys());
+        for (auto it = base.cbegin(); it != base.cend(); ++it) {
+            SCOPED_TRACE(it.key());
+            const auto found = scaled.constFind(it.key());
+            if (found == scaled.cend()) continue;  // reported above
+            EXPECT_EQ(found->kind, it->kind);
+            EXPECT_EQ(found->size, it->size * library.scale);
+            EXPECT_FALSE(it->raw);
+            const bool mask = std::find(masks.begin(), masks.end(), it.key()) != masks.end();
+            EXPECT_EQ(found->raw, it->kind != ArtKind::Jpg && !mask);
+        }
+    }
 }
 
 QMap<int, QImage> MasksOf(const QString& path, const std::vector<int>& ids)

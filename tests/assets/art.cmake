@@ -1,8 +1,8 @@
 # The picture library against its catalogue, its 2x and 3x versions against
-# it, and the program's own resources.
+# it, the raw picture format they use, and the program's own resources.
 quizorb_add_test(test_art
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ArtLibraryTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ScaledArtLibrariesTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ProgramResourcesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ProgramResourcesTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RawPictureTest.cpp
   LIBS quizorb_artcatalogue
   QT)
 if(TARGET test_art)

@@ -9,6 +9,7 @@
 //   artgen --program-resources <dir>
 //   artgen --hicolor-icons <dir> <name>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QProcess>
@@ -20,6 +21,7 @@
 #include "Painters.h"
 #include "Style.h"
 #include "assets/Art.h"
+#include "assets/RawPicture.h"
 
 using namespace quizorb;
 using namespace quizorb::artgen;
@@ -45,12 +47,34 @@ bool SaveImage(const QImage& image, const QString& path, const char* format, int
     return writer.write(image);
 }
 
-QString FileName(const CatalogueEntry& entry)
+bool IsMask(const CatalogueEntry& entry)
 {
-    return QStringLiteral("%1/%2.%3")
-        .arg(ArtKindName(entry.kind))
-        .arg(entry.id)
-        .arg(entry.kind == ArtKind::Jpg ? QStringLiteral("jpg") : QStringLiteral("png"));
+    return entry.recipe.startsWith(QLatin1String("mask:"));
+}
+
+// The 2x and 3x libraries store their bitmaps and "PNG" pictures as raw
+// pixels, compressed by the library: the program reads the large ones at
+// start-up several times faster than from PNG. Masks (1-bit) and photos
+// (JPG) keep their own formats.
+bool StoredRaw(const CatalogueEntry& entry, int scale)
+{
+    return scale > 1 && entry.kind != ArtKind::Jpg && !IsMask(entry);
+}
+
+QString FileName(const CatalogueEntry& entry, int scale)
+{
+    QString extension = QStringLiteral("png");
+    if (entry.kind == ArtKind::Jpg) extension = QStringLiteral("jpg");
+    if (StoredRaw(entry, scale)) extension = QStringLiteral("raw");
+    return QStringLiteral("%1/%2.%3").arg(ArtKindName(entry.kind)).arg(entry.id).arg(extension);
+}
+
+bool SaveRaw(const QImage& image, const QString& path)
+{
+    const QByteArray data = EncodeRawPicture(image);
+    QFile file(path);
+    return !data.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(data) == data.size();
 }
 
 int Build(const QString& cataloguePath, const QString& workDir, const QString& outPath, const QString& rcc,
@@ -73,9 +97,11 @@ int Build(const QString& cataloguePath, const QString& workDir, const QString& o
         const QImage image = DrawPicture(entry, *catalogue, scale, &error);
         if (image.isNull())
             return Fail(error.isEmpty() ? QStringLiteral("%1: not drawn").arg(entry.id) : error);
-        const QString name = FileName(entry);
+        const QString name = FileName(entry, scale);
         bool saved = false;
-        if (entry.recipe.startsWith(QLatin1String("mask:"))) {
+        if (StoredRaw(entry, scale)) {
+            saved = SaveRaw(image, work.filePath(name));
+        } else if (IsMask(entry)) {
             // Masks are pure black and white: store them as 1-bit pictures.
             saved = SaveImage(image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither),
                               work.filePath(name), "png");
@@ -98,11 +124,26 @@ int Build(const QString& cataloguePath, const QString& workDir, const QString& o
 
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
-    // Format 1 stores no file times, so the same pictures always give the
-    // same library file.
-    process.start(
-        rcc, {QStringLiteral("--binary"), QStringLiteral("--no-compress"), QStringLiteral("--format-version"),
-              QStringLiteral("1"), QStringLiteral("-o"), outPath, qrcPath});
+    QStringList arguments = {QStringLiteral("--binary")};
+    if (scale == 1) {
+        // Format 1 stores no file times, so the same pictures always give
+        // the same library file.
+        arguments << QStringLiteral("--no-compress") << QStringLiteral("--format-version")
+                  << QStringLiteral("1");
+    } else {
+        // Format 3 is the first to compress with zstd, which unpacks the raw
+        // pictures faster than anything else; its file times are fixed so
+        // that the same pictures still give the same file.
+        arguments << QStringLiteral("--format-version") << QStringLiteral("3")
+                  << QStringLiteral("--compress-algo") << QStringLiteral("zstd")
+                  << QStringLiteral("--compress") << QStringLiteral("14");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_RCC_SOURCE_DATE_OVERRIDE"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("1"));
+        process.setProcessEnvironment(environment);
+    }
+    arguments << QStringLiteral("-o") << outPath << qrcPath;
+    process.start(rcc, arguments);
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0)
         return Fail(QStringLiteral("rcc failed to pack %1").arg(outPath));
