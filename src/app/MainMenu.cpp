@@ -135,6 +135,14 @@ std::vector<int> MainMenu::FirstPictures()
     return {kBackgroundPicture, PreviewPicture(0)};
 }
 
+std::vector<int> MainMenu::ButtonPictures()
+{
+    std::vector<int> ids;
+    for (const MenuButton& b : kMenuButtons) ids.push_back(b.normal);
+    ids.push_back(kButtonMask);
+    return ids;
+}
+
 void MainMenu::SetHoverIndex(int index)
 {
     if (index == hoverIndex_ || !FindButton(index)) return;

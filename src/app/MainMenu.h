@@ -31,6 +31,9 @@ public:
     // The large pictures the menu shows when it first appears (its
     // background and first preview).
     static std::vector<int> FirstPictures();
+    // The small pictures of its first frame: each button as it first shows
+    // and their mask.
+    static std::vector<int> ButtonPictures();
 
     int HoverIndex() const { return hoverIndex_; }
     // Makes `index` the hovered button, refreshing the preview if it changed.

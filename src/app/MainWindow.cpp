@@ -55,6 +55,12 @@ MainWindow::~MainWindow()
     if (App().mainWindow == this) App().mainWindow = nullptr;
 }
 
+std::vector<int> MainWindow::FirstPictures()
+{
+    return {kTilePicture, kArtCaptionMinimiseNormal, kArtCaptionMaximiseNormal, kArtCaptionCloseNormal,
+            kArtCaptionButtonMask};
+}
+
 void MainWindow::Create()
 {
     BuildSystemMenu();
@@ -243,24 +249,26 @@ void MainWindow::BuildBackground()
     const QSize client = ToQRect(WindowRectForMode(mode, screenSize_.width(), screenSize_.height())).size();
     // At the scaled window's resolution when there is one.
     const double factor = ContentScale();
-    backBuffer_ = QPixmap(ScaledSize(client, factor));
-    backBuffer_.setDevicePixelRatio(factor);
     const bool windowed = std::abs(mode) == kWindowed;
     background_ = ScaledArtBitmap(windowed ? kTitleStripPicture : kTilePicture);
-    // A scaled full-screen buffer is covered whole by the pattern below.
-    const bool tiledWhole = factor != 1 && !windowed && !background_.isNull();
-    if (!tiledWhole) backBuffer_.fill(Qt::black);
+    // Scaled to full screen, the background is the pattern alone: it is
+    // drawn straight from its tile, as the scaled window continues it in its
+    // margins, without a buffer of the whole screen to allocate and fill.
+    patternArea_ = factor != 1 && !windowed && !background_.isNull() ? client : QSize();
+    if (!patternArea_.isEmpty()) {
+        backBuffer_ = QPixmap();
+        if (isVisible()) repaint();
+        return;
+    }
+    backBuffer_ = QPixmap(ScaledSize(client, factor));
+    backBuffer_.setDevicePixelRatio(factor);
+    backBuffer_.fill(Qt::black);
     QPainter painter(&backBuffer_);
     if (windowed) {
         if (!background_.isNull()) {
             DrawPicturePart(painter, QPoint(0, 0), background_,
                             QRect(0, 0, kWindowedWidth, kTitleStripHeight));
         }
-    } else if (tiledWhole) {
-        // One seamless pattern at the buffer's resolution, as the scaled
-        // window continues it in its margins (a tile of a fractional number
-        // of device pixels cannot be placed tile by tile without gaps).
-        painter.drawTiledPixmap(QRect(QPoint(0, 0), client), background_);
     } else if (!background_.isNull()) {
         for (int x = 0; x <= client.width(); x += kTileSize) {
             for (int y = 0; y <= client.height(); y += kTileSize) {
@@ -272,7 +280,7 @@ void MainWindow::BuildBackground()
     if (isVisible()) repaint();
 }
 
-void MainWindow::paintEvent(QPaintEvent* /*event*/)
+void MainWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     if (App().windowMode < 0 && TopLevel()->isMinimized()) {
@@ -283,14 +291,20 @@ void MainWindow::paintEvent(QPaintEvent* /*event*/)
                    QRect(rect().center() - QPoint(iconSize.width() / 2, iconSize.height() / 2), iconSize));
         return;
     }
-    painter.drawPixmap(0, 0, backBuffer_);
-    // A window manager may make the window larger than the back buffer.
-    const QSize buffer = DesignSize(backBuffer_);
-    if (width() > buffer.width()) {
-        painter.fillRect(buffer.width(), 0, width() - buffer.width(), height(), Qt::black);
+    QSize covered = patternArea_;
+    if (covered.isEmpty()) {
+        painter.drawPixmap(0, 0, backBuffer_);
+        covered = DesignSize(backBuffer_);
+    } else {
+        DrawTiledPattern(painter, QRectF(event->rect().intersected(QRect(QPoint(0, 0), covered))),
+                         background_);
     }
-    if (height() > buffer.height()) {
-        painter.fillRect(0, buffer.height(), width(), height() - buffer.height(), Qt::black);
+    // A window manager may make the window larger than the background.
+    if (width() > covered.width()) {
+        painter.fillRect(covered.width(), 0, width() - covered.width(), height(), Qt::black);
+    }
+    if (height() > covered.height()) {
+        painter.fillRect(0, covered.height(), width(), height() - covered.height(), Qt::black);
     }
 }
 
@@ -411,6 +425,7 @@ void MainWindow::EndRun()
     systemMenu_->close();
     backBuffer_ = QPixmap();
     background_ = QPixmap();
+    patternArea_ = QSize();
     HideWindow();
     emit Finished();
 }

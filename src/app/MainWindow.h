@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 
 #include "screens/ScreenHost.h"
 #include "screens/ScreenTransition.h"
@@ -41,6 +42,11 @@ public:
     explicit MainWindow(QSize screenSize, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // The pictures of the window's own first frame at full screen: the
+    // background's tile and the caption buttons as they first show, with
+    // their mask.
+    static std::vector<int> FirstPictures();
+
     // Initialises the window (caption buttons, system menu, main menu,
     // background) and shows it full screen.
     void Create();
@@ -75,7 +81,8 @@ public:
     SkinButton* CaptionButton(int controlId) const;
     QMenu* SystemMenu() const { return systemMenu_; }
     QAction* SystemMenuAction(int command) const;
-    // The picture the window is painted from.
+    // The picture the window is painted from (null when scaled to full
+    // screen: the pattern is then drawn straight from its tile).
     const QPixmap& BackBuffer() const { return backBuffer_; }
 
     // The screen slot of the mode with that menu index.
@@ -152,6 +159,9 @@ private:
     QAction* closeAction_ = nullptr;
     QPixmap backBuffer_;
     QPixmap background_;
+    // The client area the pattern fills straight from its tile (scaled to
+    // full screen), or empty when the back buffer is drawn.
+    QSize patternArea_;
     QTimer restoreCheck_;
     bool sliding_ = false;
     bool applyingState_ = false;

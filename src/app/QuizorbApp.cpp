@@ -103,11 +103,15 @@ int QuizorbApp::Run(const StartupOptions& options)
         return 0;
     }
 
-    // The menu's large pictures are made on the other cores while the
-    // sounds are read and the windows are built.
+    // The first frame's pictures are made on the other cores while the
+    // sounds are read and the windows are built: each large one on a worker
+    // of its own, the small ones together on another.
     if (scaled) {
-        PrefetchScaledArt(ArtKind::Bitmap, MainMenu::FirstPictures(),
-                          FullScreenScale(devicePixels.width(), devicePixels.height()).factor);
+        const double factor = FullScreenScale(devicePixels.width(), devicePixels.height()).factor;
+        for (int id : MainMenu::FirstPictures()) PrefetchScaledArt(ArtKind::Bitmap, {id}, factor);
+        std::vector<int> small = MainMenu::ButtonPictures();
+        for (int id : MainWindow::FirstPictures()) small.push_back(id);
+        PrefetchScaledArt(ArtKind::Bitmap, small, factor);
     }
 
     // The first sound of a slide should not wait for its file.

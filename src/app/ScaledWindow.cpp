@@ -28,13 +28,6 @@ int DevicePixels(double logical, double ratio)
     return static_cast<int>(std::lround(logical * ratio));
 }
 
-// A whole-number remainder that is never negative.
-double PositiveRemainder(double value, double modulus)
-{
-    const double r = std::fmod(value, modulus);
-    return r < 0 ? r + modulus : r;
-}
-
 Qt::CursorShape EdgeCursor(Qt::Edges edges)
 {
     const bool horizontal = edges & (Qt::LeftEdge | Qt::RightEdge);
@@ -137,7 +130,6 @@ void ScaledWindow::drawBackground(QPainter* painter, const QRectF& rect)
     // Only the margins: the design covers the rest. The strips reach one
     // pixel into the design, so that no gap shows where its edge falls
     // between device pixels.
-    const QSizeF tile = tile_.deviceIndependentSize();
     const QRectF design = sceneRect().adjusted(1, 1, -1, -1);
     const QRectF strips[] = {
         QRectF(QPointF(rect.left(), rect.top()), QPointF(rect.right(), design.top())),
@@ -145,13 +137,7 @@ void ScaledWindow::drawBackground(QPainter* painter, const QRectF& rect)
         QRectF(QPointF(rect.left(), design.top()), QPointF(design.left(), design.bottom())),
         QRectF(QPointF(design.right(), design.top()), QPointF(rect.right(), design.bottom())),
     };
-    for (const QRectF& strip : strips) {
-        const QRectF area = strip.intersected(rect);
-        if (area.isEmpty()) continue;
-        painter->drawTiledPixmap(
-            area, tile_,
-            QPointF(PositiveRemainder(area.x(), tile.width()), PositiveRemainder(area.y(), tile.height())));
-    }
+    for (const QRectF& strip : strips) DrawTiledPattern(*painter, strip.intersected(rect), tile_);
 }
 
 void ScaledWindow::closeEvent(QCloseEvent* event)

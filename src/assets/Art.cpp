@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <future>
+#include <memory>
 #include <mutex>
 
 #include "assets/RawPicture.h"
@@ -59,6 +60,8 @@ struct ScaledLibraries {
     QHash<QString, QPixmap> pixmaps;
     // Pictures being made on worker threads, by the same keys.
     QHash<QString, std::shared_future<QImage>> preparing;
+    // The workers making them, each a list of pictures in turn.
+    std::vector<std::shared_future<void>> workers;
     std::atomic<int> enlargements = 0;
 };
 constexpr qint64 kCacheBytes = 160LL * 1024 * 1024;
@@ -146,13 +149,13 @@ void CloseScaledLibraries()
 {
     ScaledLibraries& libraries = Scaled();
     // No worker may still be reading a library.
-    QList<std::shared_future<QImage>> preparing;
+    std::vector<std::shared_future<void>> workers;
     {
         const std::lock_guard lock(libraries.mutex);
-        preparing = libraries.preparing.values();
+        workers.swap(libraries.workers);
         libraries.preparing.clear();
     }
-    for (const std::shared_future<QImage>& picture : preparing) picture.wait();
+    for (const std::shared_future<void>& worker : workers) worker.wait();
     for (std::size_t i = 0; i < kLibraryScales.size(); ++i) {
         if (!libraries.paths[i].isEmpty())
             QResource::unregisterResource(libraries.paths[i], ScaledRoot(kLibraryScales[i]));
@@ -414,13 +417,20 @@ void PrefetchScaledArt(ArtKind kind, const std::vector<int>& ids, double factor)
     if (IsUnscaled(factor)) return;
     ScaledLibraries& libraries = Scaled();
     const std::lock_guard lock(libraries.mutex);
+    std::vector<std::pair<int, std::shared_ptr<std::promise<QImage>>>> work;
     for (int id : ids) {
         const QString key = CacheKey(kind, id, factor);
         if (libraries.cache.contains(key) || libraries.preparing.contains(key)) continue;
-        libraries.preparing.insert(
-            key,
-            std::async(std::launch::async, MakeScaledPicture, kind, id, factor, libraries.paths).share());
+        auto promise = std::make_shared<std::promise<QImage>>();
+        libraries.preparing.insert(key, promise->get_future().share());
+        work.emplace_back(id, std::move(promise));
     }
+    if (work.empty()) return;
+    libraries.workers.push_back(
+        std::async(std::launch::async, [kind, factor, paths = libraries.paths, work = std::move(work)] {
+            for (const auto& [id, promise] : work)
+                promise->set_value(MakeScaledPicture(kind, id, factor, paths));
+        }).share());
 }
 
 int ArtEnlargementCount()
@@ -465,6 +475,18 @@ void DrawPicturePart(QPainter& painter, const QPoint& at, const QPixmap& picture
     } else {
         painter.drawPixmap(QRectF(QPointF(at), QSizeF(source.size())), picture, ScaledRect(source, ratio));
     }
+}
+
+void DrawTiledPattern(QPainter& painter, const QRectF& area, const QPixmap& tile)
+{
+    if (area.isEmpty() || tile.isNull()) return;
+    const QSizeF size = tile.deviceIndependentSize();
+    const auto offset = [](double value, double modulus) {
+        const double r = std::fmod(value, modulus);
+        return r < 0 ? r + modulus : r;
+    };
+    painter.drawTiledPixmap(area, tile,
+                            QPointF(offset(area.x(), size.width()), offset(area.y(), size.height())));
 }
 
 void DrawArtPng(QPainter& painter, const QRect& dest, const QImage& picture, int opacity)

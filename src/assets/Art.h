@@ -59,6 +59,11 @@ void DrawFrameRegion(QPainter& painter, const QImage& frame, const QRegion& regi
 // resolution, at `at`.
 void DrawPicturePart(QPainter& painter, const QPoint& at, const QPixmap& picture, const QRect& source);
 
+// Fills `area` with `tile` repeated from the origin of the painter's
+// coordinates, at the tile's design size: one seamless pattern at any
+// resolution, whatever part of it is drawn.
+void DrawTiledPattern(QPainter& painter, const QRectF& area, const QPixmap& tile);
+
 // Premultiplied source-over of a "PNG" picture into `dest`, scaled when the
 // sizes differ, with an optional constant opacity 0..255.
 void DrawArtPng(QPainter& painter, const QRect& dest, const QImage& picture, int opacity = 255);
@@ -94,9 +99,10 @@ std::vector<ArtEntry> ListArtLibrary();
 // converted to straight ARGB32 first; a null picture stays null.
 QImage PremultiplyArt(const QImage& straight);
 
-// Starts making the pictures `ids` of `kind` for `factor` on worker threads,
-// so that the first frame of a scaled window does not wait for each large
-// picture in turn; asking for one of them later waits for it if need be.
+// Starts making the pictures `ids` of `kind` for `factor`, one after the
+// other, on a worker thread of their own, so that the first frame of a
+// scaled window does not wait for each picture in turn; asking for one of
+// them later waits for it if need be. Each call starts one worker.
 void PrefetchScaledArt(ArtKind kind, const std::vector<int>& ids, double factor);
 
 }  // namespace quizorb
