@@ -163,7 +163,7 @@ void MainMenu::paintEvent(QPaintEvent* event)
     // The preview is drawn over the background at each paint rather than
     // into a copy of it: on a large screen that copy alone costs more than
     // both draws.
-    painter.drawPixmap(0, 0, background_);
+    DrawPicturePart(painter, QPoint(0, 0), background_, QRect(QPoint(0, 0), DesignSize(background_)));
     if (!background_.isNull() && !preview_.isNull()) {
         const QRect area = App().previewRect;
         DrawPicturePart(painter, area.topLeft(), preview_, QRect(QPoint(0, 0), area.size()));

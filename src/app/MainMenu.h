@@ -28,8 +28,8 @@ public:
     static int IndexOfControl(int controlId);
     // The preview picture id of a menu index.
     static int PreviewPicture(int index);
-    // The large pictures the menu shows when it first appears (its
-    // background and first preview).
+    // The large pictures the menu shows when it first appears, the largest
+    // first: its background, then the first preview.
     static std::vector<int> FirstPictures();
     // The small pictures of its first frame: each button as it first shows
     // and their mask.

@@ -103,15 +103,18 @@ int QuizorbApp::Run(const StartupOptions& options)
         return 0;
     }
 
-    // The first frame's pictures are made on the other cores while the
-    // sounds are read and the windows are built: each large one on a worker
-    // of its own, the small ones together on another.
+    // The first frame's pictures are made on the other core while the
+    // sounds are read and the windows are built: the menu's background (the
+    // largest) on a worker of its own, the rest in turn on another.
     if (scaled) {
         const double factor = FullScreenScale(devicePixels.width(), devicePixels.height()).factor;
-        for (int id : MainMenu::FirstPictures()) PrefetchScaledArt(ArtKind::Bitmap, {id}, factor);
-        std::vector<int> small = MainMenu::ButtonPictures();
-        for (int id : MainWindow::FirstPictures()) small.push_back(id);
-        PrefetchScaledArt(ArtKind::Bitmap, small, factor);
+        std::vector<int> rest = MainMenu::FirstPictures();
+        const int largest = rest.front();
+        rest.erase(rest.begin());
+        for (const std::vector<int>& more : {MainMenu::ButtonPictures(), MainWindow::FirstPictures()})
+            rest.insert(rest.end(), more.begin(), more.end());
+        PrefetchScaledArt(ArtKind::Bitmap, {largest}, factor);
+        PrefetchScaledArt(ArtKind::Bitmap, rest, factor);
     }
 
     // The first sound of a slide should not wait for its file.

@@ -18,6 +18,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "assets/RawPicture.h"
 #include "platform/ContentScale.h"
@@ -171,6 +172,26 @@ QString CacheKey(ArtKind kind, int id, double factor)
     return QStringLiteral("%1/%2/%3").arg(static_cast<int>(kind)).arg(id).arg(std::lround(factor * 10000));
 }
 
+// `source` resized to `target`. An opaque picture reduced by less than a
+// quarter is filtered bilinearly, as sharp there as averaging every covered
+// pixel and twice as fast, which matters for the menu's background at
+// start-up; anything else is averaged by Qt's smooth scaling.
+QImage Reduce(const QImage& source, const QSize& target)
+{
+    constexpr double kBilinearFrom = 0.75;
+    const bool slight = target.width() >= source.width() * kBilinearFrom &&
+                        target.height() >= source.height() * kBilinearFrom &&
+                        target.width() <= source.width() && target.height() <= source.height();
+    if (!slight || source.format() != QImage::Format_RGB32)
+        return source.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage reduced(target, QImage::Format_RGB32);
+    QPainter painter(&reduced);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), target), source);
+    return reduced;
+}
+
 // One picture for the design drawn at `factor`: from the smallest library at
 // or above the factor, reduced to it (or, without such a library, the
 // largest one there is, enlarged), with the factor as its device pixel
@@ -199,9 +220,7 @@ QImage MakeScaledPicture(ArtKind kind, int id, double factor, const std::array<Q
     const QSize designSize(source.width() / sourceScale, source.height() / sourceScale);
     const QSize target = ScaledSize(designSize, factor);
     if (target.width() > source.width() || target.height() > source.height()) ++Scaled().enlargements;
-    QImage picture = target == source.size()
-                         ? source
-                         : source.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage picture = target == source.size() ? source : Reduce(source, target);
     if (kind == ArtKind::Png) picture = PremultiplyArt(picture);
     picture.setDevicePixelRatio(factor);
     return picture;
@@ -455,15 +474,77 @@ QSize DesignSize(const QPixmap& picture)
     return picture.deviceIndependentSize().toSize();
 }
 
+namespace {
+
+// The device pixels that a design rectangle covers at `ratio`, its edges
+// rounded, so that rectangles that meet in design pixels meet in device
+// pixels too.
+QRect DeviceRect(const QRectF& design, double ratio)
+{
+    const auto edge = [ratio](double value) { return static_cast<int>(std::lround(value * ratio)); };
+    return QRect(QPoint(edge(design.left()), edge(design.top())),
+                 QPoint(edge(design.right()) - 1, edge(design.bottom()) - 1));
+}
+
+// The device pixel of the painter's design origin when it maps design
+// pixels to device pixels by a plain scale of `ratio` (and a move), as the
+// scaled window does; none otherwise. A picture made at that resolution can
+// then be copied pixel for pixel in device coordinates, Qt's fast path,
+// instead of being sampled again through the scale.
+std::optional<QPoint> DeviceOrigin(const QPainter& painter, double ratio)
+{
+    const QTransform t = painter.deviceTransform();
+    constexpr double kTolerance = 1e-9;
+    if (t.type() > QTransform::TxScale || std::abs(t.m11() - ratio) > kTolerance ||
+        std::abs(t.m22() - ratio) > kTolerance)
+        return std::nullopt;
+    return QPoint(static_cast<int>(std::lround(t.dx())), static_cast<int>(std::lround(t.dy())));
+}
+
+// Runs `draw` with the painter's coordinates in device pixels. The device
+// transform is the world transform followed by what the painter adds (the
+// screen's pixel ratio, the offset of a widget rendered into another's
+// painter); the world transform that cancels it all is the device
+// transform's inverse followed by the world transform.
+template <class Draw>
+void InDevicePixels(QPainter& painter, Draw draw)
+{
+    painter.save();
+    painter.setWorldTransform(painter.deviceTransform().inverted() * painter.worldTransform());
+    draw();
+    painter.restore();
+}
+
+// `tile` with a device pixel ratio of 1, for tiling in device pixels; the
+// last one made is kept, as the same tile is drawn at every paint.
+const QPixmap& PlainTile(const QPixmap& tile)
+{
+    static qint64 key = 0;
+    static QPixmap plain;
+    if (key != tile.cacheKey() || plain.isNull()) {
+        key = tile.cacheKey();
+        plain = tile;
+        plain.setDevicePixelRatio(1);
+    }
+    return plain;
+}
+
+}  // namespace
+
 void DrawFrameRegion(QPainter& painter, const QImage& frame, const QRegion& region)
 {
     const double ratio = frame.devicePixelRatio();
-    for (const QRect& r : region) {
-        if (ratio == 1) {
-            painter.drawImage(r.topLeft(), frame, r);
-        } else {
-            painter.drawImage(QRectF(r), frame, ScaledRect(r, ratio));
-        }
+    if (ratio == 1) {
+        for (const QRect& r : region) painter.drawImage(r.topLeft(), frame, r);
+    } else if (const std::optional<QPoint> origin = DeviceOrigin(painter, ratio)) {
+        InDevicePixels(painter, [&] {
+            for (const QRect& r : region) {
+                const QRect part = DeviceRect(r, ratio);
+                painter.drawImage(QRectF(part.translated(*origin)), frame, QRectF(part));
+            }
+        });
+    } else {
+        for (const QRect& r : region) painter.drawImage(QRectF(r), frame, ScaledRect(r, ratio));
     }
 }
 
@@ -472,6 +553,11 @@ void DrawPicturePart(QPainter& painter, const QPoint& at, const QPixmap& picture
     const double ratio = picture.devicePixelRatio();
     if (ratio == 1) {
         painter.drawPixmap(at, picture, source);
+    } else if (const std::optional<QPoint> origin = DeviceOrigin(painter, ratio)) {
+        const QRect part = DeviceRect(source, ratio);
+        const QPoint place = DeviceRect(QRect(at, source.size()), ratio).topLeft() + *origin;
+        InDevicePixels(painter,
+                       [&] { painter.drawPixmap(QRectF(place, part.size()), picture, QRectF(part)); });
     } else {
         painter.drawPixmap(QRectF(QPointF(at), QSizeF(source.size())), picture, ScaledRect(source, ratio));
     }
@@ -480,13 +566,22 @@ void DrawPicturePart(QPainter& painter, const QPoint& at, const QPixmap& picture
 void DrawTiledPattern(QPainter& painter, const QRectF& area, const QPixmap& tile)
 {
     if (area.isEmpty() || tile.isNull()) return;
-    const QSizeF size = tile.deviceIndependentSize();
-    const auto offset = [](double value, double modulus) {
+    const auto remainder = [](double value, double modulus) {
         const double r = std::fmod(value, modulus);
         return r < 0 ? r + modulus : r;
     };
+    const double ratio = tile.devicePixelRatio();
+    if (const std::optional<QPoint> origin = ratio != 1 ? DeviceOrigin(painter, ratio) : std::nullopt) {
+        const QPixmap& plain = PlainTile(tile);
+        const QRect part = DeviceRect(area, ratio);
+        const QPointF offset(remainder(part.x(), plain.width()), remainder(part.y(), plain.height()));
+        InDevicePixels(painter,
+                       [&] { painter.drawTiledPixmap(QRectF(part.translated(*origin)), plain, offset); });
+        return;
+    }
+    const QSizeF size = tile.deviceIndependentSize();
     painter.drawTiledPixmap(area, tile,
-                            QPointF(offset(area.x(), size.width()), offset(area.y(), size.height())));
+                            QPointF(remainder(area.x(), size.width()), remainder(area.y(), size.height())));
 }
 
 void DrawArtPng(QPainter& painter, const QRect& dest, const QImage& picture, int opacity)

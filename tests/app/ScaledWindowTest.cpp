@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QTest>
+#include <cmath>
 
+#include "app/MainMenu.h"
 #include "app/ScaledWindow.h"
 #include "assets/Art.h"
+#include "assets/ArtIds.h"
 #include "controls/SkinButton.h"
 #include "games/cards24/CardGameScreen.h"
 #include "games/cards24/CardScreenTestSupport.h"
@@ -113,6 +116,69 @@ TEST(ScaledWindow, ACardDraggedAtFactorTwoLandsInItsPlace)
     EXPECT_FALSE(screen->Table().IsCarrying());
     EXPECT_EQ(screen->Table().ItemAt(to), card);
     EXPECT_EQ(screen->Table().ItemAt(from), kEmptyItem);
+}
+
+// Whether `expected` is among the pixels of `shown` within one device pixel
+// of `at` (a rounded edge may move a picture by one).
+bool ShowsNear(const QImage& shown, QPoint at, QRgb expected)
+{
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint p = at + QPoint(dx, dy);
+            if (shown.valid(p) && shown.pixel(p) == expected) return true;
+        }
+    }
+    return false;
+}
+
+int Remainder(int value, int modulus)
+{
+    return ((value % modulus) + modulus) % modulus;
+}
+
+// What the scaled window shows: the menu's background and preview, the main
+// window's pattern and the margins' pattern, each at its place, pixel for
+// pixel as made for the factor.
+TEST(ScaledWindow, ShowsEachPictureAtItsPlace)
+{
+    for (const QSize window : {QSize(1920, 1080), QSize(2048, 1536), QSize(3840, 2160)}) {
+        ShellTestHarness shell(ShellTestHarness::Scaled{window});
+        const double factor = shell.scaledWindow->Factor();
+        SCOPED_TRACE(factor);
+        const QImage shown =
+            shell.scaledWindow->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage background = ScaledArtBitmap(kArtMenuBackground).toImage();
+        const QImage preview =
+            ScaledArtBitmap(MainMenu::PreviewPicture(shell.Menu()->HoverIndex())).toImage();
+        const QImage tile = ScaledArtBitmap(kArtFullScreenTile).toImage();
+        ASSERT_FALSE(background.isNull() || preview.isNull() || tile.isNull());
+        const auto device = [factor](QPoint design) {
+            return QPoint(static_cast<int>(std::lround(design.x() * factor)),
+                          static_cast<int>(std::lround(design.y() * factor)));
+        };
+        const QPoint onBackground(900, 100);
+        EXPECT_TRUE(ShowsNear(shown, shell.OnViewport(shell.Menu(), onBackground),
+                              background.pixel(device(onBackground))))
+            << "the menu's background";
+        const QPoint inPreview(300, 200);
+        EXPECT_TRUE(ShowsNear(shown,
+                              shell.OnViewport(shell.Menu(), shell.app.previewRect.topLeft() + inPreview),
+                              preview.pixel(device(inPreview))))
+            << "the menu's preview";
+        const QPoint onPattern(5, 300);
+        EXPECT_TRUE(ShowsNear(shown, shell.OnViewport(shell.window.get(), onPattern),
+                              tile.pixel(Remainder(device(onPattern).x(), tile.width()),
+                                         Remainder(device(onPattern).y(), tile.height()))))
+            << "the main window's pattern";
+        const QRect design = shell.scaledWindow->DesignRect();
+        if (design.left() > 100) {
+            const QPoint inMargin(50, 300);
+            EXPECT_TRUE(ShowsNear(shown, inMargin,
+                                  tile.pixel(Remainder(inMargin.x() - design.left(), tile.width()),
+                                             Remainder(inMargin.y() - design.top(), tile.height()))))
+                << "the margin's pattern";
+        }
+    }
 }
 
 // Every screen drawn in windows scaled by 1.5, 2 and 3 takes its pictures
