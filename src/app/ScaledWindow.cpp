@@ -55,6 +55,10 @@ ScaledWindow::ScaledWindow(MainWindow& design) : design_(design)
     connect(proxy_, &QGraphicsWidget::geometryChanged, this, &ScaledWindow::Rescale);
     viewport()->installEventFilter(this);
     viewport()->setMouseTracking(true);
+    // The margins' pattern and the design cover every pixel: filling the
+    // whole viewport first would only cost time on a large screen.
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     design.ShowIn(this);
 }
 
