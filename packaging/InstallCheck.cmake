@@ -35,6 +35,8 @@ set(expected
   usr/share/quizorb/artpack@2x.dll
   usr/share/quizorb/artpack@3x.dll
   usr/share/quizorb/help/index.html
+  usr/share/quizorb/translations/quizorb_de.qm
+  usr/share/quizorb/translations/quizorb_zh_CN.qm
   usr/share/quizorb/wav/slipgo.wav
   usr/share/quizorb/wav/voice/good.wav
   usr/share/applications/${APP_ID}.desktop

@@ -17,6 +17,8 @@ QUIZORB_BUILD_PACKAGES=(
   libgmp-dev
   # The install test validates the desktop entry and the AppStream metainfo.
   desktop-file-utils appstream
+  # lupdate and lrelease for the translations, with their CMake support.
+  qt6-l10n-tools qt6-tools-dev
 )
 # Packages the program needs at run time and the asset tools at build time.
 QUIZORB_RUNTIME_PACKAGES=(
@@ -27,6 +29,9 @@ QUIZORB_RUNTIME_PACKAGES=(
   fonts-dancingscript fonts-comic-neue fonts-dseg
   # pdftoppm and pdftotext: the tests render printed worksheets.
   poppler-utils
+  # Chinese characters, and Qt's own texts (buttons, print and file
+  # dialogs) in the program's languages.
+  fonts-wqy-microhei qt6-translations-l10n
 )
 
 # Installs those of the given Debian packages that are missing, running

@@ -112,11 +112,12 @@ void MainWindow::RunModal()
 void MainWindow::BuildSystemMenu()
 {
     systemMenu_ = new QMenu(this);
-    restoreAction_ = systemMenu_->addAction(QStringLiteral("Restore(&R)"));
-    minimiseAction_ = systemMenu_->addAction(QStringLiteral("Minimize(&N)"));
-    maximiseAction_ = systemMenu_->addAction(QStringLiteral("Maximize(&X)"));
+    restoreAction_ = systemMenu_->addAction(QString());
+    minimiseAction_ = systemMenu_->addAction(QString());
+    maximiseAction_ = systemMenu_->addAction(QString());
     systemMenu_->addSeparator();
-    closeAction_ = systemMenu_->addAction(QStringLiteral("Close(&C)     Alt+F4"));
+    closeAction_ = systemMenu_->addAction(QString());
+    TranslateSystemMenu();
     restoreAction_->setData(kRestoreCommand);
     minimiseAction_->setData(kMinimiseCommand);
     maximiseAction_->setData(kMaximiseCommand);
@@ -360,10 +361,19 @@ void MainWindow::OnSizeNotification()
     inSizeNotification_ = false;
 }
 
+void MainWindow::TranslateSystemMenu()
+{
+    restoreAction_->setText(tr("Restore(&R)"));
+    minimiseAction_->setText(tr("Minimize(&N)"));
+    maximiseAction_->setText(tr("Maximize(&X)"));
+    closeAction_->setText(tr("Close(&C)     Alt+F4"));
+}
+
 void MainWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && !scaledWindow_) OnWindowStateChanged();
+    if (event->type() == QEvent::LanguageChange && systemMenu_) TranslateSystemMenu();
 }
 
 void MainWindow::OnWindowStateChanged()

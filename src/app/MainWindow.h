@@ -126,6 +126,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The system menu's commands in the current language.
+    void TranslateSystemMenu();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

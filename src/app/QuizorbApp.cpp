@@ -1,5 +1,6 @@
 #include "app/QuizorbApp.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <cassert>
@@ -81,8 +82,8 @@ int QuizorbApp::Run(const StartupOptions& options)
     const QSize devicePixels = ScaledSize(options.screenSize, ratio);
     if (!ScreenLargeEnough(devicePixels.width(), devicePixels.height())) {
         if (options.exitAfterFirstFrame) return StartupFailed(kScreenTooSmallText);
-        ShowMessageBox(nullptr, QString::fromLatin1(kScreenTooSmallText), QStringLiteral("Warning"),
-                       MessageIcon::Warning);
+        ShowMessageBox(nullptr, QCoreApplication::translate("QuizorbApp", kScreenTooSmallText),
+                       QCoreApplication::translate("QuizorbApp", "Warning"), MessageIcon::Warning);
         return 0;
     }
 
@@ -98,8 +99,8 @@ int QuizorbApp::Run(const StartupOptions& options)
         if (options.exitAfterFirstFrame) return StartupFailed(kLibraryFailedText, errorCode);
         // The caption is the operating system's error number of the failed
         // open. The program then closes without showing its window.
-        ShowMessageBox(nullptr, QString::fromLatin1(kLibraryFailedText), QString::asprintf("%d", errorCode),
-                       MessageIcon::Information);
+        ShowMessageBox(nullptr, QCoreApplication::translate("QuizorbApp", kLibraryFailedText),
+                       QString::asprintf("%d", errorCode), MessageIcon::Information);
         return 0;
     }
 

@@ -51,8 +51,10 @@ public:
 // The application object that currently exists.
 QuizorbApp& App();
 
+// The start-up failures' messages, in English (as standard error shows them);
+// their message boxes show them translated, in the context "QuizorbApp".
 inline constexpr const char* kScreenTooSmallText =
-    "Screen resolution is too low, \nplease set it to 1024*768 or higher!";
-inline constexpr const char* kLibraryFailedText = "Load artpack.dll fail!";
+    QT_TRANSLATE_NOOP("QuizorbApp", "Screen resolution is too low, \nplease set it to 1024*768 or higher!");
+inline constexpr const char* kLibraryFailedText = QT_TRANSLATE_NOOP("QuizorbApp", "Load artpack.dll fail!");
 
 }  // namespace quizorb

@@ -8,6 +8,7 @@
 #include "app/ProgramFolders.h"
 #include "app/QuizorbApp.h"
 #include "history/DataFolder.h"
+#include "platform/Language.h"
 #include "platform/ProgramFiles.h"
 #include "profiles/ProfileService.h"
 
@@ -32,6 +33,8 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     quizorb::UseProgramFolders(QDir::currentPath(), QCoreApplication::applicationDirPath());
+    // The system's language until a child's profile chooses another.
+    quizorb::ApplyLanguage(quizorb::SystemLanguage());
 
     quizorb::StartupOptions options;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -1,0 +1,104 @@
+#include "platform/Language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
+
+#include "platform/ProgramFiles.h"
+
+namespace quizorb {
+
+namespace {
+
+struct Installed {
+    QString code = QStringLiteral("en");
+    std::unique_ptr<QTranslator> ours;
+    std::unique_ptr<QTranslator> qt;
+};
+
+Installed& State()
+{
+    static Installed installed;
+    return installed;
+}
+
+void Remove(std::unique_ptr<QTranslator>& translator)
+{
+    if (!translator) return;
+    QCoreApplication::removeTranslator(translator.get());
+    translator.reset();
+}
+
+}  // namespace
+
+const std::vector<Language>& Languages()
+{
+    static const std::vector<Language> languages = {
+        {"en", "English", false},     {"de", "Deutsch", true},           {"fr", "Fran\u00e7ais", true},
+        {"es", "Espa\u00f1ol", true}, {"pt_BR", "Portugu\u00eas", true}, {"zh_CN", "\u4e2d\u6587", false},
+    };
+    return languages;
+}
+
+const Language& LanguageOf(const QString& code)
+{
+    for (const Language& language : Languages()) {
+        if (code == QLatin1String(language.code)) return language;
+    }
+    return Languages().front();
+}
+
+QString ChooseLanguage(const QStringList& uiLanguages)
+{
+    for (const QString& wanted : uiLanguages) {
+        // "de-AT", "de_AT.UTF-8" and "de" all name German.
+        const QString base = wanted.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+        if (base == QLatin1String("pt")) return QStringLiteral("pt_BR");
+        if (base == QLatin1String("zh")) return QStringLiteral("zh_CN");
+        for (const Language& language : Languages()) {
+            if (base == QLatin1String(language.code)) return base;
+        }
+    }
+    return QStringLiteral("en");
+}
+
+QString SystemLanguage()
+{
+    return ChooseLanguage(QLocale::system().uiLanguages());
+}
+
+bool ApplyLanguage(const QString& code)
+{
+    Installed& state = State();
+    const QString chosen = QLatin1String(LanguageOf(code).code);
+    if (chosen == state.code && (chosen == QLatin1String("en") || state.ours)) return true;
+    Remove(state.ours);
+    Remove(state.qt);
+    state.code = chosen;
+    if (chosen == QLatin1String("en")) return true;
+
+    auto ours = std::make_unique<QTranslator>();
+    const bool found =
+        ours->load(QStringLiteral("quizorb_") + chosen, ProgramFilePath(QStringLiteral("translations")));
+    if (found) {
+        QCoreApplication::installTranslator(ours.get());
+        state.ours = std::move(ours);
+    }
+    // Qt's own texts: a missing file leaves them English, as on a system
+    // without Qt's translations.
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QStringLiteral("qtbase_") + chosen, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt.get());
+        state.qt = std::move(qt);
+    }
+    return found;
+}
+
+QString CurrentLanguage()
+{
+    return State().code;
+}
+
+}  // namespace quizorb

@@ -1,0 +1,41 @@
+// The language the program speaks: English, German, French, Spanish,
+// Brazilian Portuguese or Simplified Chinese. Our own texts come from
+// "translations/quizorb_<code>.qm" in the program's folder, Qt's own dialog
+// texts (buttons, print and file dialogs) from Qt's translations.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace quizorb {
+
+struct Language {
+    const char* code;        // "en", "de", "fr", "es", "pt_BR", "zh_CN"
+    const char* nativeName;  // as a speaker of the language names it
+    bool decimalComma;       // writes 2,5 rather than 2.5
+};
+
+// Every language the program speaks, English first.
+const std::vector<Language>& Languages();
+// The language of `code`; English for an unknown code.
+const Language& LanguageOf(const QString& code);
+
+// The first of `uiLanguages` (as QLocale::uiLanguages() gives them, most
+// wanted first: "de-AT", "pt", "zh-Hans-CN", ...) that the program speaks,
+// or "en". Portuguese of any region is spoken as Brazilian Portuguese,
+// Chinese of any region as Simplified Chinese.
+QString ChooseLanguage(const QStringList& uiLanguages);
+// The same for the languages of the system (LANGUAGE, LC_ALL, LC_MESSAGES,
+// LANG, as Qt reads them).
+QString SystemLanguage();
+
+// Makes `code` the program's language (English for an unknown code): the
+// translators of the previous language are removed, the new ones installed,
+// and every widget receives a LanguageChange event. Returns false when a
+// translation file of ours is missing (the texts then stay English).
+bool ApplyLanguage(const QString& code);
+// The language last applied; "en" before any.
+QString CurrentLanguage();
+
+}  // namespace quizorb

@@ -1,0 +1,32 @@
+# Runs lupdate over the sources into copies of the shipped translation files
+# and fails on any entry that is unfinished (a new or changed text without
+# its translation), vanished or obsolete (a text the program no longer has).
+# Usage: cmake -DLUPDATE=... -DSOURCES=... -DWORK=... -DTS_FILES="a.ts;b.ts" -P CheckTranslations.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(failed "")
+foreach(ts ${TS_FILES})
+  get_filename_component(name ${ts} NAME)
+  file(COPY ${ts} DESTINATION ${WORK})
+  execute_process(COMMAND ${LUPDATE} -locations none -silent ${SOURCES} -ts ${WORK}/${name}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT status EQUAL 0)
+    message(SEND_ERROR "lupdate failed on ${name}: ${output}")
+    continue()
+  endif()
+  file(STRINGS ${WORK}/${name} lines)
+  set(source "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "<source>(.*)")
+      # The first line of the text, without what would split a CMake list.
+      string(REPLACE ";" "," source "${CMAKE_MATCH_1}")
+      string(REPLACE "</source>" "" source "${source}")
+    elseif(line MATCHES "type=\"(unfinished|vanished|obsolete)\"")
+      list(APPEND failed "${name}: ${CMAKE_MATCH_1}: ${source}")
+    endif()
+  endforeach()
+endforeach()
+if(failed)
+  list(JOIN failed "\n" report)
+  message(FATAL_ERROR "Translation entries to finish or remove:\n${report}")
+endif()
