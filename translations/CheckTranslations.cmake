@@ -8,7 +8,8 @@ set(failed "")
 foreach(ts ${TS_FILES})
   get_filename_component(name ${ts} NAME)
   file(COPY ${ts} DESTINATION ${WORK})
-  execute_process(COMMAND ${LUPDATE} -locations none -silent ${SOURCES} -ts ${WORK}/${name}
+  execute_process(COMMAND ${LUPDATE} -locations none -silent -tr-function-alias QT_TRANSLATE_NOOP+=QZ_TRANSLATABLE
+                          ${SOURCES} -ts ${WORK}/${name}
                   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT status EQUAL 0)
     message(SEND_ERROR "lupdate failed on ${name}: ${output}")

@@ -2,6 +2,196 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
     <context>
+        <name>Elimination</name>
+        <message>
+            <source>Message</source>
+            <translation>消息</translation>
+        </message>
+        <message>
+            <source>Congratulations! You won!</source>
+            <translation>恭喜你！你赢了！</translation>
+        </message>
+        <message>
+            <source>No hint any more. It's up to you now!
+<byte value="xd" />Try to add some squares to continue.</source>
+            <translation>没有提示了，接下来靠你自己啦！
+<byte value="xd" />试着添加一些方块，继续玩吧。</translation>
+        </message>
+        <message>
+            <source>No hints any more. It's up to you now!
+<byte value="xd" />Try to add some squares to continue.</source>
+            <translation>没有提示了，接下来靠你自己啦！
+<byte value="xd" />试着添加一些方块，继续玩吧。</translation>
+        </message>
+    </context>
+    <context>
+        <name>Print</name>
+        <message>
+            <source>24 Points: make 24 with all four cards</source>
+            <translation>24点：用四张牌算出24</translation>
+        </message>
+        <message>
+            <source>Column arithmetic</source>
+            <translation>竖式计算</translation>
+        </message>
+        <message>
+            <source>Fill in the blanks</source>
+            <translation>填空</translation>
+        </message>
+        <message>
+            <source>Print worksheets</source>
+            <translation>打印练习纸</translation>
+        </message>
+        <message>
+            <source>The worksheets could not be printed.</source>
+            <translation>练习纸没能打印出来。</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>姓名：</translation>
+        </message>
+        <message>
+            <source>Date:</source>
+            <translation>日期：</translation>
+        </message>
+        <message>
+            <source>Page %1</source>
+            <translation>第 %1 页</translation>
+        </message>
+        <message>
+            <source>%1: answer key</source>
+            <translation>%1：答案</translation>
+        </message>
+    </context>
+    <context>
+        <name>Progress</name>
+        <message>
+            <source>Column Drill</source>
+            <translation>竖式练习</translation>
+        </message>
+        <message>
+            <source>Expressions</source>
+            <translation>混合运算</translation>
+        </message>
+        <message>
+            <source>Times Mission</source>
+            <translation>乘法任务</translation>
+        </message>
+        <message>
+            <source>Elimination</source>
+            <translation>算式消消乐</translation>
+        </message>
+        <message>
+            <source>24 Points</source>
+            <translation>24点</translation>
+        </message>
+        <message>
+            <source>%1 — not played yet</source>
+            <translation>%1 — 还没玩过</translation>
+        </message>
+        <message>
+            <source>%1 s</source>
+            <translation>%1 秒</translation>
+        </message>
+        <message>
+            <source>%1 min</source>
+            <translation>%1 分钟</translation>
+        </message>
+        <message>
+            <source>%1 h %2 min</source>
+            <translation>%1 小时 %2 分钟</translation>
+        </message>
+        <message>
+            <source>Progress of %1</source>
+            <translation>%1的学习进度</translation>
+        </message>
+        <message>
+            <source>Quizorb report of %1</source>
+            <translation>Quizorb 学习报告（%1）</translation>
+        </message>
+        <message>
+            <source>Totals</source>
+            <translation>总计</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>项目</translation>
+        </message>
+        <message>
+            <source>Played</source>
+            <translation>次数</translation>
+        </message>
+        <message>
+            <source>Answers</source>
+            <translation>题数</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>答对</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>用时</translation>
+        </message>
+        <message>
+            <source>Times tables: right / asked</source>
+            <translation>乘法口诀：答对数 / 出题数</translation>
+        </message>
+        <message>
+            <source>Recent mistakes</source>
+            <translation>最近做错的题</translation>
+        </message>
+        <message>
+            <source>None — well done!</source>
+            <translation>一道都没错 — 真棒！</translation>
+        </message>
+        <message>
+            <source>answer shown</source>
+            <translation>看了答案</translation>
+        </message>
+        <message>
+            <source>answered %1</source>
+            <translation>答成了 %1</translation>
+        </message>
+        <message>
+            <source>%1   —   %2, right: %3</source>
+            <translation>%1   —   %2，正确答案：%3</translation>
+        </message>
+        <message>
+            <source>Nothing played yet</source>
+            <translation>还没有玩过</translation>
+        </message>
+        <message>
+            <source>%1 played since %2</source>
+            <translation>从 %2 起玩了 %1 次</translation>
+        </message>
+        <message>
+            <source>played</source>
+            <translation>次数</translation>
+        </message>
+        <message>
+            <source>right</source>
+            <translation>答对</translation>
+        </message>
+        <message>
+            <source>time</source>
+            <translation>用时</translation>
+        </message>
+        <message>
+            <source>Nothing played yet.</source>
+            <translation>还没有玩过。</translation>
+        </message>
+        <message>
+            <source>%1  →  %2   (right: %3)</source>
+            <translation>%1  →  %2   （正确答案：%3）</translation>
+        </message>
+        <message>
+            <source>d MMM yyyy</source>
+            <comment>the date's format</comment>
+            <translation>yyyy年M月d日</translation>
+        </message>
+    </context>
+    <context>
         <name>QuizorbApp</name>
         <message>
             <source>Warning</source>
@@ -16,6 +206,42 @@ please set it to 1024*768 or higher!</source>
         <message>
             <source>Load artpack.dll fail!</source>
             <translation>无法加载 artpack.dll！</translation>
+        </message>
+    </context>
+    <context>
+        <name>quizorb::CardGameScreen</name>
+        <message>
+            <source>Do you want to restart?</source>
+            <translation>要重新开始吗？</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>询问</translation>
+        </message>
+    </context>
+    <context>
+        <name>quizorb::DrillScreen</name>
+        <message>
+            <source>Can't see answer.</source>
+            <translation>现在还不能看答案。</translation>
+        </message>
+    </context>
+    <context>
+        <name>quizorb::EliminationScreen</name>
+        <message>
+            <source>Do you want to restart?</source>
+            <translation>要重新开始吗？</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>询问</translation>
+        </message>
+    </context>
+    <context>
+        <name>quizorb::ExerciseScreen</name>
+        <message>
+            <source>Can't see answer!</source>
+            <translation>现在还不能看答案！</translation>
         </message>
     </context>
     <context>
@@ -35,6 +261,192 @@ please set it to 1024*768 or higher!</source>
         <message>
             <source>Close(&amp;C)     Alt+F4</source>
             <translation>关闭(&amp;C)     Alt+F4</translation>
+        </message>
+    </context>
+    <context>
+        <name>quizorb::MissionScreen</name>
+        <message>
+            <source>Do you want to restart?</source>
+            <translation>要重新开始吗？</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>询问</translation>
+        </message>
+    </context>
+    <context>
+        <name>quizorb::PracticeScreen</name>
+        <message>
+            <source>Message</source>
+            <translation>消息</translation>
+        </message>
+    </context>
+    <context>
+        <name>quizorb::ProfileChip</name>
+        <message>
+            <source>Choose who is playing</source>
+            <translation>选一选现在谁在玩</translation>
+        </message>
+        <message>
+            <source>Who is playing?</source>
+            <translation>谁在玩？</translation>
+        </message>
+        <message>
+            <source>Progress history</source>
+            <translation>学习记录</translation>
+        </message>
+    </context>
+    <context>
+        <name>quizorb::ProfileDialog</name>
+        <message>
+            <source>Who is playing?</source>
+            <translation>谁在玩？</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名字</translation>
+        </message>
+        <message>
+            <source>A name, up to 20 letters</source>
+            <translation>名字，最多 20 个字</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>头像</translation>
+        </message>
+        <message>
+            <source>Play as this child</source>
+            <translation>用这个名字玩</translation>
+        </message>
+        <message>
+            <source>Add a new child</source>
+            <translation>添加小朋友</translation>
+        </message>
+        <message>
+            <source>Save name and picture</source>
+            <translation>保存名字和头像</translation>
+        </message>
+        <message>
+            <source>Remove…</source>
+            <translation>删除…</translation>
+        </message>
+        <message>
+            <source>Progress…</source>
+            <translation>学习进度…</translation>
+        </message>
+        <message>
+            <source>Report as PDF…</source>
+            <translation>PDF 报告…</translation>
+        </message>
+        <message>
+            <source>History as CSV…</source>
+            <translation>CSV 记录…</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>playing</source>
+            <translation>正在玩</translation>
+        </message>
+        <message>
+            <source>%1 is playing now.</source>
+            <translation>现在是%1在玩。</translation>
+        </message>
+        <message>
+            <source>Welcome, %1! %1 is playing now.</source>
+            <translation>欢迎你，%1！现在是%1在玩。</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>保存好了。</translation>
+        </message>
+        <message>
+            <source>Remove the profile “%1”?
+
+This deletes %1’s progress history (%2 games and practice runs with %3 answers) and %1’s practice settings. It cannot be undone.</source>
+            <translation>要删除“%1”的资料吗？
+
+这会删除%1的学习记录（%2 次游戏和练习，共 %3 个回答）和%1的练习设置。删除后无法恢复。</translation>
+        </message>
+        <message>
+            <source>Remove a profile</source>
+            <translation>删除资料</translation>
+        </message>
+        <message>
+            <source>The profile “%1” was removed.</source>
+            <translation>已删除“%1”的资料。</translation>
+        </message>
+        <message>
+            <source>The history could not be saved as “%1”.</source>
+            <translation>学习记录没能保存为“%1”。</translation>
+        </message>
+        <message>
+            <source>Saved as “%1”.</source>
+            <translation>已保存为“%1”。</translation>
+        </message>
+        <message>
+            <source>The report could not be saved as “%1”.</source>
+            <translation>报告没能保存为“%1”。</translation>
+        </message>
+        <message>
+            <source>%1 progress report.pdf</source>
+            <translation>%1的学习报告.pdf</translation>
+        </message>
+        <message>
+            <source>Save the report as PDF</source>
+            <translation>把报告保存为 PDF</translation>
+        </message>
+        <message>
+            <source>PDF files (*.pdf)</source>
+            <translation>PDF 文件 (*.pdf)</translation>
+        </message>
+        <message>
+            <source>%1 progress.csv</source>
+            <translation>%1的学习记录.csv</translation>
+        </message>
+        <message>
+            <source>Save history as CSV</source>
+            <translation>把学习记录保存为 CSV</translation>
+        </message>
+        <message>
+            <source>CSV files (*.csv)</source>
+            <translation>CSV 文件 (*.csv)</translation>
+        </message>
+    </context>
+    <context>
+        <name>quizorb::ProgressScreen</name>
+        <message>
+            <source>The progress history cannot be read now.</source>
+            <translation>暂时读不出学习记录。</translation>
+        </message>
+    </context>
+    <context>
+        <name>quizorb::ProgressView</name>
+        <message>
+            <source>No mistakes yet.</source>
+            <translation>还没有做错的题。</translation>
+        </message>
+        <message>
+            <source>not yet</source>
+            <translation>还没做</translation>
+        </message>
+        <message>
+            <source>mostly wrong</source>
+            <translation>错得多</translation>
+        </message>
+        <message>
+            <source>often right</source>
+            <translation>对得多</translation>
+        </message>
+        <message>
+            <source>always right</source>
+            <translation>全都对</translation>
+        </message>
+        <message>
+            <source>In each square: right answers / questions asked</source>
+            <translation>每个方格里：答对的题数 / 出过的题数</translation>
         </message>
     </context>
 </TS>

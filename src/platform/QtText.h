@@ -2,6 +2,7 @@
 // UTF-16 unit per character) and Qt (QString).
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -16,6 +17,13 @@ inline QString ToQString(std::u16string_view text)
 inline std::u16string ToU16(const QString& text)
 {
     return text.toStdU16String();
+}
+
+// A text of the core, marked with QZ_TRANSLATABLE(context, ...), in the
+// current language.
+inline QString TranslatedText(const char* context, std::u16string_view english)
+{
+    return QCoreApplication::translate(context, ToQString(english).toUtf8().constData());
 }
 
 }  // namespace quizorb

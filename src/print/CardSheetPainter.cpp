@@ -1,5 +1,6 @@
 #include "print/CardSheetPainter.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QStringList>
 
@@ -38,7 +39,7 @@ QString CardValueName(int value)
 
 QString CardSheetContent::Title() const
 {
-    return QStringLiteral("24 Points: make 24 with all four cards");
+    return QCoreApplication::translate("Print", "24 Points: make 24 with all four cards");
 }
 
 std::vector<SheetBox> CardSheetContent::QuestionBoxes() const

@@ -1,5 +1,6 @@
 #include "print/DrillSheetPainter.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -91,7 +92,7 @@ void PaintNumber(QPainter& p, int item, double size, double baseline)
 
 QString DrillSheetContent::Title() const
 {
-    return QStringLiteral("Column arithmetic");
+    return QCoreApplication::translate("Print", "Column arithmetic");
 }
 
 std::vector<SheetBox> DrillSheetContent::QuestionBoxes() const

@@ -1,5 +1,6 @@
 #include "print/ExerciseSheetPainter.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -27,7 +28,7 @@ QRectF ToRect(const BoardRect& rect)
 
 QString ExerciseSheetContent::Title() const
 {
-    return QStringLiteral("Fill in the blanks");
+    return QCoreApplication::translate("Print", "Fill in the blanks");
 }
 
 std::vector<SheetBox> ExerciseSheetContent::QuestionBoxes() const

@@ -1,5 +1,6 @@
 #include "print/PrintService.h"
 
+#include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -38,7 +39,7 @@ void SetPrintService(PrintService* service)
 
 QString PrintDialogCaption()
 {
-    return QStringLiteral("Print worksheets");
+    return QCoreApplication::translate("Print", "Print worksheets");
 }
 
 PrintOutcome PrintWorksheets(QWidget* parent, const SheetContent& content)
@@ -47,8 +48,8 @@ PrintOutcome PrintWorksheets(QWidget* parent, const SheetContent& content)
     PrintService& service = g_service ? *g_service : dialogService;
     const PrintOutcome outcome = service.Print(parent, content);
     if (outcome == PrintOutcome::Failed) {
-        ShowMessageBox(parent, QStringLiteral("The worksheets could not be printed."), PrintDialogCaption(),
-                       MessageIcon::Warning);
+        ShowMessageBox(parent, QCoreApplication::translate("Print", "The worksheets could not be printed."),
+                       PrintDialogCaption(), MessageIcon::Warning);
     }
     return outcome;
 }

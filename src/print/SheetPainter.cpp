@@ -1,5 +1,6 @@
 #include "print/SheetPainter.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLocale>
 #include <QPageLayout>
@@ -24,8 +25,8 @@ void PaintTitleHeader(QPainter& p, const SheetRect& band, const QString& title, 
     if (!withNameLine) return;
     p.setFont(SheetFont(p, 11));
     const double y = band.top + 56;
-    const QString name = QStringLiteral("Name:");
-    const QString date = QStringLiteral("Date:");
+    const QString name = QCoreApplication::translate("Print", "Name:");
+    const QString date = QCoreApplication::translate("Print", "Date:");
     const QFontMetricsF metrics(p.font());
     const double dateLeft = band.left + band.width * 0.62;
     p.drawText(QPointF(band.left, y), name);
@@ -42,7 +43,7 @@ void PaintRunningHeader(QPainter& p, const SheetRect& band, const QString& title
     p.setFont(SheetFont(p, 9));
     p.drawText(QRectF(band.left, band.top, band.width, 14), Qt::AlignLeft | Qt::AlignVCenter, title);
     p.drawText(QRectF(band.left, band.top, band.width, 14), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Page %1").arg(pageNumber));
+               QCoreApplication::translate("Print", "Page %1").arg(pageNumber));
 }
 
 void PaintBox(QPainter& p, const PlacedBox& box, const SheetContent& content, bool key)
@@ -105,7 +106,7 @@ bool PaintSheets(QPagedPaintDevice& device, const SheetContent& content)
     p.translate(-frame.printable.left, -frame.printable.top);
 
     const QString title = content.Title();
-    const QString keyTitle = title + QStringLiteral(": answer key");
+    const QString keyTitle = QCoreApplication::translate("Print", "%1: answer key").arg(title);
     for (int page = 0; page < plan.pageCount; ++page) {
         if (page > 0) device.newPage();
         const bool key = page >= plan.questionPages;

@@ -33,7 +33,7 @@ ProfileChip::ProfileChip(QWidget* menu, ProfileService& service) : QWidget(menu)
     setObjectName(QStringLiteral("profileChip"));
     setGeometry(kContentWidth - kWidth - kRightMargin, kTop, kWidth, kHeight);
     setCursor(ProgramCursor(kCursorPoint));
-    setToolTip(QStringLiteral("Choose who is playing"));
+    setToolTip(tr("Choose who is playing"));
     setAttribute(Qt::WA_TranslucentBackground);
     connect(&service_, &ProfileService::ProfileChanged, this, qOverload<>(&QWidget::update));
 }
@@ -80,8 +80,7 @@ void ProfileChip::paintEvent(QPaintEvent*)
     hintFont.setPixelSize(11);
     p.setFont(hintFont);
     p.setPen(QColor(0x5a, 0x63, 0x8c));
-    p.drawText(text.adjusted(0, 22, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Who is playing?"));
+    p.drawText(text.adjusted(0, 22, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, tr("Who is playing?"));
 }
 
 void ProfileChip::mouseReleaseEvent(QMouseEvent* event)
@@ -111,7 +110,7 @@ void ProfileChip::showEvent(QShowEvent*)
     const QString notice = service_.TakeNotice();
     if (notice.isEmpty()) return;
     QTimer::singleShot(0, this, [this, notice] {
-        ShowMessageBox(window(), notice, QStringLiteral("Progress history"), MessageIcon::Information);
+        ShowMessageBox(window(), notice, tr("Progress history"), MessageIcon::Information);
     });
 }
 

@@ -90,10 +90,10 @@ ProfileDialog::ProfileDialog(QWidget* parent, ProfileService& service)
     : QDialog(parent), service_(service), selected_(service.Current())
 {
     setObjectName(QStringLiteral("profileDialog"));
-    setWindowTitle(QStringLiteral("Who is playing?"));
+    setWindowTitle(tr("Who is playing?"));
     setStyleSheet(QString::fromUtf16(kStyle));
 
-    auto* title = new QLabel(QStringLiteral("Who is playing?"), this);
+    auto* title = new QLabel(tr("Who is playing?"), this);
     title->setObjectName(QStringLiteral("title"));
 
     list_ = new QListWidget(this);
@@ -106,11 +106,11 @@ ProfileDialog::ProfileDialog(QWidget* parent, ProfileService& service)
     });
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { ChooseSelected(); });
 
-    auto* nameLabel = new QLabel(QStringLiteral("Name"), this);
+    auto* nameLabel = new QLabel(tr("Name"), this);
     name_ = new QLineEdit(this);
-    name_->setPlaceholderText(QStringLiteral("A name, up to 20 letters"));
+    name_->setPlaceholderText(tr("A name, up to 20 letters"));
 
-    auto* pictureLabel = new QLabel(QStringLiteral("Picture"), this);
+    auto* pictureLabel = new QLabel(tr("Picture"), this);
     auto* pictureGrid = new QGridLayout;
     pictures_ = new QButtonGroup(this);
     pictures_->setExclusive(true);
@@ -124,17 +124,17 @@ ProfileDialog::ProfileDialog(QWidget* parent, ProfileService& service)
         pictureGrid->addWidget(button, i / 5, i % 5);
     }
 
-    choose_ = new QPushButton(QStringLiteral("Play as this child"), this);
+    choose_ = new QPushButton(tr("Play as this child"), this);
     choose_->setObjectName(QStringLiteral("play"));
-    auto* add = new QPushButton(QStringLiteral("Add a new child"), this);
-    save_ = new QPushButton(QStringLiteral("Save name and picture"), this);
-    remove_ = new QPushButton(QStringLiteral("Remove\u2026"), this);
+    auto* add = new QPushButton(tr("Add a new child"), this);
+    save_ = new QPushButton(tr("Save name and picture"), this);
+    remove_ = new QPushButton(tr("Remove…"), this);
     remove_->setObjectName(QStringLiteral("remove"));
-    auto* progress = new QPushButton(QStringLiteral("Progress\u2026"), this);
+    auto* progress = new QPushButton(tr("Progress…"), this);
     progress->setObjectName(QStringLiteral("progress"));
-    auto* pdf = new QPushButton(QStringLiteral("Report as PDF\u2026"), this);
-    auto* csv = new QPushButton(QStringLiteral("History as CSV\u2026"), this);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* pdf = new QPushButton(tr("Report as PDF…"), this);
+    auto* csv = new QPushButton(tr("History as CSV…"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     connect(choose_, &QPushButton::clicked, this, [this] { ChooseSelected(); });
     connect(add, &QPushButton::clicked, this, [this] { AddFromFields(); });
     connect(save_, &QPushButton::clicked, this, [this] { SaveFields(); });
@@ -193,7 +193,7 @@ void ProfileDialog::Refill()
     int row = 0;
     for (const history::Profile& profile : service_.Store().Profiles()) {
         QString text = ToQString(profile.name);
-        if (profile.id == service_.Current()) text += QStringLiteral("  \u2605 playing");
+        if (profile.id == service_.Current()) text += QStringLiteral("  \u2605 ") + tr("playing");
         auto* item = new QListWidgetItem(PictureIcon(profile.picture, kListPicture), text, list_);
         item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(profile.id));
         if (profile.id == selected_) row = list_->count() - 1;
@@ -247,7 +247,7 @@ void ProfileDialog::ChooseSelected()
 {
     service_.SetCurrent(selected_);
     Refill();
-    Say(QStringLiteral("%1 is playing now.").arg(ToQString(service_.CurrentProfile().name)), false);
+    Say(tr("%1 is playing now.").arg(ToQString(service_.CurrentProfile().name)), false);
 }
 
 void ProfileDialog::AddFromFields()
@@ -260,8 +260,7 @@ void ProfileDialog::AddFromFields()
     selected_ = added.id;
     service_.SetCurrent(added.id);
     Refill();
-    Say(QStringLiteral("Welcome, %1! %1 is playing now.").arg(ToQString(service_.CurrentProfile().name)),
-        false);
+    Say(tr("Welcome, %1! %1 is playing now.").arg(ToQString(service_.CurrentProfile().name)), false);
 }
 
 void ProfileDialog::SaveFields()
@@ -274,7 +273,7 @@ void ProfileDialog::SaveFields()
     }
     emit service_.ProfileChanged();
     Refill();
-    Say(QStringLiteral("Saved."), false);
+    Say(tr("Saved."), false);
 }
 
 void ProfileDialog::RemoveSelected()
@@ -287,16 +286,14 @@ void ProfileDialog::RemoveSelected()
     }
     const QString name = ToQString(profile->name);
     const history::HistoryStore::HistorySize size = service_.Store().SizeOf(selected_);
-    const QString question =
-        QStringLiteral(
-            "Remove the profile \u201c%1\u201d?\n\nThis deletes %1\u2019s progress history (%2 games and "
-            "practice "
-            "runs with %3 answers) and %1\u2019s practice settings. It cannot be undone.")
-            .arg(name)
-            .arg(size.sessions)
-            .arg(size.items);
-    if (ShowMessageBox(this, question, QStringLiteral("Remove a profile"), MessageIcon::Question,
-                       MessageButtons::YesNo, MessageResult::No) != MessageResult::Yes) {
+    const QString question = tr("Remove the profile “%1”?\n\nThis deletes %1’s progress history (%2 games "
+                                "and practice runs with %3 "
+                                "answers) and %1’s practice settings. It cannot be undone.")
+                                 .arg(name)
+                                 .arg(size.sessions)
+                                 .arg(size.items);
+    if (ShowMessageBox(this, question, tr("Remove a profile"), MessageIcon::Question, MessageButtons::YesNo,
+                       MessageResult::No) != MessageResult::Yes) {
         return;
     }
     const bool wasCurrent = selected_ == service_.Current();
@@ -307,7 +304,7 @@ void ProfileDialog::RemoveSelected()
     if (wasCurrent) service_.SetCurrent(history::kGuestProfileId);
     selected_ = service_.Current();
     Refill();
-    Say(QStringLiteral("The profile \u201c%1\u201d was removed.").arg(name), false);
+    Say(tr("The profile “%1” was removed.").arg(name), false);
 }
 
 bool ProfileDialog::ExportCsvTo(const QString& path)
@@ -321,13 +318,11 @@ bool ProfileDialog::ExportCsvTo(const QString& path)
     QFile file(path);
     if (!csv || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(ToQString(*csv).toUtf8()) < 0 || !file.flush()) {
-        Say(QStringLiteral("The history could not be saved as \u201c%1\u201d.")
-                .arg(QDir::toNativeSeparators(path)),
-            true);
+        Say(tr("The history could not be saved as “%1”.").arg(QDir::toNativeSeparators(path)), true);
         return false;
     }
     file.close();
-    Say(QStringLiteral("Saved as \u201c%1\u201d.").arg(QDir::toNativeSeparators(path)), false);
+    Say(tr("Saved as “%1”.").arg(QDir::toNativeSeparators(path)), false);
     return true;
 }
 
@@ -342,12 +337,10 @@ bool ProfileDialog::ExportPdfTo(const QString& path)
     const auto progress = SelectedProgress();
     if (profile == nullptr || !progress ||
         !WriteProgressReport(path, ToQString(profile->name), *progress, QDateTime::currentDateTime())) {
-        Say(QStringLiteral("The report could not be saved as \u201c%1\u201d.")
-                .arg(QDir::toNativeSeparators(path)),
-            true);
+        Say(tr("The report could not be saved as “%1”.").arg(QDir::toNativeSeparators(path)), true);
         return false;
     }
-    Say(QStringLiteral("Saved as \u201c%1\u201d.").arg(QDir::toNativeSeparators(path)), false);
+    Say(tr("Saved as “%1”.").arg(QDir::toNativeSeparators(path)), false);
     return true;
 }
 
@@ -356,10 +349,9 @@ void ProfileDialog::SavePdf()
     const history::Profile* profile = service_.Store().FindProfile(selected_);
     if (profile == nullptr) return;
     const QString suggested =
-        QDir::home().filePath(QStringLiteral("%1 progress report.pdf").arg(ToQString(profile->name)));
-    const QString path =
-        QFileDialog::getSaveFileName(RealWindowOf(this), QStringLiteral("Save the report as PDF"), suggested,
-                                     QStringLiteral("PDF files (*.pdf)"));
+        QDir::home().filePath(tr("%1 progress report.pdf").arg(ToQString(profile->name)));
+    const QString path = QFileDialog::getSaveFileName(RealWindowOf(this), tr("Save the report as PDF"),
+                                                      suggested, tr("PDF files (*.pdf)"));
     if (!path.isEmpty()) ExportPdfTo(path);
 }
 
@@ -376,11 +368,9 @@ void ProfileDialog::SaveCsv()
 {
     const history::Profile* profile = service_.Store().FindProfile(selected_);
     if (profile == nullptr) return;
-    const QString suggested =
-        QDir::home().filePath(QStringLiteral("%1 progress.csv").arg(ToQString(profile->name)));
-    const QString path =
-        QFileDialog::getSaveFileName(RealWindowOf(this), QStringLiteral("Save history as CSV"), suggested,
-                                     QStringLiteral("CSV files (*.csv)"));
+    const QString suggested = QDir::home().filePath(tr("%1 progress.csv").arg(ToQString(profile->name)));
+    const QString path = QFileDialog::getSaveFileName(RealWindowOf(this), tr("Save history as CSV"),
+                                                      suggested, tr("CSV files (*.csv)"));
     if (!path.isEmpty()) ExportCsvTo(path);
 }
 

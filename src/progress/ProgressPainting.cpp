@@ -1,5 +1,6 @@
 #include "progress/ProgressPainting.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QLineSeries>
@@ -21,11 +22,18 @@ const QColor kNeverMet(0xe4, 0xe6, 0xee);
 const std::vector<ModeInfo>& ProgressModes()
 {
     static const std::vector<ModeInfo> modes = {
-        {history::kModeDrill, u"Column Drill", true},     {history::kModeExercise, u"Expressions", true},
-        {history::kModeMission, u"Times Mission", false}, {history::kModeElimination, u"Elimination", false},
-        {history::kModeCards24, u"24 Points", false},
+        {history::kModeDrill, QT_TRANSLATE_NOOP("Progress", "Column Drill"), true},
+        {history::kModeExercise, QT_TRANSLATE_NOOP("Progress", "Expressions"), true},
+        {history::kModeMission, QT_TRANSLATE_NOOP("Progress", "Times Mission"), false},
+        {history::kModeElimination, QT_TRANSLATE_NOOP("Progress", "Elimination"), false},
+        {history::kModeCards24, QT_TRANSLATE_NOOP("Progress", "24 Points"), false},
     };
     return modes;
+}
+
+QString ModeTitle(const ModeInfo& mode)
+{
+    return QCoreApplication::translate("Progress", mode.title);
 }
 
 QColor MasteryColour(const history::MasteryCell& cell)
@@ -94,7 +102,7 @@ void PaintMasteryGrid(QPainter& p, const QRectF& box, const history::MasteryGrid
 QChart* NewModeChart(const ModeInfo& mode, const history::ProgressData& data)
 {
     auto* chart = new QChart;
-    chart->setTitle(QString::fromUtf16(mode.title));
+    chart->setTitle(ModeTitle(mode));
     QFont title(QStringLiteral("DejaVu Sans"));
     title.setBold(true);
     title.setPixelSize(14);
@@ -148,7 +156,7 @@ QChart* NewModeChart(const ModeInfo& mode, const history::ProgressData& data)
     if (first == 0) {
         const QDateTime now = QDateTime::currentDateTime();
         time->setRange(now.addDays(-7), now);
-        chart->setTitle(QStringLiteral("%1 \u2014 not played yet").arg(QString::fromUtf16(mode.title)));
+        chart->setTitle(QCoreApplication::translate("Progress", "%1 — not played yet").arg(ModeTitle(mode)));
     } else {
         const qint64 pad = std::max<qint64>((last - first) / 20, 3600 * 1000);
         time->setRange(QDateTime::fromMSecsSinceEpoch(first - pad),

@@ -17,10 +17,12 @@ namespace quizorb {
 // The five modes in the menu's order, with the names the menu shows.
 struct ModeInfo {
     std::u16string_view mode;
-    const char16_t* title;
-    bool rightRate;  // practice modes chart the right-answer rate, games their score
+    const char* title;  // English, translated by ModeTitle
+    bool rightRate;     // practice modes chart the right-answer rate, games their score
 };
 const std::vector<ModeInfo>& ProgressModes();
+// A mode's title in the current language.
+QString ModeTitle(const ModeInfo& mode);
 
 // The colour of a grid cell: grey when never met, then from red (mostly
 // wrong) through orange and yellow to green (reliably right).

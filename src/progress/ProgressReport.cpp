@@ -1,5 +1,6 @@
 #include "progress/ProgressReport.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QPageSize>
 #include <QPainter>
@@ -44,10 +45,12 @@ void DrawChart(QPainter& p, const QRectF& target, QChart* chart)
 QString DurationText(double seconds)
 {
     const long long total = static_cast<long long>(seconds + 0.5);
-    if (total < 60) return QStringLiteral("%1 s").arg(total);
+    if (total < 60) return QCoreApplication::translate("Progress", "%1 s").arg(total);
     const long long minutes = total / 60;
-    if (minutes < 60) return QStringLiteral("%1 min").arg(minutes);
-    return QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    if (minutes < 60) return QCoreApplication::translate("Progress", "%1 min").arg(minutes);
+    return QCoreApplication::translate("Progress", "%1 h %2 min")
+        .arg(minutes / 60)
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 bool WriteProgressReport(const QString& path, const QString& child, const history::ProgressData& data,
@@ -57,7 +60,7 @@ bool WriteProgressReport(const QString& path, const QString& child, const histor
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setResolution(kDotsPerInch);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(QStringLiteral("Progress of %1").arg(child));
+    writer.setTitle(QCoreApplication::translate("Progress", "Progress of %1").arg(child));
     writer.setCreator(QStringLiteral("Quizorb"));
     QPainter p;
     if (!p.begin(&writer)) return false;
@@ -70,20 +73,23 @@ bool WriteProgressReport(const QString& path, const QString& child, const histor
     p.setPen(kInk);
     p.setFont(Font(44, true));
     p.drawText(QRectF(kMargin, 30, width, 60), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Progress of %1").arg(child));
+               QCoreApplication::translate("Progress", "Progress of %1").arg(child));
     p.setFont(Font(20));
-    p.drawText(
-        QRectF(kMargin, 92, width, 34), Qt::AlignLeft | Qt::AlignVCenter,
-        QStringLiteral("Quizorb report of %1").arg(QLocale().toString(madeAt.date(), QLocale::LongFormat)));
+    p.drawText(QRectF(kMargin, 92, width, 34), Qt::AlignLeft | Qt::AlignVCenter,
+               QCoreApplication::translate("Progress", "Quizorb report of %1")
+                   .arg(QLocale().toString(madeAt.date(), QLocale::LongFormat)));
 
     // Totals per mode.
     double y = 175;
     p.setFont(Font(24, true));
-    p.drawText(QRectF(kMargin, y, width, 34), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Totals"));
+    p.drawText(QRectF(kMargin, y, width, 34), Qt::AlignLeft | Qt::AlignVCenter,
+               QCoreApplication::translate("Progress", "Totals"));
     y += 42;
     const double columns[] = {0, 300, 480, 660, 860};
-    const QString headings[] = {QStringLiteral("Mode"), QStringLiteral("Played"), QStringLiteral("Answers"),
-                                QStringLiteral("Right"), QStringLiteral("Time")};
+    const QString headings[] = {
+        QCoreApplication::translate("Progress", "Mode"), QCoreApplication::translate("Progress", "Played"),
+        QCoreApplication::translate("Progress", "Answers"), QCoreApplication::translate("Progress", "Right"),
+        QCoreApplication::translate("Progress", "Time")};
     p.setFont(Font(18, true));
     for (int c = 0; c < 5; ++c) {
         p.drawText(QRectF(kMargin + columns[c], y, 200, 28), Qt::AlignLeft | Qt::AlignVCenter, headings[c]);
@@ -96,7 +102,7 @@ bool WriteProgressReport(const QString& path, const QString& child, const histor
             found != data.totals.end() ? *found : history::ModeTotals{std::u16string(mode.mode), 0, 0, 0, 0};
         const QString right = totals.items > 0 ? QStringLiteral("%1 %").arg(100 * totals.right / totals.items)
                                                : QStringLiteral("\u2014");
-        const QString cells[] = {QString::fromUtf16(mode.title), QString::number(totals.sessions),
+        const QString cells[] = {ModeTitle(mode), QString::number(totals.sessions),
                                  QString::number(totals.items), right, DurationText(totals.seconds)};
         p.setPen(QColor(0xe4, 0xe6, 0xee));
         p.drawLine(QPointF(kMargin, y), QPointF(kMargin + width, y));
@@ -123,7 +129,7 @@ bool WriteProgressReport(const QString& path, const QString& child, const histor
     p.setFont(Font(18, true));
     p.setPen(kInk);
     p.drawText(QRectF(gridPlace.left(), gridPlace.top(), cellWidth, 28), Qt::AlignHCenter | Qt::AlignVCenter,
-               QStringLiteral("Times tables: right / asked"));
+               QCoreApplication::translate("Progress", "Times tables: right / asked"));
     const double side = cellHeight - 36;
     PaintMasteryGrid(p, QRectF(gridPlace.center().x() - side / 2, gridPlace.top() + 34, side, side),
                      data.mastery);
@@ -133,23 +139,23 @@ bool WriteProgressReport(const QString& path, const QString& child, const histor
     p.setFont(Font(22, true));
     p.setPen(kInk);
     p.drawText(QRectF(kMargin, y, width, 32), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Recent mistakes"));
+               QCoreApplication::translate("Progress", "Recent mistakes"));
     y += 36;
     p.setFont(Font(16));
     const int room = static_cast<int>((page.height() - 50 - y) / 24);
     if (data.recentMistakes.empty()) {
         p.drawText(QRectF(kMargin, y, width, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("None \u2014 well done!"));
+                   QCoreApplication::translate("Progress", "None — well done!"));
     }
     int shown = 0;
     for (const history::Mistake& mistake : data.recentMistakes) {
         if (shown++ >= room) break;
-        const QString answer =
-            mistake.result == history::ItemResult::AnswerShown
-                ? QStringLiteral("answer shown")
-                : QStringLiteral("answered %1").arg(QString::fromStdU16String(mistake.answer));
+        const QString answer = mistake.result == history::ItemResult::AnswerShown
+                                   ? QCoreApplication::translate("Progress", "answer shown")
+                                   : QCoreApplication::translate("Progress", "answered %1")
+                                         .arg(QString::fromStdU16String(mistake.answer));
         p.drawText(QRectF(kMargin, y, width, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("%1   \u2014   %2, right: %3")
+                   QCoreApplication::translate("Progress", "%1   —   %2, right: %3")
                        .arg(QString::fromStdU16String(mistake.question), answer,
                             QString::fromStdU16String(mistake.rightAnswer)));
         y += 24;

@@ -24,7 +24,7 @@ void ProgressScreen::InitScreen()
         progress = service->LoadProgress(profile.id);
     }
     view_ = new ProgressView(this, child, picture, progress.value_or(history::ProgressData{}));
-    if (!progress) view_->SetSummary(QStringLiteral("The progress history cannot be read now."));
+    if (!progress) view_->SetSummary(tr("The progress history cannot be read now."));
     view_->setGeometry(rect());
 
     AddSkinButton(Transition().backButton, layout::kBackX, layout::kBackY, layout::kBackWidth,

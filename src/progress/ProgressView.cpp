@@ -1,6 +1,7 @@
 #include "progress/ProgressView.h"
 
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 
 #include "assets/Art.h"
 #include "assets/ArtIds.h"
+#include "platform/Language.h"
 #include "profiles/ProfilePictures.h"
 #include "progress/ProgressLayout.h"
 #include "progress/ProgressPainting.h"
@@ -40,11 +42,14 @@ QString SummaryOf(const history::ProgressData& data)
 {
     int sessions = 0;
     for (const history::ModeTotals& t : data.totals) sessions += t.sessions;
-    if (sessions == 0 || data.sessions.empty()) return QStringLiteral("Nothing played yet");
+    if (sessions == 0 || data.sessions.empty())
+        return QCoreApplication::translate("Progress", "Nothing played yet");
     const QDate first = QDateTime::fromSecsSinceEpoch(data.sessions.front().started).date();
-    return QStringLiteral("%1 played since %2")
+    return QCoreApplication::translate("Progress", "%1 played since %2")
         .arg(sessions)
-        .arg(QLocale(QLocale::English).toString(first, QStringLiteral("d MMM yyyy")));
+        .arg(
+            QLocale(CurrentLanguage())
+                .toString(first, QCoreApplication::translate("Progress", "d MMM yyyy", "the date's format")));
 }
 
 // A small table: one line per mode played, with its sessions, right answers
@@ -52,33 +57,39 @@ QString SummaryOf(const history::ProgressData& data)
 QString TotalsText(const history::ProgressData& data)
 {
     QString text = QStringLiteral(
-        "<p style='font-size:15px; margin:0'><b>Totals</b></p>"
-        "<table cellspacing='0' cellpadding='1' style='margin-top:4px; font-size:12px'>"
-        "<tr style='color:#5a638c'><td></td><td nowrap align='right'>&nbsp;played</td>"
-        "<td nowrap align='right'>&nbsp;right</td><td nowrap align='right'>&nbsp;time</td></tr>");
+                       "<p style='font-size:15px; margin:0'><b>%1</b></p>"
+                       "<table cellspacing='0' cellpadding='1' style='margin-top:4px; font-size:12px'>"
+                       "<tr style='color:#5a638c'><td></td><td nowrap align='right'>&nbsp;%2</td>"
+                       "<td nowrap align='right'>&nbsp;%3</td><td nowrap align='right'>&nbsp;%4</td></tr>")
+                       .arg(QCoreApplication::translate("Progress", "Totals"),
+                            QCoreApplication::translate("Progress", "played"),
+                            QCoreApplication::translate("Progress", "right"),
+                            QCoreApplication::translate("Progress", "time"));
     for (const ModeInfo& mode : ProgressModes()) {
         const auto found = std::ranges::find(data.totals, mode.mode, &history::ModeTotals::mode);
         if (found == data.totals.end()) continue;
         text += QStringLiteral(
                     "<tr><td nowrap><b>%1</b></td><td nowrap align='right'>%2</td>"
                     "<td nowrap align='right'>&nbsp;%3/%4</td><td nowrap align='right'>&nbsp;%5</td></tr>")
-                    .arg(QString::fromUtf16(mode.title))
+                    .arg(ModeTitle(mode))
                     .arg(found->sessions)
                     .arg(found->right)
                     .arg(found->items)
                     .arg(DurationText(found->seconds));
     }
     text += QStringLiteral("</table>");
-    if (data.totals.empty()) text += QStringLiteral("<p>Nothing played yet.</p>");
+    if (data.totals.empty())
+        text +=
+            QStringLiteral("<p>%1</p>").arg(QCoreApplication::translate("Progress", "Nothing played yet."));
     return text;
 }
 
 QString MistakeText(const history::Mistake& mistake)
 {
     const QString given = mistake.result == history::ItemResult::AnswerShown
-                              ? QStringLiteral("answer shown")
+                              ? QCoreApplication::translate("Progress", "answer shown")
                               : QString::fromStdU16String(mistake.answer);
-    return QStringLiteral("%1  \u2192  %2   (right: %3)")
+    return QCoreApplication::translate("Progress", "%1  →  %2   (right: %3)")
         .arg(QString::fromStdU16String(mistake.question), given,
              QString::fromStdU16String(mistake.rightAnswer));
 }
@@ -150,7 +161,7 @@ ProgressView::ProgressView(QWidget* parent, const QString& child, int picture,
     mistakes->setSelectionMode(QAbstractItemView::NoSelection);
     mistakes->setSpacing(1);
     for (const history::Mistake& mistake : data_.recentMistakes) mistakes->addItem(MistakeText(mistake));
-    if (data_.recentMistakes.empty()) mistakes->addItem(QStringLiteral("No mistakes yet."));
+    if (data_.recentMistakes.empty()) mistakes->addItem(tr("No mistakes yet."));
     mistakes->setGeometry(layout::kMistakes);
 }
 
@@ -206,10 +217,12 @@ void ProgressView::PaintGridKey(QPainter& p) const
     // square's numbers mean.
     struct Sample {
         history::MasteryCell cell;
-        const char16_t* text;
+        const char* text;
     };
-    const Sample samples[] = {
-        {{0, 0}, u"not yet"}, {{0, 1}, u"mostly wrong"}, {{3, 4}, u"often right"}, {{1, 1}, u"always right"}};
+    const Sample samples[] = {{{0, 0}, QT_TR_NOOP("not yet")},
+                              {{0, 1}, QT_TR_NOOP("mostly wrong")},
+                              {{3, 4}, QT_TR_NOOP("often right")},
+                              {{1, 1}, QT_TR_NOOP("always right")}};
     constexpr int kSquare = 13;
     constexpr int kSquareGap = 4;
     constexpr int kSampleGap = 10;
@@ -218,8 +231,7 @@ void ProgressView::PaintGridKey(QPainter& p) const
     auto rowWidth = [&](const QFontMetrics& metrics) {
         int width = 0;
         for (const Sample& s : samples) {
-            width +=
-                kSquare + kSquareGap + metrics.horizontalAdvance(QString::fromUtf16(s.text)) + kSampleGap;
+            width += kSquare + kSquareGap + metrics.horizontalAdvance(tr(s.text)) + kSampleGap;
         }
         return width - kSampleGap;
     };
@@ -232,7 +244,7 @@ void ProgressView::PaintGridKey(QPainter& p) const
     p.setFont(font);
     int x = key.left() + (key.width() - rowWidth(metrics)) / 2;
     for (const Sample& s : samples) {
-        const QString text = QString::fromUtf16(s.text);
+        const QString text = tr(s.text);
         const QRect square(x, key.top() + 3, kSquare, kSquare);
         p.setPen(QPen(kInk, 1));
         p.setBrush(MasteryColour(s.cell));
@@ -246,7 +258,7 @@ void ProgressView::PaintGridKey(QPainter& p) const
     p.setFont(UiFont(11));
     p.setPen(kSoftInk);
     p.drawText(QRect(key.left(), key.top() + 24, key.width(), 20), Qt::AlignCenter,
-               QStringLiteral("In each square: right answers / questions asked"));
+               tr("In each square: right answers / questions asked"));
     p.restore();
 }
 

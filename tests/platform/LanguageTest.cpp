@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 
+#include "games/elimination/HintSearch.h"
 #include "platform/Language.h"
+#include "platform/QtText.h"
 
 namespace quizorb {
 namespace {
@@ -56,6 +58,19 @@ TEST(Language, ApplyingALanguageSwitchesTheTextsAndBack)
         EXPECT_EQ(CurrentLanguage(), u"en"_qs);
         EXPECT_EQ(SystemMenuRestore(), u"Restore(&R)"_qs);
     }
+}
+
+// Texts of the platform-free core are marked there and translated where
+// they are shown, control characters included.
+TEST(Language, CoreTextsAreTranslatedWhereTheyAreShown)
+{
+    const std::u16string_view noHint = HintMessageText(HintMessage::NoHint);
+    ASSERT_TRUE(ApplyLanguage(QStringLiteral("de")));
+    const QString german = TranslatedText("Elimination", noHint);
+    EXPECT_TRUE(german.startsWith(u"Kein Tipp mehr."_qs)) << german.toStdString();
+    EXPECT_TRUE(german.contains(u"\n\r"_qs)) << "the line break the message box shows";
+    ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
+    EXPECT_EQ(TranslatedText("Elimination", noHint), ToQString(noHint));
 }
 
 TEST(Language, TheLanguagesWithADecimalComma)

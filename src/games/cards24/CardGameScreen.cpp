@@ -163,8 +163,8 @@ void CardGameScreen::OnRestart()
 {
     if (table_.RestartNeedsConfirmation()) {
         const MessageResult answer =
-            ShowMessageBox(this, QStringLiteral("Do you want to restart?"), QStringLiteral("Question"),
-                           MessageIcon::Question, MessageButtons::YesNo, MessageResult::No);
+            ShowMessageBox(this, tr("Do you want to restart?"), tr("Question"), MessageIcon::Question,
+                           MessageButtons::YesNo, MessageResult::No);
         if (answer != MessageResult::Yes) {
             Render(kRedrawPanel);
             return;

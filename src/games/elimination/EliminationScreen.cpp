@@ -17,6 +17,7 @@
 #include "history/ProgressLog.h"
 #include "platform/MessageBox.h"
 #include "platform/Pace.h"
+#include "platform/QtText.h"
 #include "platform/Random.h"
 #include "screens/ScreenTransition.h"
 
@@ -42,8 +43,8 @@ void Play(const std::vector<BoardSound>& sounds)
 
 void ShowMessage(QWidget* parent, std::u16string_view text)
 {
-    ShowMessageBox(parent, QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())),
-                   QStringLiteral("Message"), MessageIcon::Information);
+    ShowMessageBox(parent, TranslatedText("Elimination", text),
+                   QCoreApplication::translate("Elimination", "Message"), MessageIcon::Information);
 }
 
 }  // namespace
@@ -160,8 +161,8 @@ void EliminationScreen::OnRestart()
 {
     if (board_.RestartNeedsConfirmation()) {
         const MessageResult answer =
-            ShowMessageBox(this, QStringLiteral("Do you want to restart?"), QStringLiteral("Question"),
-                           MessageIcon::Question, MessageButtons::YesNo, MessageResult::No);
+            ShowMessageBox(this, tr("Do you want to restart?"), tr("Question"), MessageIcon::Question,
+                           MessageButtons::YesNo, MessageResult::No);
         if (answer != MessageResult::Yes) return;
     }
     // A win still to come belongs to the old board; the clock starts afresh.

@@ -10,6 +10,7 @@
 #include "games/elimination/BoardSound.h"
 #include "games/elimination/HintSearch.h"
 #include "games/elimination/RedrawRequest.h"
+#include "platform/Translatable.h"
 
 namespace quizorb {
 
@@ -99,7 +100,8 @@ struct HintStart {
     HintPair pair;
 };
 
-inline constexpr std::u16string_view kWinMessage = u"Congratulations! You won!";
+inline constexpr std::u16string_view kWinMessage =
+    QZ_TRANSLATABLE("Elimination", "Congratulations! You won!");
 
 // The equal-expressions elimination game's board: 10 × 10 squares of digits,
 // operators and brackets, the two expressions the player builds with the

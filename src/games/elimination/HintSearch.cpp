@@ -2,6 +2,7 @@
 
 #include "expr/ExprEvaluator.h"
 #include "platform/Random.h"
+#include "platform/Translatable.h"
 
 namespace quizorb {
 
@@ -60,9 +61,13 @@ const char16_t* HintMessageText(HintMessage message)
         case HintMessage::None:
             return u"";
         case HintMessage::NoHint:
-            return u"No hint any more. It's up to you now!\n\rTry to add some squares to continue.";
+            return QZ_TRANSLATABLE(
+                "Elimination",
+                "No hint any more. It's up to you now!\n\rTry to add some squares to continue.");
         case HintMessage::NoHints:
-            return u"No hints any more. It's up to you now!\n\rTry to add some squares to continue.";
+            return QZ_TRANSLATABLE(
+                "Elimination",
+                "No hints any more. It's up to you now!\n\rTry to add some squares to continue.");
     }
     return u"";
 }

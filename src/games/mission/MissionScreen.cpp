@@ -158,8 +158,8 @@ void MissionScreen::OnRestart()
     if (animating_) return;
     if (game_.RestartNeedsConfirmation()) {
         const MessageResult answer =
-            ShowMessageBox(this, QStringLiteral("Do you want to restart?"), QStringLiteral("Question"),
-                           MessageIcon::Question, MessageButtons::YesNo, MessageResult::No);
+            ShowMessageBox(this, tr("Do you want to restart?"), tr("Question"), MessageIcon::Question,
+                           MessageButtons::YesNo, MessageResult::No);
         if (answer != MessageResult::Yes) return;
     }
     StopTimer(kRiseTimer);

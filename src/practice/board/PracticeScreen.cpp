@@ -293,7 +293,7 @@ bool PracticeScreen::ApplyCheck(CheckOutcome outcome, const QString& answerShown
         case CheckOutcome::Ignored:
             return false;
         case CheckOutcome::AnswerShown:
-            ShowMessageBox(this, answerShownText, QStringLiteral("Message"), MessageIcon::Information);
+            ShowMessageBox(this, answerShownText, tr("Message"), MessageIcon::Information);
             return false;
         case CheckOutcome::Wrong:
         case CheckOutcome::Right:

@@ -316,7 +316,7 @@ void DrillScreen::OnCheck()
     const CheckOutcome outcome =
         DecideCheck(CurrentStatus(), entered, Cell(CurrentItem(), kExpectedColumn), lastChecked_);
     if (outcome == CheckOutcome::Wrong || outcome == CheckOutcome::Right) lastChecked_ = entered;
-    if (ApplyCheck(outcome, QStringLiteral("Can't see answer."), entered) && outcome == CheckOutcome::Right) {
+    if (ApplyCheck(outcome, tr("Can't see answer."), entered) && outcome == CheckOutcome::Right) {
         HideInputBox();
     }
     inputBox_->setFocus();

@@ -202,7 +202,7 @@ void ExerciseScreen::OnCheck()
     if (outcome == CheckOutcome::Wrong || outcome == CheckOutcome::Right) {
         SetCell(CurrentItem(), kCheckedColumn, entry);
     }
-    if (!ApplyCheck(outcome, QStringLiteral("Can't see answer!"), entry)) return;
+    if (!ApplyCheck(outcome, tr("Can't see answer!"), entry)) return;
     if (outcome == CheckOutcome::Right) ShowAnswerText(true);
     answerBox_->setFocus();
     answerBox_->end(false);
