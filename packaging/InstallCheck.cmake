@@ -57,7 +57,7 @@ endforeach()
 # Nothing else: only the program's folders under /usr.
 file(GLOB_RECURSE installed RELATIVE ${root} ${root}/*)
 foreach(file IN LISTS installed)
-  if(NOT file MATCHES "^usr/(bin/quizorb(-engine)?|share/quizorb/(artpack(@[23]x)?\\.dll|help/[^/]+|wav/.+\\.wav)|share/applications/${APP_ID}\\.desktop|share/metainfo/${APP_ID}\\.metainfo\\.xml|share/icons/hicolor/[0-9]+x[0-9]+/apps/${APP_ID}\\.png|share/man/man[16]/quizorb(-engine)?\\.[16]\\.gz|share/doc/quizorb/(copyright|changelog\\.gz))$")
+  if(NOT file MATCHES "^usr/(bin/quizorb(-engine)?|share/quizorb/(artpack(@[23]x)?\\.dll|help/[^/]+|wav/.+\\.wav|translations/quizorb_[a-zA-Z_]+\\.qm)|share/applications/${APP_ID}\\.desktop|share/metainfo/${APP_ID}\\.metainfo\\.xml|share/icons/hicolor/[0-9]+x[0-9]+/apps/${APP_ID}\\.png|share/man/man[16]/quizorb(-engine)?\\.[16]\\.gz|share/doc/quizorb/(copyright|changelog\\.gz))$")
     fail("unexpected installed file ${file}")
   endif()
 endforeach()

@@ -64,6 +64,13 @@
         </message>
     </context>
     <context>
+        <name>Profiles</name>
+        <message>
+            <source>Guest</source>
+            <translation>Gast</translation>
+        </message>
+    </context>
+    <context>
         <name>Progress</name>
         <message>
             <source>Column Drill</source>
@@ -413,6 +420,18 @@ Dabei werden der Lernverlauf von %1 (%2 Spiele und Übungen mit %3 Antworten) un
         <message>
             <source>CSV files (*.csv)</source>
             <translation>CSV-Dateien (*.csv)</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Sprache</translation>
+        </message>
+        <message>
+            <source>Like the computer</source>
+            <translation>Wie der Computer</translation>
+        </message>
+        <message>
+            <source>Saved. The new language shows when you close this window.</source>
+            <translation>Gespeichert. Die neue Sprache erscheint, wenn du dieses Fenster schließt.</translation>
         </message>
     </context>
     <context>

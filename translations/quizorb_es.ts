@@ -64,6 +64,13 @@
         </message>
     </context>
     <context>
+        <name>Profiles</name>
+        <message>
+            <source>Guest</source>
+            <translation>Invitado</translation>
+        </message>
+    </context>
+    <context>
         <name>Progress</name>
         <message>
             <source>Column Drill</source>
@@ -413,6 +420,18 @@ Se borrará el historial de progreso de %1 (%2 partidas y ejercicios con %3 resp
         <message>
             <source>CSV files (*.csv)</source>
             <translation>Archivos CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Idioma</translation>
+        </message>
+        <message>
+            <source>Like the computer</source>
+            <translation>Como el ordenador</translation>
+        </message>
+        <message>
+            <source>Saved. The new language shows when you close this window.</source>
+            <translation>Guardado. El nuevo idioma aparece cuando cierres esta ventana.</translation>
         </message>
     </context>
     <context>

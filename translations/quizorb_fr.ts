@@ -64,6 +64,13 @@
         </message>
     </context>
     <context>
+        <name>Profiles</name>
+        <message>
+            <source>Guest</source>
+            <translation>Invité</translation>
+        </message>
+    </context>
+    <context>
         <name>Progress</name>
         <message>
             <source>Column Drill</source>
@@ -413,6 +420,18 @@ Cela efface l’historique des progrès de %1 (%2 parties et entraînements, ave
         <message>
             <source>CSV files (*.csv)</source>
             <translation>Fichiers CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Langue</translation>
+        </message>
+        <message>
+            <source>Like the computer</source>
+            <translation>Comme l’ordinateur</translation>
+        </message>
+        <message>
+            <source>Saved. The new language shows when you close this window.</source>
+            <translation>C’est enregistré. La nouvelle langue s’affiche quand tu fermes cette fenêtre.</translation>
         </message>
     </context>
     <context>

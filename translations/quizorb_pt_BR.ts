@@ -64,6 +64,13 @@
         </message>
     </context>
     <context>
+        <name>Profiles</name>
+        <message>
+            <source>Guest</source>
+            <translation>Visitante</translation>
+        </message>
+    </context>
+    <context>
         <name>Progress</name>
         <message>
             <source>Column Drill</source>
@@ -413,6 +420,18 @@ Isso apaga o histórico de progresso de %1 (%2 jogos e treinos com %3 respostas)
         <message>
             <source>CSV files (*.csv)</source>
             <translation>Arquivos CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Idioma</translation>
+        </message>
+        <message>
+            <source>Like the computer</source>
+            <translation>Igual ao computador</translation>
+        </message>
+        <message>
+            <source>Saved. The new language shows when you close this window.</source>
+            <translation>Salvo. O novo idioma aparece quando você fechar esta janela.</translation>
         </message>
     </context>
     <context>

@@ -64,6 +64,13 @@
         </message>
     </context>
     <context>
+        <name>Profiles</name>
+        <message>
+            <source>Guest</source>
+            <translation>访客</translation>
+        </message>
+    </context>
+    <context>
         <name>Progress</name>
         <message>
             <source>Column Drill</source>
@@ -413,6 +420,18 @@ This deletes %1’s progress history (%2 games and practice runs with %3 answers
         <message>
             <source>CSV files (*.csv)</source>
             <translation>CSV 文件 (*.csv)</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>语言</translation>
+        </message>
+        <message>
+            <source>Like the computer</source>
+            <translation>跟电脑一样</translation>
+        </message>
+        <message>
+            <source>Saved. The new language shows when you close this window.</source>
+            <translation>已保存。关上这个窗口后就会换成新的语言。</translation>
         </message>
     </context>
     <context>

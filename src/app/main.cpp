@@ -33,8 +33,6 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     quizorb::UseProgramFolders(QDir::currentPath(), QCoreApplication::applicationDirPath());
-    // The system's language until a child's profile chooses another.
-    quizorb::ApplyLanguage(quizorb::SystemLanguage());
 
     quizorb::StartupOptions options;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -48,6 +46,9 @@ int main(int argc, char* argv[])
     // Children's profiles and their progress history, in the user's data
     // folder; reports of every mode go there from now on.
     quizorb::ProfileService profiles(quizorb::history::DataFolder());
+    // The language of the child who played last (the system's unless their
+    // profile chose another).
+    quizorb::ApplyLanguage(profiles.CurrentLanguage());
 
     quizorb::QuizorbApp app;
     return app.Run(options);

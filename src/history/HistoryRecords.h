@@ -42,6 +42,9 @@ struct Profile {
     ProfileId id = kGuestProfileId;
     std::u16string name;
     int picture = 0;  // index into the profile pictures
+    // The language the child sees ("de", "pt_BR", ...); empty for the
+    // system's language.
+    std::u16string language;
     bool operator==(const Profile&) const = default;
 };
 

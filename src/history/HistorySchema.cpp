@@ -68,6 +68,8 @@ const char* const kMigrations[kSchemaVersion] = {
     "  PRIMARY KEY(profile_id, factor1, factor2)) WITHOUT ROWID;"
     "CREATE INDEX sessions_by_profile ON sessions(profile_id, started);"
     "CREATE INDEX items_by_session ON items(session_id);",
+    // 3: each profile's language; empty for the system's.
+    "ALTER TABLE profiles ADD COLUMN language TEXT NOT NULL DEFAULT '';",
 };
 
 // The version that brought the table times_facts.

@@ -56,7 +56,7 @@ UnixSeconds NowSeconds()
 HistoryStore::HistoryStore(std::filesystem::path file, Clock clock)
     : file_(std::move(file)), clock_(std::move(clock))
 {
-    profiles_.push_back(Profile{kGuestProfileId, std::u16string(kGuestName), 0});
+    profiles_.push_back(Profile{kGuestProfileId, std::u16string(kGuestName), 0, {}});
     TryOpen();
 }
 
@@ -119,15 +119,15 @@ bool HistoryStore::PrepareConnection()
 void HistoryStore::LoadProfiles()
 {
     std::vector<Profile> loaded;
-    Statement query(db_, "SELECT id, name, picture FROM profiles ORDER BY id");
+    Statement query(db_, "SELECT id, name, picture, language FROM profiles ORDER BY id");
     int rc = query.Step();
     while (rc == SQLITE_ROW) {
-        loaded.push_back(Profile{query.Int(0), query.Text(1), static_cast<int>(query.Int(2))});
+        loaded.push_back(Profile{query.Int(0), query.Text(1), static_cast<int>(query.Int(2)), query.Text(3)});
         rc = query.Step();
     }
     if (rc != SQLITE_DONE) return;
     if (loaded.empty() || loaded.front().id != kGuestProfileId) {
-        loaded.insert(loaded.begin(), Profile{kGuestProfileId, std::u16string(kGuestName), 0});
+        loaded.insert(loaded.begin(), Profile{kGuestProfileId, std::u16string(kGuestName), 0, {}});
     }
     profiles_ = std::move(loaded);
     for (const Profile& profile : profiles_) nextProfileId_ = std::max(nextProfileId_, profile.id + 1);
@@ -278,11 +278,13 @@ int HistoryStore::Write(const Record& record, bool ownTransaction)
                 return update.Run();
             } else if constexpr (std::is_same_v<R, WriteProfile>) {
                 Statement upsert(db_,
-                                 "INSERT INTO profiles(id, name, picture) VALUES(?, ?, ?) ON CONFLICT(id) "
-                                 "DO UPDATE SET name = excluded.name, picture = excluded.picture");
+                                 "INSERT INTO profiles(id, name, picture, language) VALUES(?, ?, ?, ?) "
+                                 "ON CONFLICT(id) DO UPDATE SET name = excluded.name, "
+                                 "picture = excluded.picture, language = excluded.language");
                 upsert.Bind(1, r.profile.id)
                     .Bind(2, std::u16string_view(r.profile.name))
-                    .Bind(3, r.profile.picture);
+                    .Bind(3, r.profile.picture)
+                    .Bind(4, std::u16string_view(r.profile.language));
                 return upsert.Run();
             } else if constexpr (std::is_same_v<R, DeleteProfile>) {
                 Statement remove(db_, "DELETE FROM profiles WHERE id = ?");
@@ -358,7 +360,7 @@ HistoryStore::Added HistoryStore::AddProfile(std::u16string_view name, int pictu
     if (!added.error) added.error = CheckProfileName(trimmed, profiles_, std::nullopt);
     if (added.error) return added;
     added.id = nextProfileId_++;
-    profiles_.push_back(Profile{added.id, trimmed, picture});
+    profiles_.push_back(Profile{added.id, trimmed, picture, {}});
     Enqueue(WriteProfile{profiles_.back()});
     return added;
 }
@@ -384,6 +386,17 @@ std::optional<std::u16string> HistoryStore::SetProfilePicture(ProfileId id, int 
     const auto found = std::ranges::find(profiles_, id, &Profile::id);
     if (found == profiles_.end()) return u"This profile no longer exists.";
     found->picture = picture;
+    Enqueue(WriteProfile{*found});
+    return std::nullopt;
+}
+
+std::optional<std::u16string> HistoryStore::SetProfileLanguage(ProfileId id, std::u16string_view language)
+{
+    std::optional<std::u16string> error;
+    if (!ProfilesKnown(error)) return error;
+    const auto found = std::ranges::find(profiles_, id, &Profile::id);
+    if (found == profiles_.end()) return u"This profile no longer exists.";
+    found->language = language;
     Enqueue(WriteProfile{*found});
     return std::nullopt;
 }

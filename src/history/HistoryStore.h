@@ -76,6 +76,8 @@ public:
     Added AddProfile(std::u16string_view name, int picture);
     std::optional<std::u16string> RenameProfile(ProfileId id, std::u16string_view name);
     std::optional<std::u16string> SetProfilePicture(ProfileId id, int picture);
+    // The language a child (Guest too) sees; empty for the system's.
+    std::optional<std::u16string> SetProfileLanguage(ProfileId id, std::u16string_view language);
     // Removes the profile with its whole history and its settings folder.
     std::optional<std::u16string> RemoveProfile(ProfileId id);
     // How much history the file holds for a profile (records still waiting

@@ -1,6 +1,7 @@
 #include "platform/Language.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -77,22 +78,29 @@ bool ApplyLanguage(const QString& code)
     Remove(state.ours);
     Remove(state.qt);
     state.code = chosen;
-    if (chosen == QLatin1String("en")) return true;
-
-    auto ours = std::make_unique<QTranslator>();
-    const bool found =
-        ours->load(QStringLiteral("quizorb_") + chosen, ProgramFilePath(QStringLiteral("translations")));
-    if (found) {
-        QCoreApplication::installTranslator(ours.get());
-        state.ours = std::move(ours);
+    bool found = true;
+    if (chosen != QLatin1String("en")) {
+        auto ours = std::make_unique<QTranslator>();
+        found =
+            ours->load(QStringLiteral("quizorb_") + chosen, ProgramFilePath(QStringLiteral("translations")));
+        if (found) {
+            QCoreApplication::installTranslator(ours.get());
+            state.ours = std::move(ours);
+        }
+        // Qt's own texts: a missing file leaves them English, as on a system
+        // without Qt's translations.
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QStringLiteral("qtbase_") + chosen,
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qt.get());
+            state.qt = std::move(qt);
+        }
     }
-    // Qt's own texts: a missing file leaves them English, as on a system
-    // without Qt's translations.
-    auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QStringLiteral("qtbase_") + chosen, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(qt.get());
-        state.qt = std::move(qt);
-    }
+    // Installing a translator posts a LanguageChange to every window; they
+    // take their new texts now rather than at the next turn of the event
+    // loop, so that whatever shows next is already in the language.
+    if (QCoreApplication::instance() != nullptr)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     return found;
 }
 

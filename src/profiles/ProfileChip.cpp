@@ -8,6 +8,7 @@
 #include "app/ShellLayout.h"
 #include "assets/Art.h"
 #include "assets/ProgramResources.h"
+#include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDialogs.h"
 #include "profiles/ProfileDialog.h"
@@ -40,7 +41,7 @@ ProfileChip::ProfileChip(QWidget* menu, ProfileService& service) : QWidget(menu)
 
 QString ProfileChip::Name() const
 {
-    return ToQString(service_.CurrentProfile().name);
+    return ProfileService::DisplayName(service_.CurrentProfile());
 }
 
 int ProfileChip::Picture() const
@@ -122,6 +123,9 @@ void AttachProfileChip(QWidget* menu, std::function<void()> showProgress)
     chip->onClick = [chip, service, showProgress = std::move(showProgress)] {
         ProfileDialog dialog(chip->window(), *service);
         ShowModalDialog(dialog);
+        // The child playing now may see another language: it applies as the
+        // menu shows again.
+        ApplyLanguage(service->CurrentLanguage());
         if (dialog.ProgressRequested() && showProgress) showProgress();
     };
     chip->show();

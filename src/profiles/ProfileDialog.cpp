@@ -1,6 +1,7 @@
 #include "profiles/ProfileDialog.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include "history/ProfileRules.h"
 #include "history/SqliteDb.h"
 #include "platform/ContentScale.h"
+#include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/ScaledDialog.h"
 #include "profiles/ProfilePictures.h"
@@ -57,6 +59,8 @@ const char16_t kStyle[] =
     u"QPushButton#play:hover { background: #4fd27a; }"
     u"QPushButton#remove:disabled, QPushButton#play:disabled { background: #c9cbd6; color: #f4f4f8; "
     u"border-color: #9095ad; }"
+    u"QComboBox { background: white; border: 2px solid #262f5a; border-radius: 8px; padding: 4px 8px; "
+    u"font-size: 14px; }"
     u"QToolButton { background: transparent; border: 3px solid transparent; border-radius: 27px; }"
     u"QToolButton:checked { border-color: #ffc81e; background: #ffe9a8; }"
     u"QToolButton:hover { background: #fff1c4; }";
@@ -110,6 +114,15 @@ ProfileDialog::ProfileDialog(QWidget* parent, ProfileService& service)
     name_ = new QLineEdit(this);
     name_->setPlaceholderText(tr("A name, up to 20 letters"));
 
+    // The language each child sees, saved as soon as it is chosen; the
+    // first choice follows the computer's.
+    auto* languageLabel = new QLabel(tr("Language"), this);
+    language_ = new QComboBox(this);
+    language_->addItem(tr("Like the computer"), QString());
+    for (const Language& language : Languages())
+        language_->addItem(QString::fromUtf8(language.nativeName), QLatin1String(language.code));
+    connect(language_, &QComboBox::currentIndexChanged, this, [this] { SaveLanguage(); });
+
     auto* pictureLabel = new QLabel(tr("Picture"), this);
     auto* pictureGrid = new QGridLayout;
     pictures_ = new QButtonGroup(this);
@@ -156,6 +169,11 @@ ProfileDialog::ProfileDialog(QWidget* parent, ProfileService& service)
     fields->addWidget(pictureLabel);
     fields->addLayout(pictureGrid);
     fields->addSpacing(6);
+    auto* languageRow = new QHBoxLayout;
+    languageRow->addWidget(languageLabel);
+    languageRow->addWidget(language_, 1);
+    fields->addLayout(languageRow);
+    fields->addSpacing(6);
     auto* editRow = new QHBoxLayout;
     editRow->addWidget(add);
     editRow->addWidget(save_);
@@ -192,7 +210,7 @@ void ProfileDialog::Refill()
     list_->clear();
     int row = 0;
     for (const history::Profile& profile : service_.Store().Profiles()) {
-        QString text = ToQString(profile.name);
+        QString text = ProfileService::DisplayName(profile);
         if (profile.id == service_.Current()) text += QStringLiteral("  \u2605 ") + tr("playing");
         auto* item = new QListWidgetItem(PictureIcon(profile.picture, kListPicture), text, list_);
         item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(profile.id));
@@ -211,9 +229,23 @@ void ProfileDialog::ShowSelected()
     // Guest keeps its name: the field is free for a new child's.
     name_->setText(guest ? QString() : ToQString(profile->name));
     SetPicture(profile->picture);
+    {
+        const QSignalBlocker blocker(language_);
+        language_->setCurrentIndex(std::max(0, language_->findData(ToQString(profile->language))));
+    }
     save_->setEnabled(!guest);
     remove_->setEnabled(!guest);
     choose_->setEnabled(selected_ != service_.Current());
+}
+
+void ProfileDialog::SaveLanguage()
+{
+    const QString code = language_->currentData().toString();
+    if (const auto error = service_.Store().SetProfileLanguage(selected_, ToU16(code))) {
+        Say(ToQString(*error), true);
+        return;
+    }
+    Say(tr("Saved. The new language shows when you close this window."), false);
 }
 
 void ProfileDialog::Select(history::ProfileId id)
@@ -247,7 +279,7 @@ void ProfileDialog::ChooseSelected()
 {
     service_.SetCurrent(selected_);
     Refill();
-    Say(tr("%1 is playing now.").arg(ToQString(service_.CurrentProfile().name)), false);
+    Say(tr("%1 is playing now.").arg(ProfileService::DisplayName(service_.CurrentProfile())), false);
 }
 
 void ProfileDialog::AddFromFields()
@@ -260,7 +292,8 @@ void ProfileDialog::AddFromFields()
     selected_ = added.id;
     service_.SetCurrent(added.id);
     Refill();
-    Say(tr("Welcome, %1! %1 is playing now.").arg(ToQString(service_.CurrentProfile().name)), false);
+    Say(tr("Welcome, %1! %1 is playing now.").arg(ProfileService::DisplayName(service_.CurrentProfile())),
+        false);
 }
 
 void ProfileDialog::SaveFields()
@@ -284,7 +317,7 @@ void ProfileDialog::RemoveSelected()
         Say(ToQString(*refusal), true);
         return;
     }
-    const QString name = ToQString(profile->name);
+    const QString name = ProfileService::DisplayName(*profile);
     const history::HistoryStore::HistorySize size = service_.Store().SizeOf(selected_);
     const QString question = tr("Remove the profile “%1”?\n\nThis deletes %1’s progress history (%2 games "
                                 "and practice runs with %3 "
@@ -336,7 +369,8 @@ bool ProfileDialog::ExportPdfTo(const QString& path)
     const history::Profile* profile = service_.Store().FindProfile(selected_);
     const auto progress = SelectedProgress();
     if (profile == nullptr || !progress ||
-        !WriteProgressReport(path, ToQString(profile->name), *progress, QDateTime::currentDateTime())) {
+        !WriteProgressReport(path, ProfileService::DisplayName(*profile), *progress,
+                             QDateTime::currentDateTime())) {
         Say(tr("The report could not be saved as “%1”.").arg(QDir::toNativeSeparators(path)), true);
         return false;
     }
@@ -349,7 +383,7 @@ void ProfileDialog::SavePdf()
     const history::Profile* profile = service_.Store().FindProfile(selected_);
     if (profile == nullptr) return;
     const QString suggested =
-        QDir::home().filePath(tr("%1 progress report.pdf").arg(ToQString(profile->name)));
+        QDir::home().filePath(tr("%1 progress report.pdf").arg(ProfileService::DisplayName(*profile)));
     const QString path = QFileDialog::getSaveFileName(RealWindowOf(this), tr("Save the report as PDF"),
                                                       suggested, tr("PDF files (*.pdf)"));
     if (!path.isEmpty()) ExportPdfTo(path);
@@ -368,7 +402,8 @@ void ProfileDialog::SaveCsv()
 {
     const history::Profile* profile = service_.Store().FindProfile(selected_);
     if (profile == nullptr) return;
-    const QString suggested = QDir::home().filePath(tr("%1 progress.csv").arg(ToQString(profile->name)));
+    const QString suggested =
+        QDir::home().filePath(tr("%1 progress.csv").arg(ProfileService::DisplayName(*profile)));
     const QString path = QFileDialog::getSaveFileName(RealWindowOf(this), tr("Save history as CSV"),
                                                       suggested, tr("CSV files (*.csv)"));
     if (!path.isEmpty()) ExportCsvTo(path);

@@ -11,6 +11,7 @@
 
 class QButtonGroup;
 class QLabel;
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -45,6 +46,8 @@ public:
     bool ProgressRequested() const { return progressRequested_; }
     QString Message() const;
     QLineEdit* NameField() const { return name_; }
+    // The selected child's language: "Like the computer", then each language.
+    QComboBox* LanguageField() const { return language_; }
     void SetPicture(int index);
     int Picture() const;
     QListWidget* List() const { return list_; }
@@ -56,11 +59,13 @@ private:
     void SavePdf();
     void ShowProgress();  // "Progress…"
     void Say(const QString& text, bool refusal);
+    void SaveLanguage();
 
     ProfileService& service_;
     history::ProfileId selected_;
     QListWidget* list_ = nullptr;
     QLineEdit* name_ = nullptr;
+    QComboBox* language_ = nullptr;
     QButtonGroup* pictures_ = nullptr;
     QLabel* message_ = nullptr;
     QPushButton* choose_ = nullptr;

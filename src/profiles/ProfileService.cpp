@@ -1,9 +1,12 @@
 #include "profiles/ProfileService.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
 #include "history/DataFolder.h"
+#include "platform/Language.h"
+#include "platform/QtText.h"
 #include "profiles/PracticeSettingsFile.h"
 
 namespace quizorb {
@@ -58,6 +61,18 @@ const history::Profile& ProfileService::CurrentProfile() const
 {
     if (const history::Profile* profile = store_->FindProfile(Current())) return *profile;
     return store_->Profiles().front();  // Guest
+}
+
+QString ProfileService::CurrentLanguage() const
+{
+    const std::u16string& chosen = CurrentProfile().language;
+    return chosen.empty() ? SystemLanguage() : ToQString(chosen);
+}
+
+QString ProfileService::DisplayName(const history::Profile& profile)
+{
+    if (profile.id == history::kGuestProfileId) return QCoreApplication::translate("Profiles", "Guest");
+    return ToQString(profile.name);
 }
 
 const history::Profile& ProfileService::ProgressProfile() const

@@ -36,6 +36,12 @@ public:
     history::ProfileId Current() const { return reporter_->Profile(); }
     const history::Profile& CurrentProfile() const;
     void SetCurrent(history::ProfileId id);
+    // The language the child playing sees: the one their profile chose, or
+    // the system's.
+    QString CurrentLanguage() const;
+    // A profile's name as shown: the Guest profile's in the current
+    // language, a child's as they typed it.
+    static QString DisplayName(const history::Profile& profile);
 
     // The child whose progress the progress screen shows next: the one
     // chosen in the profile dialog, else the child playing.

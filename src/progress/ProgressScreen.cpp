@@ -1,5 +1,6 @@
 #include "progress/ProgressScreen.h"
 
+#include <QCoreApplication>
 #include <QResizeEvent>
 
 #include "assets/ArtIds.h"
@@ -14,12 +15,12 @@ namespace layout = progress_layout;
 
 void ProgressScreen::InitScreen()
 {
-    QString child = QStringLiteral("Guest");
+    QString child = QCoreApplication::translate("Profiles", "Guest");
     int picture = 0;
     std::optional<history::ProgressData> progress = history::ProgressData{};
     if (ProfileService* service = ProfileService::Instance()) {
         const history::Profile& profile = service->ProgressProfile();
-        child = ToQString(profile.name);
+        child = ProfileService::DisplayName(profile);
         picture = profile.picture;
         progress = service->LoadProgress(profile.id);
     }

@@ -70,7 +70,7 @@ TEST(HistoryStore, ProfilesAndTheLastChoiceAreRemembered)
     {
         HistoryStore store(folder.File());
         ASSERT_EQ(store.Profiles().size(), 1u);
-        EXPECT_EQ(store.Profiles()[0], (Profile{kGuestProfileId, u"Guest", 0}));
+        EXPECT_EQ(store.Profiles()[0], (Profile{kGuestProfileId, u"Guest", 0, u""}));
         EXPECT_EQ(store.LastProfile(), kGuestProfileId);
         const auto added = store.AddProfile(u"  Anna ", 3);
         ASSERT_FALSE(added.error) << std::string(added.error->begin(), added.error->end());
@@ -78,11 +78,20 @@ TEST(HistoryStore, ProfilesAndTheLastChoiceAreRemembered)
         ASSERT_FALSE(store.AddProfile(u"\u674e\u534e", 5).error);
         EXPECT_FALSE(store.RenameProfile(anna, u"Anna Maria"));
         EXPECT_FALSE(store.SetProfilePicture(anna, 7));
+        // Each child, Guest too, chooses a language; back to the system's
+        // is the empty choice.
+        EXPECT_FALSE(store.SetProfileLanguage(anna, u"fr"));
+        EXPECT_FALSE(store.SetProfileLanguage(kGuestProfileId, u"zh_CN"));
+        EXPECT_FALSE(store.SetProfileLanguage(kGuestProfileId, u""));
+        EXPECT_FALSE(store.SetProfileLanguage(kGuestProfileId, u"de"));
+        EXPECT_TRUE(store.SetProfileLanguage(anna + 100, u"de"));
         store.SetLastProfile(anna);
     }
     HistoryStore store(folder.File());
     ASSERT_EQ(store.Profiles().size(), 3u);
-    EXPECT_EQ(store.Profiles()[1], (Profile{anna, u"Anna Maria", 7}));
+    EXPECT_EQ(store.Profiles()[0].language, u"de");
+    EXPECT_EQ(store.Profiles()[1], (Profile{anna, u"Anna Maria", 7, u"fr"}));
+    EXPECT_EQ(store.Profiles()[2].language, u"");
     EXPECT_EQ(store.Profiles()[2].name, u"\u674e\u534e");
     EXPECT_EQ(store.LastProfile(), anna);
 }

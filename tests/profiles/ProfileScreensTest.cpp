@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QChartView>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include "controls/SkinButton.h"
 #include "history/DataFolder.h"
 #include "history/HistoryTestSupport.h"
+#include "platform/Language.h"
 #include "practice/drill/DrillScreen.h"
 #include "practice/exercise/ExerciseScreen.h"
 #include "profiles/PracticeSettingsFile.h"
@@ -125,6 +127,53 @@ TEST_F(Profiles, DialogAddsRenamesAndRemovesWithClearMessages)
     EXPECT_EQ(service->Store().FindProfile(anna), nullptr);
     EXPECT_EQ(service->Current(), history::kGuestProfileId);
     EXPECT_EQ(Chip()->Name(), QStringLiteral("Guest"));
+}
+
+// Each child, Guest included, chooses a language in the dialog; it is kept
+// with the profile and applies as the menu shows again; the first choice
+// goes back to the computer's language.
+TEST_F(Profiles, EachChildChoosesTheLanguageTheySee)
+{
+    auto chooseIn = [](ProfileDialog& dialog, const char* code) {
+        QComboBox* field = dialog.LanguageField();
+        field->setCurrentIndex(field->findData(QLatin1String(code)));
+    };
+    auto dialog = Dialog();
+    EXPECT_EQ(dialog->LanguageField()->currentIndex(), 0) << "Guest starts with the computer's language";
+    EXPECT_EQ(service->CurrentLanguage(), SystemLanguage());
+
+    chooseIn(*dialog, "de");
+    EXPECT_EQ(service->Store().FindProfile(history::kGuestProfileId)->language, u"de");
+    EXPECT_EQ(service->CurrentLanguage(), u"de"_qs);
+
+    Add(*dialog, QStringLiteral("Lena"), 2);  // Lena plays now, in the computer's language
+    const history::ProfileId lena = service->Current();
+    EXPECT_EQ(dialog->LanguageField()->currentIndex(), 0);
+    EXPECT_EQ(service->CurrentLanguage(), SystemLanguage());
+    chooseIn(*dialog, "zh_CN");
+    EXPECT_EQ(service->CurrentLanguage(), u"zh_CN"_qs);
+
+    // Showing another child shows their choice, without changing either.
+    dialog->Select(history::kGuestProfileId);
+    EXPECT_EQ(dialog->LanguageField()->currentData().toString(), u"de"_qs);
+    EXPECT_EQ(service->Store().FindProfile(lena)->language, u"zh_CN");
+
+    // Closing the dialog from the menu's chip applies the language of the
+    // child playing.
+    shell->dialogs.Answer(DialogResult::Ok);
+    Chip()->onClick();
+    EXPECT_EQ(CurrentLanguage(), u"zh_CN"_qs);
+    EXPECT_EQ(shell->window->SystemMenuAction(MainWindow::kRestoreCommand)->text(),
+              QString::fromUtf8("\xe8\xbf\x98\xe5\x8e\x9f(&R)"));  // 还原
+
+    // Back to the computer's language.
+    dialog->Select(lena);
+    dialog->LanguageField()->setCurrentIndex(0);
+    EXPECT_EQ(service->Store().FindProfile(lena)->language, u"");
+    shell->dialogs.Answer(DialogResult::Ok);
+    Chip()->onClick();
+    EXPECT_EQ(CurrentLanguage(), SystemLanguage());
+    ApplyLanguage(QStringLiteral("en"));
 }
 
 TEST_F(Profiles, EachChildHasSettingsFilesOfTheirOwnAndGuestKeepsTheWorkingDirectory)
