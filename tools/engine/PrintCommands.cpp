@@ -1,5 +1,6 @@
 #include "PrintCommands.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <cerrno>
 #include <cstdio>
@@ -8,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Language.h"
+#include "platform/ProgramFiles.h"
 #include "print/PrintSets.h"
 #include "print/SheetPainter.h"
 
@@ -20,7 +23,8 @@ void PrintUsage()
 {
     std::fputs(
         "quizorb-engine print: usage: quizorb-engine print --mode drill|exercise|cards --seed S\n"
-        "                             [--count N] [--settings FILE] --out FILE.pdf\n",
+        "                             [--count N] [--settings FILE] [--lang en|de|fr|es|pt_BR|zh_CN]\n"
+        "                             --out FILE.pdf\n",
         stderr);
 }
 
@@ -40,6 +44,7 @@ int RunPrint(int argc, char** argv)
     std::string mode;
     std::string settings;
     std::string out;
+    QString language = QStringLiteral("en");
     unsigned long long seed = 0;
     unsigned long long count = 0;
     bool haveSeed = false;
@@ -54,6 +59,15 @@ int RunPrint(int argc, char** argv)
             mode = value;
         } else if (std::strcmp(option, "--settings") == 0) {
             settings = value;
+        } else if (std::strcmp(option, "--lang") == 0) {
+            // The sheets in the class's language; one of the program's.
+            language = QString::fromUtf8(value);
+            if (QLatin1String(LanguageOf(language).code) != language) {
+                std::fprintf(stderr,
+                             "quizorb-engine print: unknown language '%s' (en, de, fr, es, pt_BR, zh_CN)\n",
+                             value);
+                return 2;
+            }
         } else if (std::strcmp(option, "--out") == 0) {
             out = value;
         } else if (std::strcmp(option, "--seed") == 0) {
@@ -86,6 +100,14 @@ int RunPrint(int argc, char** argv)
     char name[] = "quizorb-engine";
     char* qtArgv[] = {name, nullptr};
     QGuiApplication app(qtArgc, qtArgv);
+    // The translations live in the program's folder, beside the picture
+    // library: the build's runtime folder or the installed share/quizorb.
+    SetProgramFolder(FindProgramFolder(QDir::currentPath(), QCoreApplication::applicationDirPath()));
+    if (!ApplyLanguage(language)) {
+        std::fprintf(stderr, "quizorb-engine print: cannot find the translations of '%s'\n",
+                     language.toUtf8().constData());
+        return 1;
+    }
 
     std::string problem;
     const std::unique_ptr<SheetContent> content = MakePrintSet(*printMode, static_cast<std::uint32_t>(seed),

@@ -94,9 +94,11 @@ const Command kCommands[] = {
 #ifdef QUIZORB_ENGINE_PRINT
     {"print",
      "--mode drill|exercise|cards --seed S [--count N] [--settings FILE]\n"
-     "            --out FILE.pdf: writes printable worksheets with their answer\n"
-     "            key as PDF: N questions (thirteen deals, or the settings'\n"
-     "            question count) generated after seeding with S (reads no input)",
+     "            [--lang en|de|fr|es|pt_BR|zh_CN] --out FILE.pdf: writes\n"
+     "            printable worksheets with their answer key as PDF: N questions\n"
+     "            (thirteen deals, or the settings' question count) generated\n"
+     "            after seeding with S, in the language given (English without\n"
+     "            one; reads no input)",
      quizorb::engine::RunPrint},
 #endif
 };
