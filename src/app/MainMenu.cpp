@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QUrl>
@@ -14,6 +15,7 @@
 #include "assets/Sound.h"
 #include "controls/SkinButton.h"
 #include "platform/DialogUnits.h"
+#include "platform/Language.h"
 #include "platform/ProgramFiles.h"
 #include "profiles/ProfileChip.h"
 #include "screens/ModeScreen.h"
@@ -223,7 +225,12 @@ void MainMenu::EnableLaunchButton(int index)
 
 void MainMenu::OpenWebPage()
 {
-    const QString page = QDir::current().absoluteFilePath(ProgramFilePath(QStringLiteral("help/index.html")));
+    // The page in the child's language ("help/index.de.html"), the English
+    // one when there is none.
+    QString page = QDir::current().absoluteFilePath(
+        ProgramFilePath(QStringLiteral("help/index.%1.html").arg(CurrentLanguage())));
+    if (CurrentLanguage() == QLatin1String("en") || !QFile::exists(page))
+        page = QDir::current().absoluteFilePath(ProgramFilePath(QStringLiteral("help/index.html")));
     QDesktopServices::openUrl(QUrl::fromLocalFile(page));
 }
 

@@ -109,4 +109,23 @@ QString CurrentLanguage()
     return State().code;
 }
 
+QChar DecimalMark()
+{
+    return LanguageOf(CurrentLanguage()).decimalComma ? QLatin1Char(',') : QLatin1Char('.');
+}
+
+QString ShownDecimals(std::u16string_view text)
+{
+    QString shown = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    if (DecimalMark() != QLatin1Char('.')) shown.replace(QLatin1Char('.'), DecimalMark());
+    return shown;
+}
+
+std::u16string TypedDecimals(const QString& typed)
+{
+    QString read = typed;
+    read.replace(QLatin1Char(','), QLatin1Char('.'));
+    return read.toStdU16String();
+}
+
 }  // namespace quizorb

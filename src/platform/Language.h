@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace quizorb {
@@ -37,5 +39,14 @@ QString SystemLanguage();
 bool ApplyLanguage(const QString& code);
 // The language last applied; "en" before any.
 QString CurrentLanguage();
+
+// Decimal numbers in the current language. The program computes and checks
+// them with a decimal point; a language that writes a decimal comma shows
+// them with one, and a child may type either.
+QChar DecimalMark();
+// `text`, whose numbers are written with a point, as the language writes it.
+QString ShownDecimals(std::u16string_view text);
+// A number as typed, with a point or a comma, as the checking reads it.
+std::u16string TypedDecimals(const QString& typed);
 
 }  // namespace quizorb

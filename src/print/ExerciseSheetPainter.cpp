@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/Fonts.h"
+#include "platform/Language.h"
 #include "practice/exercise/ExerciseBoardPainter.h"
 
 namespace quizorb {
@@ -65,7 +66,7 @@ void ExerciseSheetContent::PaintQuestion(QPainter& p, int item) const
     p.translate(-question.bounds.left, -question.bounds.top);
     // From here on in board pixels.
     p.setFont(boardFont);
-    DrawQuestionCharacters(p, layout);  // the blank is drawn below
+    DrawQuestionCharacters(p, layout, DecimalMark());  // the blank is drawn below
     if (layout.hasBlank) {
         const QRectF blank = ToRect(layout.blank);
         p.fillRect(
@@ -86,7 +87,7 @@ void ExerciseSheetContent::PaintKey(QPainter& p, int item) const
     p.setPen(kKeyAnswer);
     p.setFont(SheetFont(p, 10));
     p.drawText(QRectF(kExpressionNumberWidth, 0, box.width - kExpressionNumberWidth, box.height),
-               Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdU16String(question.question.answer));
+               Qt::AlignLeft | Qt::AlignVCenter, ShownDecimals(question.question.answer));
 }
 
 }  // namespace quizorb

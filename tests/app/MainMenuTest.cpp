@@ -11,6 +11,7 @@
 
 #include "app/MainMenu.h"
 #include "controls/SkinButton.h"
+#include "platform/Language.h"
 #include "screens/ModeScreens.h"
 #include "support/ShellTestHarness.h"
 
@@ -168,6 +169,27 @@ TEST(MainMenu, WebPageButtonOpensTheHelpPageOfTheRuntimeFolder)
     EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(QDir::current().absoluteFilePath(u"help/index.html"_s)));
     EXPECT_TRUE(QFile::exists(catcher.urls[0].toLocalFile()));
     EXPECT_FALSE(shell.Menu()->Timers().IsRunning(3));
+}
+
+// Each language has its own help page, which the menu opens while the
+// program speaks that language.
+TEST(MainMenu, TheHelpPageIsInTheProgramsLanguage)
+{
+    ShellTestHarness shell;
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    for (const Language& language : Languages()) {
+        ASSERT_TRUE(ApplyLanguage(QLatin1String(language.code)));
+        shell.Menu()->OpenWebPage();
+        const QString expected = QLatin1String(language.code) == QLatin1String("en")
+                                     ? u"help/index.html"_s
+                                     : QStringLiteral("help/index.%1.html").arg(QLatin1String(language.code));
+        ASSERT_FALSE(catcher.urls.isEmpty());
+        EXPECT_EQ(catcher.urls.last(), QUrl::fromLocalFile(QDir::current().absoluteFilePath(expected)));
+        EXPECT_TRUE(QFile::exists(catcher.urls.last().toLocalFile())) << language.code;
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ApplyLanguage(QStringLiteral("en"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QWidget>
 #include <cstdint>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "controls/SkinButton.h"
 #include "platform/DialogUnits.h"
 #include "platform/Fonts.h"
+#include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
 #include "practice/board/Praise.h"
@@ -19,6 +21,21 @@
 #include "practice/board/RunTexts.h"
 
 namespace quizorb {
+
+namespace {
+
+// Shows the numbers of a column's texts with the language's decimal mark.
+class DecimalMarkDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        if (value.userType() != QMetaType::QString) return QStyledItemDelegate::displayText(value, locale);
+        return ShownDecimals(value.toString().toStdU16String());
+    }
+};
+
+}  // namespace
 
 namespace {
 
@@ -174,6 +191,9 @@ void PracticeScreen::SetUpList()
                                                                       list_->viewport()->width()));
     // The columns between the question and the status only store text.
     for (int column = kQuestionColumn + 1; column < kColumnCount; ++column) list_->setColumnWidth(column, 0);
+    // The questions keep their decimal points; the list shows them as the
+    // language writes them.
+    list_->setItemDelegateForColumn(kQuestionColumn, new DecimalMarkDelegate(list_));
 }
 
 void PracticeScreen::OnTimer(int id)

@@ -67,7 +67,7 @@ void ExerciseBoardPainter::Paint(QImage& surface, QSize fallbackSize, const Exer
     }
 }
 
-void DrawQuestionCharacters(QPainter& painter, const ExerciseBoardLayout& layout)
+void DrawQuestionCharacters(QPainter& painter, const ExerciseBoardLayout& layout, QChar decimalMark)
 {
     // The signs × and ÷ are wider than their cells: they get a little room on
     // both sides.
@@ -87,6 +87,9 @@ void DrawQuestionCharacters(QPainter& painter, const ExerciseBoardLayout& layout
                 shown = QChar(0x00F7);
                 cell.adjust(-kOperatorWidening, 0, kOperatorWidening, 0);
                 break;
+            case u'.':
+                shown = decimalMark;
+                break;
             default:
                 break;
         }
@@ -100,7 +103,7 @@ void ExerciseBoardPainter::PaintQuestion(QPainter& painter, const ExerciseBoardV
     const ExerciseBoardLayout& layout = *view.layout;
     painter.setFont(ProgramFont(QStringLiteral("Arial"), layout.fontPoints));
     painter.setPen(kBlack);
-    DrawQuestionCharacters(painter, layout);
+    DrawQuestionCharacters(painter, layout, view.decimalMark);
     if (!layout.hasBlank) return;
     const QRect blank = ToQRect(layout.blank);
     painter.fillRect(

@@ -18,6 +18,7 @@ namespace quizorb {
 struct ExerciseBoardView {
     const ExerciseBoardLayout* layout = nullptr;  // nullptr: no question
     std::u16string_view status;                   // of the current question
+    QChar decimalMark = QLatin1Char('.');         // how the question shows a decimal point
     std::u16string_view blankText;                // drawn in the blank
     RunCounts counts;
 };
@@ -32,9 +33,10 @@ inline constexpr int kQuestionCharacterAlignment =
     Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
 
 // Draws the characters of a laid-out question in its cells (board pixels)
-// with the painter's font and pen: * and / as × and ÷, the blank left out
-// for the caller. The board and the printed sheet share it.
-void DrawQuestionCharacters(QPainter& painter, const ExerciseBoardLayout& layout);
+// with the painter's font and pen: * and / as × and ÷, the decimal point as
+// `decimalMark`, the blank left out for the caller. The board and the
+// printed sheet share it.
+void DrawQuestionCharacters(QPainter& painter, const ExerciseBoardLayout& layout, QChar decimalMark);
 
 class ExerciseBoardPainter {
 public:

@@ -10,6 +10,7 @@
 #include "assets/ArtIds.h"
 #include "controls/QuestionList.h"
 #include "platform/Fonts.h"
+#include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDialogs.h"
 #include "practice/board/Keypad.h"
@@ -145,7 +146,7 @@ void ExerciseScreen::OnRunFinishedEarly()
 
 void ExerciseScreen::ShowAnswerText(bool shown)
 {
-    answerLabel_->setText(shown && HasCurrentQuestion() ? ToQString(Cell(CurrentItem(), kAnswerColumn))
+    answerLabel_->setText(shown && HasCurrentQuestion() ? ShownDecimals(Cell(CurrentItem(), kAnswerColumn))
                                                         : QString());
 }
 
@@ -153,7 +154,7 @@ void ExerciseScreen::ShowQuestion(int row)
 {
     layout_ = LayOutExerciseBoard(Cell(row, kQuestionColumn), settings_.Value().integerDigits);
     // Showing the entry last checked changes the box, which redraws.
-    answerBox_->setText(ToQString(Cell(row, kCheckedColumn)));
+    answerBox_->setText(ShownDecimals(Cell(row, kCheckedColumn)));
     ShowAnswerText(IsFinal(CurrentStatus()));
     Redraw(PracticeRedraw::All);
 }
@@ -182,7 +183,7 @@ void ExerciseScreen::OnKeypad(KeypadKey key)
             if (!answerBox_->isReadOnly()) answerBox_->backspace();
             break;
         case KeypadKey::Point:
-            if (!answerBox_->isReadOnly()) answerBox_->insert(QStringLiteral("."));
+            if (!answerBox_->isReadOnly()) answerBox_->insert(QString(DecimalMark()));
             break;
         default:
             if (const char16_t digit = KeypadDigit(key); digit != 0 && !answerBox_->isReadOnly()) {
@@ -196,7 +197,9 @@ void ExerciseScreen::OnKeypad(KeypadKey key)
 void ExerciseScreen::OnCheck()
 {
     if (State() != RunState::Finish || !HasCurrentQuestion()) return;
-    const std::u16string entry = ToU16(answerBox_->text());
+    // A comma typed as the decimal mark reads as the point the checking
+    // knows.
+    const std::u16string entry = TypedDecimals(answerBox_->text());
     const CheckOutcome outcome = DecideExerciseCheck(
         CurrentStatus(), entry, Cell(CurrentItem(), kAnswerColumn), Cell(CurrentItem(), kCheckedColumn));
     if (outcome == CheckOutcome::Wrong || outcome == CheckOutcome::Right) {
@@ -235,12 +238,14 @@ void ExerciseScreen::Redraw(PracticeRedraw area)
     const std::u16string status = CurrentStatus();
     // A resolved question shows the entry that was checked, an open one what
     // is being typed.
-    const std::u16string blankText = !hasQuestion      ? std::u16string()
-                                     : IsFinal(status) ? Cell(CurrentItem(), kCheckedColumn)
-                                                       : ToU16(answerBox_->text());
+    const std::u16string blankText = !hasQuestion ? std::u16string()
+                                     : IsFinal(status)
+                                         ? ToU16(ShownDecimals(Cell(CurrentItem(), kCheckedColumn)))
+                                         : ToU16(answerBox_->text());
     ExerciseBoardView view;
     view.layout = hasQuestion ? &layout_ : nullptr;
     view.status = status;
+    view.decimalMark = DecimalMark();
     view.blankText = blankText;
     view.counts = Counts();
     painter_.Paint(surface_, size(), view);

@@ -6,11 +6,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "controls/QuestionList.h"
 #include "controls/SkinButton.h"
+#include "platform/Language.h"
 #include "practice/board/Keypad.h"
 #include "practice/exercise/ExerciseScreen.h"
 #include "practice/exercise/ExerciseSettingsDialog.h"
@@ -289,6 +292,50 @@ TEST_F(ExerciseScreenTest, KeypadTypesPointBackspaceAndClear)
     // At most 15 characters.
     Type(QStringLiteral("12345678901234567890"));
     EXPECT_EQ(screen->AnswerBox()->text().size(), 15);
+}
+
+// In a language that writes a decimal comma, the exercise shows its numbers
+// with one (board, list, shown answer), the point key types one, and a
+// child may type either mark; the checking is the same.
+TEST_F(ExerciseScreenTest, InADecimalCommaLanguageNumbersShowAndTakeACommaOrAPoint)
+{
+    // The translations are in the runtime folder, not the test's own.
+    QDir::setCurrent(runtimeFolder_);
+    ASSERT_TRUE(ApplyLanguage(QStringLiteral("de")));
+    QDir::setCurrent(folder_.path());
+    Dlg* screen = Open(Settings(20, 1, 2, 2));
+    ASSERT_NE(screen, nullptr);
+    ClickKey(KeypadKey::Digit1);
+    ClickKey(KeypadKey::Point);
+    EXPECT_EQ(screen->AnswerBox()->text(), QStringLiteral("1,"));
+
+    const auto* list = screen->findChild<QTableWidget*>();
+    ASSERT_NE(list, nullptr);
+    int decimalAnswers = 0;
+    for (int row = 0; row < 20 && decimalAnswers < 2; ++row) {
+        ASSERT_EQ(screen->CurrentItem(), row);
+        const QString answer = Answer(row);  // kept with a point
+        if (!answer.contains(QLatin1Char('.'))) {
+            Type(answer);
+        } else {
+            // The first with a comma, the next with a point.
+            Type(decimalAnswers++ == 0 ? QString(answer).replace(QLatin1Char('.'), QLatin1Char(','))
+                                       : answer);
+        }
+        ClickButton(Dlg::kButtonIds.check);
+        ASSERT_EQ(Status(row), u"1") << answer.toStdString();
+        EXPECT_EQ(screen->AnswerLabel()->text(), QString(answer).replace(QLatin1Char('.'), QLatin1Char(',')));
+        EXPECT_FALSE(Q(screen->Cell(row, Dlg::kCheckedColumn)).contains(QLatin1Char(',')));
+        const QString question = Q(screen->Cell(row, Dlg::kQuestionColumn));
+        const auto* shown =
+            qobject_cast<const QStyledItemDelegate*>(list->itemDelegateForColumn(Dlg::kQuestionColumn));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->displayText(question, QLocale()),
+                  QString(question).replace(QLatin1Char('.'), QLatin1Char(',')));
+        screen->Timers().Fire(Dlg::kMoveOnTimer);
+    }
+    EXPECT_EQ(decimalAnswers, 2) << "two answers with decimals among the questions";
+    ApplyLanguage(QStringLiteral("en"));
 }
 
 TEST_F(ExerciseScreenTest, PageKeysAndClicksInTheListChangeTheQuestion)
