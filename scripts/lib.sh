@@ -24,6 +24,8 @@ QUIZORB_BUILD_PACKAGES=(
 QUIZORB_RUNTIME_PACKAGES=(
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   festival festvox-us-slt-hts sox
+  # The spoken praise in the other languages.
+  espeak-ng
   # Stand-ins for the screens' design faces: handwriting, informal hand
   # lettering and a seven-segment display face.
   fonts-dancingscript fonts-comic-neue fonts-dseg

@@ -94,9 +94,20 @@ std::vector<fs::path> WavFilesUnder(const fs::path& dir)
     return files;
 }
 
+// The spoken clips, in English in voice/ and in each other language in
+// voice/<code>/.
+const char* const kVoices[] = {"good", "goodjob", "verygood", "great", "excellent", "comeon", "oh"};
+const char* const kOtherLanguages[] = {"de", "fr", "es", "pt_BR", "zh_CN"};
+
 TEST(SoundFiles, EverySoundTheProgramPlaysIsThere)
 {
     for (const char* name : kProgramSounds) EXPECT_TRUE(fs::is_regular_file(kWavDir / name)) << name;
+    for (const char* language : kOtherLanguages) {
+        for (const char* voice : kVoices) {
+            const fs::path file = kWavDir / "voice" / language / (std::string(voice) + ".wav");
+            EXPECT_TRUE(fs::is_regular_file(file)) << file;
+        }
+    }
 }
 
 TEST(SoundFiles, EveryWavIsShortCleanPcm)

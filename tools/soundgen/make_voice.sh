@@ -2,9 +2,8 @@
 # make_voice.sh OUT.wav "Text to say"
 #
 # Speaks a short praise with Festival's HTS voice cmu_us_slt_arctic_hts (a
-# clear US English female voice), then trims the silence around it,
-# normalises it and writes a 16-bit PCM mono WAV at 44100 Hz with short
-# fades at both ends.
+# clear US English female voice), then tidies it (tidy_voice.sh: trimmed,
+# normalised, 16-bit PCM mono at 44100 Hz with short fades at both ends).
 set -euo pipefail
 
 if [ $# -ne 2 ]; then
@@ -14,6 +13,7 @@ fi
 out=$1
 text=$2
 packages="festival festvox-us-slt-hts sox (see scripts/lib.sh)"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 for tool in festival sox; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -47,12 +47,4 @@ if ! festival -b "$tmp/say.scm" >"$tmp/festival.log" 2>&1 || [ ! -s "$tmp/raw.wa
   exit 1
 fi
 
-# Normalise first so that the silence threshold is relative to the voice.
-sox -R "$tmp/raw.wav" "$tmp/norm.wav" norm -3
-# Trim leading and trailing silence (below -50 dBFS).
-sox -R "$tmp/norm.wav" "$tmp/trim.wav" silence 1 0.005 -50d reverse silence 1 0.005 -50d reverse
-# Remove rumble, resample, fade the edges, pad with a little silence and
-# bring the peak to -1 dBFS.
-sox -R "$tmp/trim.wav" -b 16 -c 1 "$tmp/out.wav" highpass 70 rate -v 44100 \
-  fade q 0.008 -0 0.04 pad 0.01 0.03 norm -1
-mv "$tmp/out.wav" "$out"
+bash "$here/tidy_voice.sh" "$tmp/raw.wav" "$out"

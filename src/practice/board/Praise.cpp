@@ -1,30 +1,44 @@
 #include "practice/board/Praise.h"
 
 #include "assets/Sound.h"
+#include "platform/Language.h"
 #include "platform/Random.h"
 
 namespace quizorb {
+
+namespace {
+
+// A spoken clip in the program's language: English ones in wav\voice, the
+// others' in wav\voice\<code>, with the same names.
+QString Voice(const char* name)
+{
+    const QString language = CurrentLanguage();
+    if (language == QLatin1String("en"))
+        return QStringLiteral(".\\wav\\voice\\%1.wav").arg(QLatin1String(name));
+    return QStringLiteral(".\\wav\\voice\\%1\\%2.wav").arg(language, QLatin1String(name));
+}
+
+}  // namespace
 
 QString PraiseSound(int draw)
 {
     switch (draw % 5) {
         case 0:
-            return QStringLiteral(".\\wav\\voice\\good.wav");
+            return Voice("good");
         case 1:
-            return QStringLiteral(".\\wav\\voice\\goodjob.wav");
+            return Voice("goodjob");
         case 2:
-            return QStringLiteral(".\\wav\\voice\\verygood.wav");
+            return Voice("verygood");
         case 3:
-            return QStringLiteral(".\\wav\\voice\\great.wav");
+            return Voice("great");
         default:
-            return QStringLiteral(".\\wav\\voice\\excellent.wav");
+            return Voice("excellent");
     }
 }
 
 QString EncouragementSound(int draw)
 {
-    return draw % 2 == 0 ? QStringLiteral(".\\wav\\voice\\comeon.wav")
-                         : QStringLiteral(".\\wav\\voice\\oh.wav");
+    return Voice(draw % 2 == 0 ? "comeon" : "oh");
 }
 
 void PlayPraise()
