@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
     <context>
+        <name>Cards24</name>
+        <message>
+            <source>NO SOLUTION</source>
+            <translation>KEINE LÖSUNG</translation>
+        </message>
+        <message>
+            <source>Click to
+Deal Cards</source>
+            <translation>Klick hier zum
+Kartengeben</translation>
+        </message>
+    </context>
+    <context>
         <name>Elimination</name>
         <message>
             <source>Message</source>
@@ -22,6 +35,38 @@
 <byte value="xd" />Try to add some squares to continue.</source>
             <translation>Keine Tipps mehr. Jetzt bist du dran!
 <byte value="xd" />Füge ein paar Felder hinzu, um weiterzuspielen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Mission</name>
+        <message>
+            <source>CONGRATULATIONS</source>
+            <translation>GESCHAFFT!</translation>
+        </message>
+        <message>
+            <source>MISSION %1 
+COMPLETE</source>
+            <translation>MISSION %1 
+GESCHAFFT</translation>
+        </message>
+        <message>
+            <source>GAME OVER</source>
+            <translation>SPIEL AUS</translation>
+        </message>
+    </context>
+    <context>
+        <name>Practice</name>
+        <message>
+            <source>Time:</source>
+            <translation>Zeit:</translation>
+        </message>
+        <message>
+            <source>Right:</source>
+            <translation>Richtig:</translation>
+        </message>
+        <message>
+            <source>Wrong:</source>
+            <translation>Falsch:</translation>
         </message>
     </context>
     <context>

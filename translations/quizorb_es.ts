@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
     <context>
+        <name>Cards24</name>
+        <message>
+            <source>NO SOLUTION</source>
+            <translation>SIN SOLUCIÓN</translation>
+        </message>
+        <message>
+            <source>Click to
+Deal Cards</source>
+            <translation>Haz clic para
+repartir</translation>
+        </message>
+    </context>
+    <context>
         <name>Elimination</name>
         <message>
             <source>Message</source>
@@ -22,6 +35,38 @@
 <byte value="xd" />Try to add some squares to continue.</source>
             <translation>Ya no quedan más pistas. ¡Ahora te toca a ti!
 <byte value="xd" />Añade algunas casillas para seguir.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Mission</name>
+        <message>
+            <source>CONGRATULATIONS</source>
+            <translation>¡ENHORABUENA!</translation>
+        </message>
+        <message>
+            <source>MISSION %1 
+COMPLETE</source>
+            <translation>MISIÓN %1 
+CUMPLIDA</translation>
+        </message>
+        <message>
+            <source>GAME OVER</source>
+            <translation>FIN DEL JUEGO</translation>
+        </message>
+    </context>
+    <context>
+        <name>Practice</name>
+        <message>
+            <source>Time:</source>
+            <translation>Tiempo:</translation>
+        </message>
+        <message>
+            <source>Right:</source>
+            <translation>Bien:</translation>
+        </message>
+        <message>
+            <source>Wrong:</source>
+            <translation>Mal:</translation>
         </message>
     </context>
     <context>

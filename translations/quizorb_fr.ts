@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
     <context>
+        <name>Cards24</name>
+        <message>
+            <source>NO SOLUTION</source>
+            <translation>PAS DE SOLUTION</translation>
+        </message>
+        <message>
+            <source>Click to
+Deal Cards</source>
+            <translation>Clique pour
+distribuer</translation>
+        </message>
+    </context>
+    <context>
         <name>Elimination</name>
         <message>
             <source>Message</source>
@@ -22,6 +35,38 @@
 <byte value="xd" />Try to add some squares to continue.</source>
             <translation>Il n’y a plus d’indices. À toi de jouer !
 <byte value="xd" />Ajoute quelques cases pour continuer.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Mission</name>
+        <message>
+            <source>CONGRATULATIONS</source>
+            <translation>BRAVO !</translation>
+        </message>
+        <message>
+            <source>MISSION %1 
+COMPLETE</source>
+            <translation>MISSION %1 
+RÉUSSIE</translation>
+        </message>
+        <message>
+            <source>GAME OVER</source>
+            <translation>PERDU</translation>
+        </message>
+    </context>
+    <context>
+        <name>Practice</name>
+        <message>
+            <source>Time:</source>
+            <translation>Temps :</translation>
+        </message>
+        <message>
+            <source>Right:</source>
+            <translation>Juste :</translation>
+        </message>
+        <message>
+            <source>Wrong:</source>
+            <translation>Faux :</translation>
         </message>
     </context>
     <context>

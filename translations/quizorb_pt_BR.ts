@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
     <context>
+        <name>Cards24</name>
+        <message>
+            <source>NO SOLUTION</source>
+            <translation>SEM SOLUÇÃO</translation>
+        </message>
+        <message>
+            <source>Click to
+Deal Cards</source>
+            <translation>Clique para
+dar as cartas</translation>
+        </message>
+    </context>
+    <context>
         <name>Elimination</name>
         <message>
             <source>Message</source>
@@ -22,6 +35,38 @@
 <byte value="xd" />Try to add some squares to continue.</source>
             <translation>Acabaram as dicas. Agora é com você!
 <byte value="xd" />Acrescente algumas casas para continuar.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Mission</name>
+        <message>
+            <source>CONGRATULATIONS</source>
+            <translation>PARABÉNS!</translation>
+        </message>
+        <message>
+            <source>MISSION %1 
+COMPLETE</source>
+            <translation>MISSÃO %1 
+CUMPRIDA</translation>
+        </message>
+        <message>
+            <source>GAME OVER</source>
+            <translation>FIM DE JOGO</translation>
+        </message>
+    </context>
+    <context>
+        <name>Practice</name>
+        <message>
+            <source>Time:</source>
+            <translation>Tempo:</translation>
+        </message>
+        <message>
+            <source>Right:</source>
+            <translation>Certas:</translation>
+        </message>
+        <message>
+            <source>Wrong:</source>
+            <translation>Erradas:</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
     <context>
+        <name>Cards24</name>
+        <message>
+            <source>NO SOLUTION</source>
+            <translation>无解</translation>
+        </message>
+        <message>
+            <source>Click to
+Deal Cards</source>
+            <translation>点这里
+发牌</translation>
+        </message>
+    </context>
+    <context>
         <name>Elimination</name>
         <message>
             <source>Message</source>
@@ -22,6 +35,38 @@
 <byte value="xd" />Try to add some squares to continue.</source>
             <translation>没有提示了，接下来靠你自己啦！
 <byte value="xd" />试着添加一些方块，继续玩吧。</translation>
+        </message>
+    </context>
+    <context>
+        <name>Mission</name>
+        <message>
+            <source>CONGRATULATIONS</source>
+            <translation>恭喜你！</translation>
+        </message>
+        <message>
+            <source>MISSION %1 
+COMPLETE</source>
+            <translation>任务 %1 
+完成</translation>
+        </message>
+        <message>
+            <source>GAME OVER</source>
+            <translation>游戏结束</translation>
+        </message>
+    </context>
+    <context>
+        <name>Practice</name>
+        <message>
+            <source>Time:</source>
+            <translation>时间：</translation>
+        </message>
+        <message>
+            <source>Right:</source>
+            <translation>答对：</translation>
+        </message>
+        <message>
+            <source>Wrong:</source>
+            <translation>答错：</translation>
         </message>
     </context>
     <context>

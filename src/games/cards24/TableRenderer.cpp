@@ -1,11 +1,13 @@
 #include "games/cards24/TableRenderer.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "assets/Art.h"
 #include "assets/CardLibrary.h"
 #include "games/cards24/CardTable.h"
+#include "platform/FittedText.h"
 #include "platform/Fonts.h"
 
 namespace quizorb {
@@ -231,7 +233,8 @@ void TableRenderer::DrawList(QPainter& p, const CardTable& table) const
                        QString::fromStdU16String(question.solutions[i]));
         }
     } else if (question.solutionCount == 0) {
-        p.drawText(layout_.SolutionArea(), Qt::AlignCenter, QStringLiteral("NO SOLUTION"));
+        DrawFittedText(p, layout_.SolutionArea(), Qt::AlignCenter,
+                       QCoreApplication::translate("Cards24", "NO SOLUTION"));
     }
 }
 
@@ -289,7 +292,8 @@ void TableRenderer::DrawDealPrompt(QImage& image) const
     StartPainter(p);
     p.setFont(arial16_);
     p.setPen(kPromptRed);
-    p.drawText(layout_.DealPrompt(), Qt::AlignCenter, QStringLiteral("Click to\nDeal Cards"));
+    DrawFittedText(p, layout_.DealPrompt(), Qt::AlignCenter,
+                   QCoreApplication::translate("Cards24", "Click to\nDeal Cards"));
 }
 
 void TableRenderer::DrawBouncingCard(QImage& image, int card, QPoint topLeft) const

@@ -1,5 +1,6 @@
 #include "games/mission/MissionRenderer.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSet>
 #include <utility>
@@ -7,6 +8,7 @@
 #include "assets/Art.h"
 #include "assets/ArtIds.h"
 #include "games/mission/MissionGame.h"
+#include "platform/FittedText.h"
 #include "platform/Fonts.h"
 
 namespace quizorb {
@@ -205,11 +207,13 @@ void MissionRenderer::DrawCaptions(QPainter& p, const MissionGame& game) const
         const QRect area = kMissionBoardArea.adjusted(0, kCaptionDrop, 0, 0);
         if (game.MissionIndex() >= kMissionCount - 1) {
             p.setFont(digitFont_);
-            p.drawText(area, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("CONGRATULATIONS"));
+            DrawFittedText(p, area, Qt::AlignHCenter | Qt::AlignTop,
+                           QCoreApplication::translate("Mission", "CONGRATULATIONS"));
         } else {
             p.setFont(captionFont_);
-            p.drawText(area, Qt::AlignHCenter | Qt::AlignTop,
-                       QStringLiteral("MISSION %1 \nCOMPLETE").arg(game.MissionIndex() + 1));
+            DrawFittedText(
+                p, area, Qt::AlignHCenter | Qt::AlignTop,
+                QCoreApplication::translate("Mission", "MISSION %1 \nCOMPLETE").arg(game.MissionIndex() + 1));
         }
     }
     if (animation.gameOverDrop > 0) {
@@ -218,8 +222,8 @@ void MissionRenderer::DrawCaptions(QPainter& p, const MissionGame& game) const
         const int bottom = 20 * animation.gameOverDrop - 20;
         const QRect area(QPoint(kMissionBoardArea.left(), kMissionBoardArea.top()),
                          QPoint(kMissionBoardArea.right(), bottom - 1));
-        p.drawText(area.normalized(), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                   QStringLiteral("GAME OVER"));
+        DrawFittedText(p, area.normalized(), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                       QCoreApplication::translate("Mission", "GAME OVER"));
     }
 }
 

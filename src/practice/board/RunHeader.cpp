@@ -1,10 +1,12 @@
 #include "practice/board/RunHeader.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
 #include "assets/Art.h"
+#include "platform/FittedText.h"
 #include "platform/Fonts.h"
 #include "platform/QtText.h"
 #include "practice/board/RunTexts.h"
@@ -29,7 +31,7 @@ void DrawLine(QPainter& painter, const QRect& rect, const QString& label, const 
     painter.setPen(kBlack);
     const QFont labelFont = ProgramFont(QStringLiteral("Arial"), kLabelPoints);
     painter.setFont(labelFont);
-    painter.drawText(rect, kSingleLineTopLeft, label);
+    DrawFittedText(painter, rect, kSingleLineTopLeft, label);
     const QFont valueFont = ProgramFont(QStringLiteral("digifacewide"), kValuePoints);
     painter.setFont(valueFont);
     const QString text = ToQString(value);
@@ -44,10 +46,12 @@ void DrawLine(QPainter& painter, const QRect& rect, const QString& label, const 
 void DrawRunHeader(QPainter& painter, const RunHeaderLayout& layout, const RunCounts& counts)
 {
     painter.save();
-    DrawLine(painter, layout.time, QStringLiteral("Time:"), ClockText(counts.elapsedSeconds));
-    DrawLine(painter, layout.right, QStringLiteral("Right:"),
+    DrawLine(painter, layout.time, QCoreApplication::translate("Practice", "Time:"),
+             ClockText(counts.elapsedSeconds));
+    DrawLine(painter, layout.right, QCoreApplication::translate("Practice", "Right:"),
              RightText(counts.rightCount, counts.questionCount));
-    DrawLine(painter, layout.wrong, QStringLiteral("Wrong:"), WrongText(counts.wrongCount));
+    DrawLine(painter, layout.wrong, QCoreApplication::translate("Practice", "Wrong:"),
+             WrongText(counts.wrongCount));
     painter.restore();
 }
 
