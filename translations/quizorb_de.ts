@@ -1,516 +1,676 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
-    <context>
-        <name>Cards24</name>
-        <message>
-            <source>NO SOLUTION</source>
-            <translation>KEINE LÖSUNG</translation>
-        </message>
-        <message>
-            <source>Click to
+<context>
+    <name>Cards24</name>
+    <message>
+        <source>NO SOLUTION</source>
+        <translation>KEINE LÖSUNG</translation>
+    </message>
+    <message>
+        <source>Click to
 Deal Cards</source>
-            <translation>Klick hier zum
+        <translation>Klick hier zum
 Kartengeben</translation>
-        </message>
-    </context>
-    <context>
-        <name>Elimination</name>
-        <message>
-            <source>Message</source>
-            <translation>Nachricht</translation>
-        </message>
-        <message>
-            <source>Congratulations! You won!</source>
-            <translation>Glückwunsch! Du hast gewonnen!</translation>
-        </message>
-        <message>
-            <source>No hint any more. It's up to you now!
-<byte value="xd" />Try to add some squares to continue.</source>
-            <translation>Kein Tipp mehr. Jetzt bist du dran!
-<byte value="xd" />Füge ein paar Felder hinzu, um weiterzuspielen.</translation>
-        </message>
-        <message>
-            <source>No hints any more. It's up to you now!
-<byte value="xd" />Try to add some squares to continue.</source>
-            <translation>Keine Tipps mehr. Jetzt bist du dran!
-<byte value="xd" />Füge ein paar Felder hinzu, um weiterzuspielen.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Mission</name>
-        <message>
-            <source>CONGRATULATIONS</source>
-            <translation>GESCHAFFT!</translation>
-        </message>
-        <message>
-            <source>MISSION %1 
+    </message>
+    <message>
+        <source>
+Score Rules
+
+100 points for the right answer.
+-100 points for the wrong answer.
+-1 point for a move.</source>
+        <translation>
+Punkteregeln
+
+100 Punkte für richtige Antworten.
+-100 Punkte für falsche Antworten.
+-1 Punkt für jeden Zug.</translation>
+    </message>
+    <message>
+        <source>
+
+Drag and drop the cards to the below
+area to form an expression or
+right-click to move quickly.</source>
+        <translation>
+
+Zieh die Karten in das Feld unten
+und bilde eine Rechnung. Mit einem
+Rechtsklick geht es schneller.</translation>
+    </message>
+    <message>
+        <source>
+
+Show all right answers of current
+ question when you submit your
+ answer.</source>
+        <translation>
+
+Zeigt dir alle richtigen Lösungen
+für diese Aufgabe, wenn du deine
+Antwort abgibst.</translation>
+    </message>
+    <message>
+        <source>
+
+The expression must evaluate to 24.
+Right-click on a card to move it to
+ home.</source>
+        <translation>
+
+Die Rechnung muss 24 ergeben.
+Mit einem Rechtsklick schickst du
+eine Karte an ihren Platz zurück.</translation>
+    </message>
+    <message>
+        <source>
+
+Drag and drop the cards to the above
+ area to form an expression or
+right-click to move quickly.</source>
+        <translation>
+
+Zieh die Karten in das Feld oben
+und bilde eine Rechnung. Mit einem
+Rechtsklick geht es schneller.</translation>
+    </message>
+    <message>
+        <source>
+
+
+Click here to switch questions.</source>
+        <translation>
+
+
+Klick hier für eine andere Aufgabe.</translation>
+    </message>
+    <message>
+        <source>
+
+The left side of the expression
+ must evaluate to 24.</source>
+        <translation>
+
+Die linke Seite der Rechnung
+muss 24 ergeben.</translation>
+    </message>
+    <message>
+        <source>
+
+Click on the deck to deal 4 cards,
+generating a question.</source>
+        <translation>
+
+Klick auf den Stapel. Du bekommst
+4 Karten für eine neue Aufgabe.</translation>
+    </message>
+    <message>
+        <source>
+
+Double-click the right mouse button
+on the blank area, you can move all
+the cards to home.</source>
+        <translation>
+
+Ein Doppelklick mit rechts auf eine
+freie Stelle schickt alle Karten
+an ihren Platz zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>Elimination</name>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Congratulations! You won!</source>
+        <translation>Glückwunsch! Du hast gewonnen!</translation>
+    </message>
+    <message>
+        <source>No hint any more. It&apos;s up to you now!
+<byte value="xd"/>Try to add some squares to continue.</source>
+        <translation>Kein Tipp mehr. Jetzt bist du dran!
+<byte value="xd"/>Füge ein paar Felder hinzu, um weiterzuspielen.</translation>
+    </message>
+    <message>
+        <source>No hints any more. It&apos;s up to you now!
+<byte value="xd"/>Try to add some squares to continue.</source>
+        <translation>Keine Tipps mehr. Jetzt bist du dran!
+<byte value="xd"/>Füge ein paar Felder hinzu, um weiterzuspielen.</translation>
+    </message>
+    <message>
+        <source>Left-click on squares to select / deselect<byte value="xd"/>
+them to form an expression.<byte value="xd"/>
+Right-click to form another expression.</source>
+        <translation>Klick mit links auf Kästchen, um sie zu wählen<byte value="xd"/>
+oder abzuwählen. So baust du eine Rechnung.<byte value="xd"/>
+Mit Rechtsklick baust du eine zweite Rechnung.</translation>
+    </message>
+    <message>
+        <source>Double-click the left / right mouse button<byte value="xd"/>
+on the blank area，<byte value="xd"/>
+you can deselect all the squares.</source>
+        <translation>Ein Doppelklick mit links oder rechts<byte value="xd"/>
+auf eine freie Stelle<byte value="xd"/>
+wählt alle Kästchen wieder ab.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The Statistics of the remaining digital squares.</source>
+        <translation><byte value="xd"/>
+So viele Zahlenkästchen sind noch übrig.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The Statistics of the remaining symbol squares.</source>
+        <translation><byte value="xd"/>
+So viele Rechenzeichen sind noch übrig.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The equation.</source>
+        <translation><byte value="xd"/>
+Die Gleichung.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Left-click expresstion</source>
+        <translation><byte value="xd"/>
+Rechnung mit Linksklick</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Right-click expresstion</source>
+        <translation><byte value="xd"/>
+Rechnung mit Rechtsklick</translation>
+    </message>
+    <message>
+        <source>Eliminating Rules:<byte value="xd"/>
+To make the two expressions have the same results.<byte value="xd"/>
+Don&apos;t make the two expressions completely the same.<byte value="xd"/>
+Their results cannot be 0.</source>
+        <translation>Regeln zum Abräumen:<byte value="xd"/>
+Beide Rechnungen müssen dasselbe ergeben.<byte value="xd"/>
+Sie dürfen aber nicht genau gleich sein.<byte value="xd"/>
+Das Ergebnis darf nicht 0 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>Mission</name>
+    <message>
+        <source>CONGRATULATIONS</source>
+        <translation>GESCHAFFT!</translation>
+    </message>
+    <message>
+        <source>MISSION %1 
 COMPLETE</source>
-            <translation>MISSION %1 
+        <translation>MISSION %1 
 GESCHAFFT</translation>
-        </message>
-        <message>
-            <source>GAME OVER</source>
-            <translation>SPIEL AUS</translation>
-        </message>
-    </context>
-    <context>
-        <name>Practice</name>
-        <message>
-            <source>Time:</source>
-            <translation>Zeit:</translation>
-        </message>
-        <message>
-            <source>Right:</source>
-            <translation>Richtig:</translation>
-        </message>
-        <message>
-            <source>Wrong:</source>
-            <translation>Falsch:</translation>
-        </message>
-    </context>
-    <context>
-        <name>Print</name>
-        <message>
-            <source>24 Points: make 24 with all four cards</source>
-            <translation>24 Punkte: Mach mit allen vier Karten 24</translation>
-        </message>
-        <message>
-            <source>Column arithmetic</source>
-            <translation>Schriftliches Rechnen</translation>
-        </message>
-        <message>
-            <source>Fill in the blanks</source>
-            <translation>Fülle die Lücken aus</translation>
-        </message>
-        <message>
-            <source>Print worksheets</source>
-            <translation>Arbeitsblätter drucken</translation>
-        </message>
-        <message>
-            <source>The worksheets could not be printed.</source>
-            <translation>Die Arbeitsblätter konnten nicht gedruckt werden.</translation>
-        </message>
-        <message>
-            <source>Name:</source>
-            <translation>Name:</translation>
-        </message>
-        <message>
-            <source>Date:</source>
-            <translation>Datum:</translation>
-        </message>
-        <message>
-            <source>Page %1</source>
-            <translation>Seite %1</translation>
-        </message>
-        <message>
-            <source>%1: answer key</source>
-            <translation>%1: Lösungen</translation>
-        </message>
-    </context>
-    <context>
-        <name>Profiles</name>
-        <message>
-            <source>Guest</source>
-            <translation>Gast</translation>
-        </message>
-    </context>
-    <context>
-        <name>Progress</name>
-        <message>
-            <source>Column Drill</source>
-            <translation>Schriftlich rechnen</translation>
-        </message>
-        <message>
-            <source>Expressions</source>
-            <translation>Gemischte Aufgaben</translation>
-        </message>
-        <message>
-            <source>Times Mission</source>
-            <translation>Einmaleins-Mission</translation>
-        </message>
-        <message>
-            <source>Elimination</source>
-            <translation>Abräumen</translation>
-        </message>
-        <message>
-            <source>24 Points</source>
-            <translation>24 Punkte</translation>
-        </message>
-        <message>
-            <source>%1 — not played yet</source>
-            <translation>%1 – noch nicht gespielt</translation>
-        </message>
-        <message>
-            <source>%1 s</source>
-            <translation>%1 s</translation>
-        </message>
-        <message>
-            <source>%1 min</source>
-            <translation>%1 min</translation>
-        </message>
-        <message>
-            <source>%1 h %2 min</source>
-            <translation>%1 h %2 min</translation>
-        </message>
-        <message>
-            <source>Progress of %1</source>
-            <translation>Fortschritt von %1</translation>
-        </message>
-        <message>
-            <source>Quizorb report of %1</source>
-            <translation>Quizorb-Bericht für %1</translation>
-        </message>
-        <message>
-            <source>Totals</source>
-            <translation>Insgesamt</translation>
-        </message>
-        <message>
-            <source>Mode</source>
-            <translation>Spiel</translation>
-        </message>
-        <message>
-            <source>Played</source>
-            <translation>Gespielt</translation>
-        </message>
-        <message>
-            <source>Answers</source>
-            <translation>Antworten</translation>
-        </message>
-        <message>
-            <source>Right</source>
-            <translation>Richtig</translation>
-        </message>
-        <message>
-            <source>Time</source>
-            <translation>Zeit</translation>
-        </message>
-        <message>
-            <source>Times tables: right / asked</source>
-            <translation>Einmaleins: richtig / gefragt</translation>
-        </message>
-        <message>
-            <source>Recent mistakes</source>
-            <translation>Letzte Fehler</translation>
-        </message>
-        <message>
-            <source>None — well done!</source>
-            <translation>Keine – super gemacht!</translation>
-        </message>
-        <message>
-            <source>answer shown</source>
-            <translation>Lösung angezeigt</translation>
-        </message>
-        <message>
-            <source>answered %1</source>
-            <translation>geantwortet: %1</translation>
-        </message>
-        <message>
-            <source>%1   —   %2, right: %3</source>
-            <translation>%1   –   %2, richtig: %3</translation>
-        </message>
-        <message>
-            <source>Nothing played yet</source>
-            <translation>Noch nichts gespielt</translation>
-        </message>
-        <message>
-            <source>%1 played since %2</source>
-            <translation>%1 gespielt seit %2</translation>
-        </message>
-        <message>
-            <source>played</source>
-            <translation>gespielt</translation>
-        </message>
-        <message>
-            <source>right</source>
-            <translation>richtig</translation>
-        </message>
-        <message>
-            <source>time</source>
-            <translation>Zeit</translation>
-        </message>
-        <message>
-            <source>Nothing played yet.</source>
-            <translation>Noch nichts gespielt.</translation>
-        </message>
-        <message>
-            <source>%1  →  %2   (right: %3)</source>
-            <translation>%1  →  %2   (richtig: %3)</translation>
-        </message>
-        <message>
-            <source>d MMM yyyy</source>
-            <comment>the date's format</comment>
-            <translation>d. MMM yyyy</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuizorbApp</name>
-        <message>
-            <source>Warning</source>
-            <translation>Warnung</translation>
-        </message>
-        <message>
-            <source>Screen resolution is too low, 
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>SPIEL AUS</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Richtig:</translation>
+    </message>
+    <message>
+        <source>Wrong:</source>
+        <translation>Falsch:</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>24 Points: make 24 with all four cards</source>
+        <translation>24 Punkte: Mach mit allen vier Karten 24</translation>
+    </message>
+    <message>
+        <source>Column arithmetic</source>
+        <translation>Schriftliches Rechnen</translation>
+    </message>
+    <message>
+        <source>Fill in the blanks</source>
+        <translation>Fülle die Lücken aus</translation>
+    </message>
+    <message>
+        <source>Print worksheets</source>
+        <translation>Arbeitsblätter drucken</translation>
+    </message>
+    <message>
+        <source>The worksheets could not be printed.</source>
+        <translation>Die Arbeitsblätter konnten nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>%1: answer key</source>
+        <translation>%1: Lösungen</translation>
+    </message>
+</context>
+<context>
+    <name>Profiles</name>
+    <message>
+        <source>Guest</source>
+        <translation>Gast</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Column Drill</source>
+        <translation>Schriftlich rechnen</translation>
+    </message>
+    <message>
+        <source>Expressions</source>
+        <translation>Gemischte Aufgaben</translation>
+    </message>
+    <message>
+        <source>Times Mission</source>
+        <translation>Einmaleins-Mission</translation>
+    </message>
+    <message>
+        <source>Elimination</source>
+        <translation>Abräumen</translation>
+    </message>
+    <message>
+        <source>24 Points</source>
+        <translation>24 Punkte</translation>
+    </message>
+    <message>
+        <source>%1 — not played yet</source>
+        <translation>%1 – noch nicht gespielt</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Fortschritt von %1</translation>
+    </message>
+    <message>
+        <source>Quizorb report of %1</source>
+        <translation>Quizorb-Bericht für %1</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Insgesamt</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Times tables: right / asked</source>
+        <translation>Einmaleins: richtig / gefragt</translation>
+    </message>
+    <message>
+        <source>Recent mistakes</source>
+        <translation>Letzte Fehler</translation>
+    </message>
+    <message>
+        <source>None — well done!</source>
+        <translation>Keine – super gemacht!</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>Lösung angezeigt</translation>
+    </message>
+    <message>
+        <source>answered %1</source>
+        <translation>geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>%1   —   %2, right: %3</source>
+        <translation>%1   –   %2, richtig: %3</translation>
+    </message>
+    <message>
+        <source>Nothing played yet</source>
+        <translation>Noch nichts gespielt</translation>
+    </message>
+    <message>
+        <source>%1 played since %2</source>
+        <translation>%1 gespielt seit %2</translation>
+    </message>
+    <message>
+        <source>played</source>
+        <translation>gespielt</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Nothing played yet.</source>
+        <translation>Noch nichts gespielt.</translation>
+    </message>
+    <message>
+        <source>%1  →  %2   (right: %3)</source>
+        <translation>%1  →  %2   (richtig: %3)</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>the date&apos;s format</comment>
+        <translation>d. MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>QuizorbApp</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Screen resolution is too low, 
 please set it to 1024*768 or higher!</source>
-            <translation>Die Bildschirmauflösung ist zu niedrig, 
+        <translation>Die Bildschirmauflösung ist zu niedrig, 
 bitte stelle sie auf 1024*768 oder höher!</translation>
-        </message>
-        <message>
-            <source>Load artpack.dll fail!</source>
-            <translation>artpack.dll konnte nicht geladen werden!</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::CardGameScreen</name>
-        <message>
-            <source>Do you want to restart?</source>
-            <translation>Möchtest du noch mal von vorn anfangen?</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>Frage</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::DrillScreen</name>
-        <message>
-            <source>Can't see answer.</source>
-            <translation>Die Lösung kann ich dir jetzt noch nicht zeigen.</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::EliminationScreen</name>
-        <message>
-            <source>Do you want to restart?</source>
-            <translation>Möchtest du noch mal von vorn anfangen?</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>Frage</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ExerciseScreen</name>
-        <message>
-            <source>Can't see answer!</source>
-            <translation>Die Lösung kann ich dir jetzt noch nicht zeigen!</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::MainWindow</name>
-        <message>
-            <source>Restore(&amp;R)</source>
-            <translation>Wiederherstellen(&amp;R)</translation>
-        </message>
-        <message>
-            <source>Minimize(&amp;N)</source>
-            <translation>Minimieren(&amp;N)</translation>
-        </message>
-        <message>
-            <source>Maximize(&amp;X)</source>
-            <translation>Maximieren(&amp;X)</translation>
-        </message>
-        <message>
-            <source>Close(&amp;C)     Alt+F4</source>
-            <translation>Schließen(&amp;C)     Alt+F4</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::MissionScreen</name>
-        <message>
-            <source>Do you want to restart?</source>
-            <translation>Möchtest du noch mal von vorn anfangen?</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>Frage</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::PracticeScreen</name>
-        <message>
-            <source>Message</source>
-            <translation>Nachricht</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ProfileChip</name>
-        <message>
-            <source>Choose who is playing</source>
-            <translation>Wähle, wer spielt</translation>
-        </message>
-        <message>
-            <source>Who is playing?</source>
-            <translation>Wer spielt?</translation>
-        </message>
-        <message>
-            <source>Progress history</source>
-            <translation>Lernverlauf</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ProfileDialog</name>
-        <message>
-            <source>Who is playing?</source>
-            <translation>Wer spielt?</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>A name, up to 20 letters</source>
-            <translation>Ein Name, höchstens 20 Buchstaben</translation>
-        </message>
-        <message>
-            <source>Picture</source>
-            <translation>Bild</translation>
-        </message>
-        <message>
-            <source>Play as this child</source>
-            <translation>Als dieses Kind spielen</translation>
-        </message>
-        <message>
-            <source>Add a new child</source>
-            <translation>Neues Kind hinzufügen</translation>
-        </message>
-        <message>
-            <source>Save name and picture</source>
-            <translation>Name und Bild speichern</translation>
-        </message>
-        <message>
-            <source>Remove…</source>
-            <translation>Entfernen…</translation>
-        </message>
-        <message>
-            <source>Progress…</source>
-            <translation>Fortschritt…</translation>
-        </message>
-        <message>
-            <source>Report as PDF…</source>
-            <translation>Bericht als PDF…</translation>
-        </message>
-        <message>
-            <source>History as CSV…</source>
-            <translation>Verlauf als CSV…</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-        <message>
-            <source>playing</source>
-            <translation>spielt</translation>
-        </message>
-        <message>
-            <source>%1 is playing now.</source>
-            <translation>Jetzt spielt %1.</translation>
-        </message>
-        <message>
-            <source>Welcome, %1! %1 is playing now.</source>
-            <translation>Willkommen, %1! Jetzt spielt %1.</translation>
-        </message>
-        <message>
-            <source>Saved.</source>
-            <translation>Gespeichert.</translation>
-        </message>
-        <message>
-            <source>Remove the profile “%1”?
+    </message>
+    <message>
+        <source>Load artpack.dll fail!</source>
+        <translation>artpack.dll konnte nicht geladen werden!</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::CardGameScreen</name>
+    <message>
+        <source>Do you want to restart?</source>
+        <translation>Möchtest du noch mal von vorn anfangen?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::DrillScreen</name>
+    <message>
+        <source>Can&apos;t see answer.</source>
+        <translation>Die Lösung kann ich dir jetzt noch nicht zeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::EliminationScreen</name>
+    <message>
+        <source>Do you want to restart?</source>
+        <translation>Möchtest du noch mal von vorn anfangen?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ExerciseScreen</name>
+    <message>
+        <source>Can&apos;t see answer!</source>
+        <translation>Die Lösung kann ich dir jetzt noch nicht zeigen!</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::MainWindow</name>
+    <message>
+        <source>Restore(&amp;R)</source>
+        <translation>Wiederherstellen(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Minimieren(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>Maximieren(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Close(&amp;C)     Alt+F4</source>
+        <translation>Schließen(&amp;C)     Alt+F4</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::MissionScreen</name>
+    <message>
+        <source>Do you want to restart?</source>
+        <translation>Möchtest du noch mal von vorn anfangen?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::PracticeScreen</name>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ProfileChip</name>
+    <message>
+        <source>Choose who is playing</source>
+        <translation>Wähle, wer spielt</translation>
+    </message>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Wer spielt?</translation>
+    </message>
+    <message>
+        <source>Progress history</source>
+        <translation>Lernverlauf</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ProfileDialog</name>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Wer spielt?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>A name, up to 20 letters</source>
+        <translation>Ein Name, höchstens 20 Buchstaben</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Play as this child</source>
+        <translation>Als dieses Kind spielen</translation>
+    </message>
+    <message>
+        <source>Add a new child</source>
+        <translation>Neues Kind hinzufügen</translation>
+    </message>
+    <message>
+        <source>Save name and picture</source>
+        <translation>Name und Bild speichern</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>Entfernen…</translation>
+    </message>
+    <message>
+        <source>Progress…</source>
+        <translation>Fortschritt…</translation>
+    </message>
+    <message>
+        <source>Report as PDF…</source>
+        <translation>Bericht als PDF…</translation>
+    </message>
+    <message>
+        <source>History as CSV…</source>
+        <translation>Verlauf als CSV…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <translation>spielt</translation>
+    </message>
+    <message>
+        <source>%1 is playing now.</source>
+        <translation>Jetzt spielt %1.</translation>
+    </message>
+    <message>
+        <source>Welcome, %1! %1 is playing now.</source>
+        <translation>Willkommen, %1! Jetzt spielt %1.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Gespeichert.</translation>
+    </message>
+    <message>
+        <source>Remove the profile “%1”?
 
 This deletes %1’s progress history (%2 games and practice runs with %3 answers) and %1’s practice settings. It cannot be undone.</source>
-            <translation>Das Profil „%1“ entfernen?
+        <translation>Das Profil „%1“ entfernen?
 
 Dabei werden der Lernverlauf von %1 (%2 Spiele und Übungen mit %3 Antworten) und die Übungseinstellungen von %1 gelöscht. Das lässt sich nicht rückgängig machen.</translation>
-        </message>
-        <message>
-            <source>Remove a profile</source>
-            <translation>Profil entfernen</translation>
-        </message>
-        <message>
-            <source>The profile “%1” was removed.</source>
-            <translation>Das Profil „%1“ wurde entfernt.</translation>
-        </message>
-        <message>
-            <source>The history could not be saved as “%1”.</source>
-            <translation>Der Verlauf konnte nicht als „%1“ gespeichert werden.</translation>
-        </message>
-        <message>
-            <source>Saved as “%1”.</source>
-            <translation>Gespeichert als „%1“.</translation>
-        </message>
-        <message>
-            <source>The report could not be saved as “%1”.</source>
-            <translation>Der Bericht konnte nicht als „%1“ gespeichert werden.</translation>
-        </message>
-        <message>
-            <source>%1 progress report.pdf</source>
-            <translation>%1 Lernbericht.pdf</translation>
-        </message>
-        <message>
-            <source>Save the report as PDF</source>
-            <translation>Bericht als PDF speichern</translation>
-        </message>
-        <message>
-            <source>PDF files (*.pdf)</source>
-            <translation>PDF-Dateien (*.pdf)</translation>
-        </message>
-        <message>
-            <source>%1 progress.csv</source>
-            <translation>%1 Lernverlauf.csv</translation>
-        </message>
-        <message>
-            <source>Save history as CSV</source>
-            <translation>Verlauf als CSV speichern</translation>
-        </message>
-        <message>
-            <source>CSV files (*.csv)</source>
-            <translation>CSV-Dateien (*.csv)</translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>Sprache</translation>
-        </message>
-        <message>
-            <source>Like the computer</source>
-            <translation>Wie der Computer</translation>
-        </message>
-        <message>
-            <source>Saved. The new language shows when you close this window.</source>
-            <translation>Gespeichert. Die neue Sprache erscheint, wenn du dieses Fenster schließt.</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ProgressScreen</name>
-        <message>
-            <source>The progress history cannot be read now.</source>
-            <translation>Der Lernverlauf kann gerade nicht gelesen werden.</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ProgressView</name>
-        <message>
-            <source>No mistakes yet.</source>
-            <translation>Noch keine Fehler.</translation>
-        </message>
-        <message>
-            <source>not yet</source>
-            <translation>noch nicht</translation>
-        </message>
-        <message>
-            <source>mostly wrong</source>
-            <translation>meist falsch</translation>
-        </message>
-        <message>
-            <source>often right</source>
-            <translation>oft richtig</translation>
-        </message>
-        <message>
-            <source>always right</source>
-            <translation>immer richtig</translation>
-        </message>
-        <message>
-            <source>In each square: right answers / questions asked</source>
-            <translation>In jedem Feld: richtige Antworten / gestellte Aufgaben</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Remove a profile</source>
+        <translation>Profil entfernen</translation>
+    </message>
+    <message>
+        <source>The profile “%1” was removed.</source>
+        <translation>Das Profil „%1“ wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved as “%1”.</source>
+        <translation>Der Verlauf konnte nicht als „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”.</source>
+        <translation>Gespeichert als „%1“.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as “%1”.</source>
+        <translation>Der Bericht konnte nicht als „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1 progress report.pdf</source>
+        <translation>%1 Lernbericht.pdf</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Bericht als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 progress.csv</source>
+        <translation>%1 Lernverlauf.csv</translation>
+    </message>
+    <message>
+        <source>Save history as CSV</source>
+        <translation>Verlauf als CSV speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Like the computer</source>
+        <translation>Wie der Computer</translation>
+    </message>
+    <message>
+        <source>Saved. The new language shows when you close this window.</source>
+        <translation>Gespeichert. Die neue Sprache erscheint, wenn du dieses Fenster schließt.</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ProgressScreen</name>
+    <message>
+        <source>The progress history cannot be read now.</source>
+        <translation>Der Lernverlauf kann gerade nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ProgressView</name>
+    <message>
+        <source>No mistakes yet.</source>
+        <translation>Noch keine Fehler.</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>noch nicht</translation>
+    </message>
+    <message>
+        <source>mostly wrong</source>
+        <translation>meist falsch</translation>
+    </message>
+    <message>
+        <source>often right</source>
+        <translation>oft richtig</translation>
+    </message>
+    <message>
+        <source>always right</source>
+        <translation>immer richtig</translation>
+    </message>
+    <message>
+        <source>In each square: right answers / questions asked</source>
+        <translation>In jedem Feld: richtige Antworten / gestellte Aufgaben</translation>
+    </message>
+</context>
 </TS>

@@ -1,516 +1,676 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
-    <context>
-        <name>Cards24</name>
-        <message>
-            <source>NO SOLUTION</source>
-            <translation>SIN SOLUCIÓN</translation>
-        </message>
-        <message>
-            <source>Click to
+<context>
+    <name>Cards24</name>
+    <message>
+        <source>NO SOLUTION</source>
+        <translation>SIN SOLUCIÓN</translation>
+    </message>
+    <message>
+        <source>Click to
 Deal Cards</source>
-            <translation>Haz clic para
+        <translation>Haz clic para
 repartir</translation>
-        </message>
-    </context>
-    <context>
-        <name>Elimination</name>
-        <message>
-            <source>Message</source>
-            <translation>Mensaje</translation>
-        </message>
-        <message>
-            <source>Congratulations! You won!</source>
-            <translation>¡Enhorabuena! ¡Has ganado!</translation>
-        </message>
-        <message>
-            <source>No hint any more. It's up to you now!
-<byte value="xd" />Try to add some squares to continue.</source>
-            <translation>Ya no quedan pistas. ¡Ahora te toca a ti!
-<byte value="xd" />Añade algunas casillas para seguir.</translation>
-        </message>
-        <message>
-            <source>No hints any more. It's up to you now!
-<byte value="xd" />Try to add some squares to continue.</source>
-            <translation>Ya no quedan más pistas. ¡Ahora te toca a ti!
-<byte value="xd" />Añade algunas casillas para seguir.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Mission</name>
-        <message>
-            <source>CONGRATULATIONS</source>
-            <translation>¡ENHORABUENA!</translation>
-        </message>
-        <message>
-            <source>MISSION %1 
+    </message>
+    <message>
+        <source>
+Score Rules
+
+100 points for the right answer.
+-100 points for the wrong answer.
+-1 point for a move.</source>
+        <translation>
+Reglas de puntos
+
+100 puntos si aciertas.
+-100 puntos si te equivocas.
+-1 punto por cada movimiento.</translation>
+    </message>
+    <message>
+        <source>
+
+Drag and drop the cards to the below
+area to form an expression or
+right-click to move quickly.</source>
+        <translation>
+
+Arrastra las cartas a la zona de
+abajo para formar una operación,
+o muévelas rápido con clic derecho.</translation>
+    </message>
+    <message>
+        <source>
+
+Show all right answers of current
+ question when you submit your
+ answer.</source>
+        <translation>
+
+Muestra todas las soluciones
+ correctas de la pregunta cuando
+ envías tu respuesta.</translation>
+    </message>
+    <message>
+        <source>
+
+The expression must evaluate to 24.
+Right-click on a card to move it to
+ home.</source>
+        <translation>
+
+La operación tiene que dar 24.
+Haz clic derecho en una carta para
+ devolverla a su sitio.</translation>
+    </message>
+    <message>
+        <source>
+
+Drag and drop the cards to the above
+ area to form an expression or
+right-click to move quickly.</source>
+        <translation>
+
+Arrastra las cartas a la zona de
+ arriba para formar una operación,
+o muévelas rápido con clic derecho.</translation>
+    </message>
+    <message>
+        <source>
+
+
+Click here to switch questions.</source>
+        <translation>
+
+
+Haz clic aquí para otra pregunta.</translation>
+    </message>
+    <message>
+        <source>
+
+The left side of the expression
+ must evaluate to 24.</source>
+        <translation>
+
+La parte izquierda de la operación
+ tiene que dar 24.</translation>
+    </message>
+    <message>
+        <source>
+
+Click on the deck to deal 4 cards,
+generating a question.</source>
+        <translation>
+
+Haz clic en el mazo para repartir
+4 cartas y sacar una pregunta nueva.</translation>
+    </message>
+    <message>
+        <source>
+
+Double-click the right mouse button
+on the blank area, you can move all
+the cards to home.</source>
+        <translation>
+
+Haz doble clic derecho en la zona
+vacía y todas las cartas volverán
+a su sitio.</translation>
+    </message>
+</context>
+<context>
+    <name>Elimination</name>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Congratulations! You won!</source>
+        <translation>¡Enhorabuena! ¡Has ganado!</translation>
+    </message>
+    <message>
+        <source>No hint any more. It&apos;s up to you now!
+<byte value="xd"/>Try to add some squares to continue.</source>
+        <translation>Ya no quedan pistas. ¡Ahora te toca a ti!
+<byte value="xd"/>Añade algunas casillas para seguir.</translation>
+    </message>
+    <message>
+        <source>No hints any more. It&apos;s up to you now!
+<byte value="xd"/>Try to add some squares to continue.</source>
+        <translation>Ya no quedan más pistas. ¡Ahora te toca a ti!
+<byte value="xd"/>Añade algunas casillas para seguir.</translation>
+    </message>
+    <message>
+        <source>Left-click on squares to select / deselect<byte value="xd"/>
+them to form an expression.<byte value="xd"/>
+Right-click to form another expression.</source>
+        <translation>Con clic izquierdo marcas o desmarcas<byte value="xd"/>
+casillas para formar una operación.<byte value="xd"/>
+Con clic derecho formas otra operación.</translation>
+    </message>
+    <message>
+        <source>Double-click the left / right mouse button<byte value="xd"/>
+on the blank area，<byte value="xd"/>
+you can deselect all the squares.</source>
+        <translation>Haz doble clic izquierdo o derecho<byte value="xd"/>
+en la zona vacía para desmarcar<byte value="xd"/>
+todas las casillas.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The Statistics of the remaining digital squares.</source>
+        <translation><byte value="xd"/>
+Cuántas casillas de números quedan.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The Statistics of the remaining symbol squares.</source>
+        <translation><byte value="xd"/>
+Cuántas casillas de signos quedan.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The equation.</source>
+        <translation><byte value="xd"/>
+La igualdad.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Left-click expresstion</source>
+        <translation><byte value="xd"/>
+Operación del clic izquierdo</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Right-click expresstion</source>
+        <translation><byte value="xd"/>
+Operación del clic derecho</translation>
+    </message>
+    <message>
+        <source>Eliminating Rules:<byte value="xd"/>
+To make the two expressions have the same results.<byte value="xd"/>
+Don&apos;t make the two expressions completely the same.<byte value="xd"/>
+Their results cannot be 0.</source>
+        <translation>Reglas para eliminar:<byte value="xd"/>
+Las dos operaciones deben dar lo mismo.<byte value="xd"/>
+Pero no pueden ser exactamente iguales.<byte value="xd"/>
+El resultado no puede ser 0.</translation>
+    </message>
+</context>
+<context>
+    <name>Mission</name>
+    <message>
+        <source>CONGRATULATIONS</source>
+        <translation>¡ENHORABUENA!</translation>
+    </message>
+    <message>
+        <source>MISSION %1 
 COMPLETE</source>
-            <translation>MISIÓN %1 
+        <translation>MISIÓN %1 
 CUMPLIDA</translation>
-        </message>
-        <message>
-            <source>GAME OVER</source>
-            <translation>FIN DEL JUEGO</translation>
-        </message>
-    </context>
-    <context>
-        <name>Practice</name>
-        <message>
-            <source>Time:</source>
-            <translation>Tiempo:</translation>
-        </message>
-        <message>
-            <source>Right:</source>
-            <translation>Bien:</translation>
-        </message>
-        <message>
-            <source>Wrong:</source>
-            <translation>Mal:</translation>
-        </message>
-    </context>
-    <context>
-        <name>Print</name>
-        <message>
-            <source>24 Points: make 24 with all four cards</source>
-            <translation>24 puntos: consigue 24 con las cuatro cartas</translation>
-        </message>
-        <message>
-            <source>Column arithmetic</source>
-            <translation>Cuentas en columna</translation>
-        </message>
-        <message>
-            <source>Fill in the blanks</source>
-            <translation>Completa los huecos</translation>
-        </message>
-        <message>
-            <source>Print worksheets</source>
-            <translation>Imprimir fichas</translation>
-        </message>
-        <message>
-            <source>The worksheets could not be printed.</source>
-            <translation>No se han podido imprimir las fichas.</translation>
-        </message>
-        <message>
-            <source>Name:</source>
-            <translation>Nombre:</translation>
-        </message>
-        <message>
-            <source>Date:</source>
-            <translation>Fecha:</translation>
-        </message>
-        <message>
-            <source>Page %1</source>
-            <translation>Página %1</translation>
-        </message>
-        <message>
-            <source>%1: answer key</source>
-            <translation>%1: soluciones</translation>
-        </message>
-    </context>
-    <context>
-        <name>Profiles</name>
-        <message>
-            <source>Guest</source>
-            <translation>Invitado</translation>
-        </message>
-    </context>
-    <context>
-        <name>Progress</name>
-        <message>
-            <source>Column Drill</source>
-            <translation>Cuentas en columna</translation>
-        </message>
-        <message>
-            <source>Expressions</source>
-            <translation>Expresiones</translation>
-        </message>
-        <message>
-            <source>Times Mission</source>
-            <translation>Misión tablas</translation>
-        </message>
-        <message>
-            <source>Elimination</source>
-            <translation>Eliminación</translation>
-        </message>
-        <message>
-            <source>24 Points</source>
-            <translation>24 puntos</translation>
-        </message>
-        <message>
-            <source>%1 — not played yet</source>
-            <translation>%1 — aún sin jugar</translation>
-        </message>
-        <message>
-            <source>%1 s</source>
-            <translation>%1 s</translation>
-        </message>
-        <message>
-            <source>%1 min</source>
-            <translation>%1 min</translation>
-        </message>
-        <message>
-            <source>%1 h %2 min</source>
-            <translation>%1 h %2 min</translation>
-        </message>
-        <message>
-            <source>Progress of %1</source>
-            <translation>Progreso de %1</translation>
-        </message>
-        <message>
-            <source>Quizorb report of %1</source>
-            <translation>Informe Quizorb de %1</translation>
-        </message>
-        <message>
-            <source>Totals</source>
-            <translation>Totales</translation>
-        </message>
-        <message>
-            <source>Mode</source>
-            <translation>Juego</translation>
-        </message>
-        <message>
-            <source>Played</source>
-            <translation>Partidas</translation>
-        </message>
-        <message>
-            <source>Answers</source>
-            <translation>Respuestas</translation>
-        </message>
-        <message>
-            <source>Right</source>
-            <translation>Aciertos</translation>
-        </message>
-        <message>
-            <source>Time</source>
-            <translation>Tiempo</translation>
-        </message>
-        <message>
-            <source>Times tables: right / asked</source>
-            <translation>Tablas: aciertos / preguntas</translation>
-        </message>
-        <message>
-            <source>Recent mistakes</source>
-            <translation>Últimos errores</translation>
-        </message>
-        <message>
-            <source>None — well done!</source>
-            <translation>Ninguno — ¡muy bien!</translation>
-        </message>
-        <message>
-            <source>answer shown</source>
-            <translation>se mostró la solución</translation>
-        </message>
-        <message>
-            <source>answered %1</source>
-            <translation>respondió %1</translation>
-        </message>
-        <message>
-            <source>%1   —   %2, right: %3</source>
-            <translation>%1   —   %2, correcta: %3</translation>
-        </message>
-        <message>
-            <source>Nothing played yet</source>
-            <translation>Aún no hay partidas</translation>
-        </message>
-        <message>
-            <source>%1 played since %2</source>
-            <translation>Partidas desde el %2: %1</translation>
-        </message>
-        <message>
-            <source>played</source>
-            <translation>partidas</translation>
-        </message>
-        <message>
-            <source>right</source>
-            <translation>aciertos</translation>
-        </message>
-        <message>
-            <source>time</source>
-            <translation>tiempo</translation>
-        </message>
-        <message>
-            <source>Nothing played yet.</source>
-            <translation>Aún no hay partidas.</translation>
-        </message>
-        <message>
-            <source>%1  →  %2   (right: %3)</source>
-            <translation>%1  →  %2   (correcta: %3)</translation>
-        </message>
-        <message>
-            <source>d MMM yyyy</source>
-            <comment>the date's format</comment>
-            <translation>d MMM yyyy</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuizorbApp</name>
-        <message>
-            <source>Warning</source>
-            <translation>Aviso</translation>
-        </message>
-        <message>
-            <source>Screen resolution is too low, 
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>FIN DEL JUEGO</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>Time:</source>
+        <translation>Tiempo:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Bien:</translation>
+    </message>
+    <message>
+        <source>Wrong:</source>
+        <translation>Mal:</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>24 Points: make 24 with all four cards</source>
+        <translation>24 puntos: consigue 24 con las cuatro cartas</translation>
+    </message>
+    <message>
+        <source>Column arithmetic</source>
+        <translation>Cuentas en columna</translation>
+    </message>
+    <message>
+        <source>Fill in the blanks</source>
+        <translation>Completa los huecos</translation>
+    </message>
+    <message>
+        <source>Print worksheets</source>
+        <translation>Imprimir fichas</translation>
+    </message>
+    <message>
+        <source>The worksheets could not be printed.</source>
+        <translation>No se han podido imprimir las fichas.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>%1: answer key</source>
+        <translation>%1: soluciones</translation>
+    </message>
+</context>
+<context>
+    <name>Profiles</name>
+    <message>
+        <source>Guest</source>
+        <translation>Invitado</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Column Drill</source>
+        <translation>Cuentas en columna</translation>
+    </message>
+    <message>
+        <source>Expressions</source>
+        <translation>Expresiones</translation>
+    </message>
+    <message>
+        <source>Times Mission</source>
+        <translation>Misión tablas</translation>
+    </message>
+    <message>
+        <source>Elimination</source>
+        <translation>Eliminación</translation>
+    </message>
+    <message>
+        <source>24 Points</source>
+        <translation>24 puntos</translation>
+    </message>
+    <message>
+        <source>%1 — not played yet</source>
+        <translation>%1 — aún sin jugar</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Progreso de %1</translation>
+    </message>
+    <message>
+        <source>Quizorb report of %1</source>
+        <translation>Informe Quizorb de %1</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Juego</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Aciertos</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Times tables: right / asked</source>
+        <translation>Tablas: aciertos / preguntas</translation>
+    </message>
+    <message>
+        <source>Recent mistakes</source>
+        <translation>Últimos errores</translation>
+    </message>
+    <message>
+        <source>None — well done!</source>
+        <translation>Ninguno — ¡muy bien!</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>se mostró la solución</translation>
+    </message>
+    <message>
+        <source>answered %1</source>
+        <translation>respondió %1</translation>
+    </message>
+    <message>
+        <source>%1   —   %2, right: %3</source>
+        <translation>%1   —   %2, correcta: %3</translation>
+    </message>
+    <message>
+        <source>Nothing played yet</source>
+        <translation>Aún no hay partidas</translation>
+    </message>
+    <message>
+        <source>%1 played since %2</source>
+        <translation>Partidas desde el %2: %1</translation>
+    </message>
+    <message>
+        <source>played</source>
+        <translation>partidas</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>aciertos</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>tiempo</translation>
+    </message>
+    <message>
+        <source>Nothing played yet.</source>
+        <translation>Aún no hay partidas.</translation>
+    </message>
+    <message>
+        <source>%1  →  %2   (right: %3)</source>
+        <translation>%1  →  %2   (correcta: %3)</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>the date&apos;s format</comment>
+        <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>QuizorbApp</name>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Screen resolution is too low, 
 please set it to 1024*768 or higher!</source>
-            <translation>La resolución de la pantalla es demasiado baja, 
+        <translation>La resolución de la pantalla es demasiado baja, 
 ¡ponla en 1024*768 o más!</translation>
-        </message>
-        <message>
-            <source>Load artpack.dll fail!</source>
-            <translation>¡No se pudo cargar artpack.dll!</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::CardGameScreen</name>
-        <message>
-            <source>Do you want to restart?</source>
-            <translation>¿Quieres empezar de nuevo?</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>Pregunta</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::DrillScreen</name>
-        <message>
-            <source>Can't see answer.</source>
-            <translation>Todavía no se puede ver la respuesta.</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::EliminationScreen</name>
-        <message>
-            <source>Do you want to restart?</source>
-            <translation>¿Quieres empezar de nuevo?</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>Pregunta</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ExerciseScreen</name>
-        <message>
-            <source>Can't see answer!</source>
-            <translation>¡Todavía no se puede ver la respuesta!</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::MainWindow</name>
-        <message>
-            <source>Restore(&amp;R)</source>
-            <translation>Restaurar(&amp;R)</translation>
-        </message>
-        <message>
-            <source>Minimize(&amp;N)</source>
-            <translation>Minimizar(&amp;N)</translation>
-        </message>
-        <message>
-            <source>Maximize(&amp;X)</source>
-            <translation>Maximizar(&amp;X)</translation>
-        </message>
-        <message>
-            <source>Close(&amp;C)     Alt+F4</source>
-            <translation>Cerrar(&amp;C)     Alt+F4</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::MissionScreen</name>
-        <message>
-            <source>Do you want to restart?</source>
-            <translation>¿Quieres empezar de nuevo?</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>Pregunta</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::PracticeScreen</name>
-        <message>
-            <source>Message</source>
-            <translation>Mensaje</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ProfileChip</name>
-        <message>
-            <source>Choose who is playing</source>
-            <translation>Elige quién juega</translation>
-        </message>
-        <message>
-            <source>Who is playing?</source>
-            <translation>¿Quién juega?</translation>
-        </message>
-        <message>
-            <source>Progress history</source>
-            <translation>Historial de progreso</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ProfileDialog</name>
-        <message>
-            <source>Who is playing?</source>
-            <translation>¿Quién juega?</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>A name, up to 20 letters</source>
-            <translation>Un nombre de hasta 20 letras</translation>
-        </message>
-        <message>
-            <source>Picture</source>
-            <translation>Dibujo</translation>
-        </message>
-        <message>
-            <source>Play as this child</source>
-            <translation>Jugar con este perfil</translation>
-        </message>
-        <message>
-            <source>Add a new child</source>
-            <translation>Añadir un perfil nuevo</translation>
-        </message>
-        <message>
-            <source>Save name and picture</source>
-            <translation>Guardar nombre y dibujo</translation>
-        </message>
-        <message>
-            <source>Remove…</source>
-            <translation>Borrar…</translation>
-        </message>
-        <message>
-            <source>Progress…</source>
-            <translation>Progreso…</translation>
-        </message>
-        <message>
-            <source>Report as PDF…</source>
-            <translation>Informe en PDF…</translation>
-        </message>
-        <message>
-            <source>History as CSV…</source>
-            <translation>Historial en CSV…</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Cerrar</translation>
-        </message>
-        <message>
-            <source>playing</source>
-            <translation>jugando</translation>
-        </message>
-        <message>
-            <source>%1 is playing now.</source>
-            <translation>Ahora juega %1.</translation>
-        </message>
-        <message>
-            <source>Welcome, %1! %1 is playing now.</source>
-            <translation>¡Hola, %1! Ahora juega %1.</translation>
-        </message>
-        <message>
-            <source>Saved.</source>
-            <translation>Guardado.</translation>
-        </message>
-        <message>
-            <source>Remove the profile “%1”?
+    </message>
+    <message>
+        <source>Load artpack.dll fail!</source>
+        <translation>¡No se pudo cargar artpack.dll!</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::CardGameScreen</name>
+    <message>
+        <source>Do you want to restart?</source>
+        <translation>¿Quieres empezar de nuevo?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::DrillScreen</name>
+    <message>
+        <source>Can&apos;t see answer.</source>
+        <translation>Todavía no se puede ver la respuesta.</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::EliminationScreen</name>
+    <message>
+        <source>Do you want to restart?</source>
+        <translation>¿Quieres empezar de nuevo?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ExerciseScreen</name>
+    <message>
+        <source>Can&apos;t see answer!</source>
+        <translation>¡Todavía no se puede ver la respuesta!</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::MainWindow</name>
+    <message>
+        <source>Restore(&amp;R)</source>
+        <translation>Restaurar(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Minimizar(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>Maximizar(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Close(&amp;C)     Alt+F4</source>
+        <translation>Cerrar(&amp;C)     Alt+F4</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::MissionScreen</name>
+    <message>
+        <source>Do you want to restart?</source>
+        <translation>¿Quieres empezar de nuevo?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::PracticeScreen</name>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ProfileChip</name>
+    <message>
+        <source>Choose who is playing</source>
+        <translation>Elige quién juega</translation>
+    </message>
+    <message>
+        <source>Who is playing?</source>
+        <translation>¿Quién juega?</translation>
+    </message>
+    <message>
+        <source>Progress history</source>
+        <translation>Historial de progreso</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ProfileDialog</name>
+    <message>
+        <source>Who is playing?</source>
+        <translation>¿Quién juega?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>A name, up to 20 letters</source>
+        <translation>Un nombre de hasta 20 letras</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Dibujo</translation>
+    </message>
+    <message>
+        <source>Play as this child</source>
+        <translation>Jugar con este perfil</translation>
+    </message>
+    <message>
+        <source>Add a new child</source>
+        <translation>Añadir un perfil nuevo</translation>
+    </message>
+    <message>
+        <source>Save name and picture</source>
+        <translation>Guardar nombre y dibujo</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>Borrar…</translation>
+    </message>
+    <message>
+        <source>Progress…</source>
+        <translation>Progreso…</translation>
+    </message>
+    <message>
+        <source>Report as PDF…</source>
+        <translation>Informe en PDF…</translation>
+    </message>
+    <message>
+        <source>History as CSV…</source>
+        <translation>Historial en CSV…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <translation>jugando</translation>
+    </message>
+    <message>
+        <source>%1 is playing now.</source>
+        <translation>Ahora juega %1.</translation>
+    </message>
+    <message>
+        <source>Welcome, %1! %1 is playing now.</source>
+        <translation>¡Hola, %1! Ahora juega %1.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Guardado.</translation>
+    </message>
+    <message>
+        <source>Remove the profile “%1”?
 
 This deletes %1’s progress history (%2 games and practice runs with %3 answers) and %1’s practice settings. It cannot be undone.</source>
-            <translation>¿Borrar el perfil “%1”?
+        <translation>¿Borrar el perfil “%1”?
 
 Se borrará el historial de progreso de %1 (%2 partidas y ejercicios con %3 respuestas) y los ajustes de práctica de %1. No se puede deshacer.</translation>
-        </message>
-        <message>
-            <source>Remove a profile</source>
-            <translation>Borrar un perfil</translation>
-        </message>
-        <message>
-            <source>The profile “%1” was removed.</source>
-            <translation>Se ha borrado el perfil “%1”.</translation>
-        </message>
-        <message>
-            <source>The history could not be saved as “%1”.</source>
-            <translation>No se pudo guardar el historial como “%1”.</translation>
-        </message>
-        <message>
-            <source>Saved as “%1”.</source>
-            <translation>Guardado como “%1”.</translation>
-        </message>
-        <message>
-            <source>The report could not be saved as “%1”.</source>
-            <translation>No se pudo guardar el informe como “%1”.</translation>
-        </message>
-        <message>
-            <source>%1 progress report.pdf</source>
-            <translation>Informe de progreso de %1.pdf</translation>
-        </message>
-        <message>
-            <source>Save the report as PDF</source>
-            <translation>Guardar el informe en PDF</translation>
-        </message>
-        <message>
-            <source>PDF files (*.pdf)</source>
-            <translation>Archivos PDF (*.pdf)</translation>
-        </message>
-        <message>
-            <source>%1 progress.csv</source>
-            <translation>Progreso de %1.csv</translation>
-        </message>
-        <message>
-            <source>Save history as CSV</source>
-            <translation>Guardar el historial en CSV</translation>
-        </message>
-        <message>
-            <source>CSV files (*.csv)</source>
-            <translation>Archivos CSV (*.csv)</translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>Idioma</translation>
-        </message>
-        <message>
-            <source>Like the computer</source>
-            <translation>Como el ordenador</translation>
-        </message>
-        <message>
-            <source>Saved. The new language shows when you close this window.</source>
-            <translation>Guardado. El nuevo idioma aparece cuando cierres esta ventana.</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ProgressScreen</name>
-        <message>
-            <source>The progress history cannot be read now.</source>
-            <translation>Ahora no se puede leer el historial de progreso.</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ProgressView</name>
-        <message>
-            <source>No mistakes yet.</source>
-            <translation>Aún no hay errores.</translation>
-        </message>
-        <message>
-            <source>not yet</source>
-            <translation>aún no</translation>
-        </message>
-        <message>
-            <source>mostly wrong</source>
-            <translation>casi siempre mal</translation>
-        </message>
-        <message>
-            <source>often right</source>
-            <translation>a menudo bien</translation>
-        </message>
-        <message>
-            <source>always right</source>
-            <translation>siempre bien</translation>
-        </message>
-        <message>
-            <source>In each square: right answers / questions asked</source>
-            <translation>En cada casilla: aciertos / preguntas</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Remove a profile</source>
+        <translation>Borrar un perfil</translation>
+    </message>
+    <message>
+        <source>The profile “%1” was removed.</source>
+        <translation>Se ha borrado el perfil “%1”.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved as “%1”.</source>
+        <translation>No se pudo guardar el historial como “%1”.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”.</source>
+        <translation>Guardado como “%1”.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as “%1”.</source>
+        <translation>No se pudo guardar el informe como “%1”.</translation>
+    </message>
+    <message>
+        <source>%1 progress report.pdf</source>
+        <translation>Informe de progreso de %1.pdf</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Guardar el informe en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 progress.csv</source>
+        <translation>Progreso de %1.csv</translation>
+    </message>
+    <message>
+        <source>Save history as CSV</source>
+        <translation>Guardar el historial en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Like the computer</source>
+        <translation>Como el ordenador</translation>
+    </message>
+    <message>
+        <source>Saved. The new language shows when you close this window.</source>
+        <translation>Guardado. El nuevo idioma aparece cuando cierres esta ventana.</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ProgressScreen</name>
+    <message>
+        <source>The progress history cannot be read now.</source>
+        <translation>Ahora no se puede leer el historial de progreso.</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ProgressView</name>
+    <message>
+        <source>No mistakes yet.</source>
+        <translation>Aún no hay errores.</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>aún no</translation>
+    </message>
+    <message>
+        <source>mostly wrong</source>
+        <translation>casi siempre mal</translation>
+    </message>
+    <message>
+        <source>often right</source>
+        <translation>a menudo bien</translation>
+    </message>
+    <message>
+        <source>always right</source>
+        <translation>siempre bien</translation>
+    </message>
+    <message>
+        <source>In each square: right answers / questions asked</source>
+        <translation>En cada casilla: aciertos / preguntas</translation>
+    </message>
+</context>
 </TS>

@@ -1,516 +1,676 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
-    <context>
-        <name>Cards24</name>
-        <message>
-            <source>NO SOLUTION</source>
-            <translation>PAS DE SOLUTION</translation>
-        </message>
-        <message>
-            <source>Click to
+<context>
+    <name>Cards24</name>
+    <message>
+        <source>NO SOLUTION</source>
+        <translation>PAS DE SOLUTION</translation>
+    </message>
+    <message>
+        <source>Click to
 Deal Cards</source>
-            <translation>Clique pour
+        <translation>Clique pour
 distribuer</translation>
-        </message>
-    </context>
-    <context>
-        <name>Elimination</name>
-        <message>
-            <source>Message</source>
-            <translation>Message</translation>
-        </message>
-        <message>
-            <source>Congratulations! You won!</source>
-            <translation>Bravo ! Tu as gagné !</translation>
-        </message>
-        <message>
-            <source>No hint any more. It's up to you now!
-<byte value="xd" />Try to add some squares to continue.</source>
-            <translation>Il n’y a plus d’indice. À toi de jouer !
-<byte value="xd" />Ajoute quelques cases pour continuer.</translation>
-        </message>
-        <message>
-            <source>No hints any more. It's up to you now!
-<byte value="xd" />Try to add some squares to continue.</source>
-            <translation>Il n’y a plus d’indices. À toi de jouer !
-<byte value="xd" />Ajoute quelques cases pour continuer.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Mission</name>
-        <message>
-            <source>CONGRATULATIONS</source>
-            <translation>BRAVO !</translation>
-        </message>
-        <message>
-            <source>MISSION %1 
+    </message>
+    <message>
+        <source>
+Score Rules
+
+100 points for the right answer.
+-100 points for the wrong answer.
+-1 point for a move.</source>
+        <translation>
+Règles des points
+
+100 points pour une bonne réponse.
+-100 points pour une réponse fausse.
+-1 point par déplacement.</translation>
+    </message>
+    <message>
+        <source>
+
+Drag and drop the cards to the below
+area to form an expression or
+right-click to move quickly.</source>
+        <translation>
+
+Fais glisser les cartes dans la zone
+du bas pour écrire un calcul, ou
+fais un clic droit pour aller vite.</translation>
+    </message>
+    <message>
+        <source>
+
+Show all right answers of current
+ question when you submit your
+ answer.</source>
+        <translation>
+
+Affiche toutes les bonnes réponses
+de la question quand tu donnes
+ta réponse.</translation>
+    </message>
+    <message>
+        <source>
+
+The expression must evaluate to 24.
+Right-click on a card to move it to
+ home.</source>
+        <translation>
+
+Le calcul doit donner 24.
+Fais un clic droit sur une carte
+pour la remettre à sa place.</translation>
+    </message>
+    <message>
+        <source>
+
+Drag and drop the cards to the above
+ area to form an expression or
+right-click to move quickly.</source>
+        <translation>
+
+Fais glisser les cartes dans la zone
+du haut pour écrire un calcul, ou
+fais un clic droit pour aller vite.</translation>
+    </message>
+    <message>
+        <source>
+
+
+Click here to switch questions.</source>
+        <translation>
+
+
+Clique ici pour changer de question.</translation>
+    </message>
+    <message>
+        <source>
+
+The left side of the expression
+ must evaluate to 24.</source>
+        <translation>
+
+La partie gauche du calcul
+doit donner 24.</translation>
+    </message>
+    <message>
+        <source>
+
+Click on the deck to deal 4 cards,
+generating a question.</source>
+        <translation>
+
+Clique sur le paquet pour recevoir
+4 cartes et une nouvelle question.</translation>
+    </message>
+    <message>
+        <source>
+
+Double-click the right mouse button
+on the blank area, you can move all
+the cards to home.</source>
+        <translation>
+
+Fais un double-clic droit sur un
+espace vide pour remettre toutes
+les cartes à leur place.</translation>
+    </message>
+</context>
+<context>
+    <name>Elimination</name>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Congratulations! You won!</source>
+        <translation>Bravo&#xa0;! Tu as gagné&#xa0;!</translation>
+    </message>
+    <message>
+        <source>No hint any more. It&apos;s up to you now!
+<byte value="xd"/>Try to add some squares to continue.</source>
+        <translation>Il n’y a plus d’indice. À toi de jouer&#xa0;!
+<byte value="xd"/>Ajoute quelques cases pour continuer.</translation>
+    </message>
+    <message>
+        <source>No hints any more. It&apos;s up to you now!
+<byte value="xd"/>Try to add some squares to continue.</source>
+        <translation>Il n’y a plus d’indices. À toi de jouer&#xa0;!
+<byte value="xd"/>Ajoute quelques cases pour continuer.</translation>
+    </message>
+    <message>
+        <source>Left-click on squares to select / deselect<byte value="xd"/>
+them to form an expression.<byte value="xd"/>
+Right-click to form another expression.</source>
+        <translation>Fais un clic gauche sur les cases pour les<byte value="xd"/>
+choisir ou les enlever, et former un calcul.<byte value="xd"/>
+Avec le clic droit, forme un autre calcul.</translation>
+    </message>
+    <message>
+        <source>Double-click the left / right mouse button<byte value="xd"/>
+on the blank area，<byte value="xd"/>
+you can deselect all the squares.</source>
+        <translation>Fais un double-clic (gauche ou droit)<byte value="xd"/>
+sur un espace vide<byte value="xd"/>
+pour effacer tous tes choix.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The Statistics of the remaining digital squares.</source>
+        <translation><byte value="xd"/>
+Le nombre de cases chiffres qui restent.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The Statistics of the remaining symbol squares.</source>
+        <translation><byte value="xd"/>
+Le nombre de cases signes qui restent.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The equation.</source>
+        <translation><byte value="xd"/>
+L’égalité.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Left-click expresstion</source>
+        <translation><byte value="xd"/>
+Calcul du clic gauche</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Right-click expresstion</source>
+        <translation><byte value="xd"/>
+Calcul du clic droit</translation>
+    </message>
+    <message>
+        <source>Eliminating Rules:<byte value="xd"/>
+To make the two expressions have the same results.<byte value="xd"/>
+Don&apos;t make the two expressions completely the same.<byte value="xd"/>
+Their results cannot be 0.</source>
+        <translation>Règles pour éliminer&#xa0;:<byte value="xd"/>
+Les deux calculs doivent avoir le même résultat.<byte value="xd"/>
+Mais ils ne doivent pas être tout à fait pareils.<byte value="xd"/>
+Leur résultat ne peut pas être 0.</translation>
+    </message>
+</context>
+<context>
+    <name>Mission</name>
+    <message>
+        <source>CONGRATULATIONS</source>
+        <translation>BRAVO !</translation>
+    </message>
+    <message>
+        <source>MISSION %1 
 COMPLETE</source>
-            <translation>MISSION %1 
+        <translation>MISSION %1 
 RÉUSSIE</translation>
-        </message>
-        <message>
-            <source>GAME OVER</source>
-            <translation>PERDU</translation>
-        </message>
-    </context>
-    <context>
-        <name>Practice</name>
-        <message>
-            <source>Time:</source>
-            <translation>Temps :</translation>
-        </message>
-        <message>
-            <source>Right:</source>
-            <translation>Juste :</translation>
-        </message>
-        <message>
-            <source>Wrong:</source>
-            <translation>Faux :</translation>
-        </message>
-    </context>
-    <context>
-        <name>Print</name>
-        <message>
-            <source>24 Points: make 24 with all four cards</source>
-            <translation>24 points : fais 24 avec les quatre cartes</translation>
-        </message>
-        <message>
-            <source>Column arithmetic</source>
-            <translation>Calcul posé</translation>
-        </message>
-        <message>
-            <source>Fill in the blanks</source>
-            <translation>Complète les trous</translation>
-        </message>
-        <message>
-            <source>Print worksheets</source>
-            <translation>Imprimer des fiches</translation>
-        </message>
-        <message>
-            <source>The worksheets could not be printed.</source>
-            <translation>Les fiches n’ont pas pu être imprimées.</translation>
-        </message>
-        <message>
-            <source>Name:</source>
-            <translation>Prénom :</translation>
-        </message>
-        <message>
-            <source>Date:</source>
-            <translation>Date :</translation>
-        </message>
-        <message>
-            <source>Page %1</source>
-            <translation>Page %1</translation>
-        </message>
-        <message>
-            <source>%1: answer key</source>
-            <translation>%1 : corrigé</translation>
-        </message>
-    </context>
-    <context>
-        <name>Profiles</name>
-        <message>
-            <source>Guest</source>
-            <translation>Invité</translation>
-        </message>
-    </context>
-    <context>
-        <name>Progress</name>
-        <message>
-            <source>Column Drill</source>
-            <translation>Calcul posé</translation>
-        </message>
-        <message>
-            <source>Expressions</source>
-            <translation>Expressions</translation>
-        </message>
-        <message>
-            <source>Times Mission</source>
-            <translation>Mission tables</translation>
-        </message>
-        <message>
-            <source>Elimination</source>
-            <translation>Élimination</translation>
-        </message>
-        <message>
-            <source>24 Points</source>
-            <translation>Jeu du 24</translation>
-        </message>
-        <message>
-            <source>%1 — not played yet</source>
-            <translation>%1 — pas encore joué</translation>
-        </message>
-        <message>
-            <source>%1 s</source>
-            <translation>%1 s</translation>
-        </message>
-        <message>
-            <source>%1 min</source>
-            <translation>%1 min</translation>
-        </message>
-        <message>
-            <source>%1 h %2 min</source>
-            <translation>%1 h %2 min</translation>
-        </message>
-        <message>
-            <source>Progress of %1</source>
-            <translation>Les progrès de %1</translation>
-        </message>
-        <message>
-            <source>Quizorb report of %1</source>
-            <translation>Bilan Quizorb de %1</translation>
-        </message>
-        <message>
-            <source>Totals</source>
-            <translation>Au total</translation>
-        </message>
-        <message>
-            <source>Mode</source>
-            <translation>Jeu</translation>
-        </message>
-        <message>
-            <source>Played</source>
-            <translation>Parties</translation>
-        </message>
-        <message>
-            <source>Answers</source>
-            <translation>Réponses</translation>
-        </message>
-        <message>
-            <source>Right</source>
-            <translation>Justes</translation>
-        </message>
-        <message>
-            <source>Time</source>
-            <translation>Temps</translation>
-        </message>
-        <message>
-            <source>Times tables: right / asked</source>
-            <translation>Tables de multiplication : justes / posées</translation>
-        </message>
-        <message>
-            <source>Recent mistakes</source>
-            <translation>Dernières erreurs</translation>
-        </message>
-        <message>
-            <source>None — well done!</source>
-            <translation>Aucune — bravo !</translation>
-        </message>
-        <message>
-            <source>answer shown</source>
-            <translation>réponse montrée</translation>
-        </message>
-        <message>
-            <source>answered %1</source>
-            <translation>a répondu %1</translation>
-        </message>
-        <message>
-            <source>%1   —   %2, right: %3</source>
-            <translation>%1   —   %2, bonne réponse : %3</translation>
-        </message>
-        <message>
-            <source>Nothing played yet</source>
-            <translation>Aucune partie pour l’instant</translation>
-        </message>
-        <message>
-            <source>%1 played since %2</source>
-            <translation>%1 parties depuis le %2</translation>
-        </message>
-        <message>
-            <source>played</source>
-            <translation>parties</translation>
-        </message>
-        <message>
-            <source>right</source>
-            <translation>justes</translation>
-        </message>
-        <message>
-            <source>time</source>
-            <translation>temps</translation>
-        </message>
-        <message>
-            <source>Nothing played yet.</source>
-            <translation>Aucune partie pour l’instant.</translation>
-        </message>
-        <message>
-            <source>%1  →  %2   (right: %3)</source>
-            <translation>%1  →  %2   (bonne réponse : %3)</translation>
-        </message>
-        <message>
-            <source>d MMM yyyy</source>
-            <comment>the date's format</comment>
-            <translation>d MMM yyyy</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuizorbApp</name>
-        <message>
-            <source>Warning</source>
-            <translation>Attention</translation>
-        </message>
-        <message>
-            <source>Screen resolution is too low, 
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>PERDU</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>Time:</source>
+        <translation>Temps :</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Juste :</translation>
+    </message>
+    <message>
+        <source>Wrong:</source>
+        <translation>Faux :</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>24 Points: make 24 with all four cards</source>
+        <translation>24 points&#xa0;: fais 24 avec les quatre cartes</translation>
+    </message>
+    <message>
+        <source>Column arithmetic</source>
+        <translation>Calcul posé</translation>
+    </message>
+    <message>
+        <source>Fill in the blanks</source>
+        <translation>Complète les trous</translation>
+    </message>
+    <message>
+        <source>Print worksheets</source>
+        <translation>Imprimer des fiches</translation>
+    </message>
+    <message>
+        <source>The worksheets could not be printed.</source>
+        <translation>Les fiches n’ont pas pu être imprimées.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Prénom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>%1: answer key</source>
+        <translation>%1&#xa0;: corrigé</translation>
+    </message>
+</context>
+<context>
+    <name>Profiles</name>
+    <message>
+        <source>Guest</source>
+        <translation>Invité</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Column Drill</source>
+        <translation>Calcul posé</translation>
+    </message>
+    <message>
+        <source>Expressions</source>
+        <translation>Expressions</translation>
+    </message>
+    <message>
+        <source>Times Mission</source>
+        <translation>Mission tables</translation>
+    </message>
+    <message>
+        <source>Elimination</source>
+        <translation>Élimination</translation>
+    </message>
+    <message>
+        <source>24 Points</source>
+        <translation>Jeu du 24</translation>
+    </message>
+    <message>
+        <source>%1 — not played yet</source>
+        <translation>%1 — pas encore joué</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Les progrès de %1</translation>
+    </message>
+    <message>
+        <source>Quizorb report of %1</source>
+        <translation>Bilan Quizorb de %1</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Au total</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Justes</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Times tables: right / asked</source>
+        <translation>Tables de multiplication&#xa0;: justes / posées</translation>
+    </message>
+    <message>
+        <source>Recent mistakes</source>
+        <translation>Dernières erreurs</translation>
+    </message>
+    <message>
+        <source>None — well done!</source>
+        <translation>Aucune — bravo&#xa0;!</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>réponse montrée</translation>
+    </message>
+    <message>
+        <source>answered %1</source>
+        <translation>a répondu %1</translation>
+    </message>
+    <message>
+        <source>%1   —   %2, right: %3</source>
+        <translation>%1   —   %2, bonne réponse&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Nothing played yet</source>
+        <translation>Aucune partie pour l’instant</translation>
+    </message>
+    <message>
+        <source>%1 played since %2</source>
+        <translation>%1 parties depuis le %2</translation>
+    </message>
+    <message>
+        <source>played</source>
+        <translation>parties</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>justes</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>temps</translation>
+    </message>
+    <message>
+        <source>Nothing played yet.</source>
+        <translation>Aucune partie pour l’instant.</translation>
+    </message>
+    <message>
+        <source>%1  →  %2   (right: %3)</source>
+        <translation>%1  →  %2   (bonne réponse&#xa0;: %3)</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>the date&apos;s format</comment>
+        <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>QuizorbApp</name>
+    <message>
+        <source>Warning</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Screen resolution is too low, 
 please set it to 1024*768 or higher!</source>
-            <translation>La résolution de l’écran est trop basse, 
+        <translation>La résolution de l’écran est trop basse, 
 règle-la sur 1024*768 ou plus !</translation>
-        </message>
-        <message>
-            <source>Load artpack.dll fail!</source>
-            <translation>Impossible de charger artpack.dll !</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::CardGameScreen</name>
-        <message>
-            <source>Do you want to restart?</source>
-            <translation>Veux-tu recommencer ?</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>Question</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::DrillScreen</name>
-        <message>
-            <source>Can't see answer.</source>
-            <translation>Tu ne peux pas encore voir la réponse.</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::EliminationScreen</name>
-        <message>
-            <source>Do you want to restart?</source>
-            <translation>Veux-tu recommencer ?</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>Question</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ExerciseScreen</name>
-        <message>
-            <source>Can't see answer!</source>
-            <translation>Tu ne peux pas encore voir la réponse !</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::MainWindow</name>
-        <message>
-            <source>Restore(&amp;R)</source>
-            <translation>Restaurer(&amp;R)</translation>
-        </message>
-        <message>
-            <source>Minimize(&amp;N)</source>
-            <translation>Réduire(&amp;N)</translation>
-        </message>
-        <message>
-            <source>Maximize(&amp;X)</source>
-            <translation>Agrandir(&amp;X)</translation>
-        </message>
-        <message>
-            <source>Close(&amp;C)     Alt+F4</source>
-            <translation>Fermer(&amp;C)     Alt+F4</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::MissionScreen</name>
-        <message>
-            <source>Do you want to restart?</source>
-            <translation>Veux-tu recommencer ?</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>Question</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::PracticeScreen</name>
-        <message>
-            <source>Message</source>
-            <translation>Message</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ProfileChip</name>
-        <message>
-            <source>Choose who is playing</source>
-            <translation>Choisis qui joue</translation>
-        </message>
-        <message>
-            <source>Who is playing?</source>
-            <translation>Qui joue ?</translation>
-        </message>
-        <message>
-            <source>Progress history</source>
-            <translation>Historique des progrès</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ProfileDialog</name>
-        <message>
-            <source>Who is playing?</source>
-            <translation>Qui joue ?</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Prénom</translation>
-        </message>
-        <message>
-            <source>A name, up to 20 letters</source>
-            <translation>Un prénom, 20 lettres au plus</translation>
-        </message>
-        <message>
-            <source>Picture</source>
-            <translation>Image</translation>
-        </message>
-        <message>
-            <source>Play as this child</source>
-            <translation>Jouer avec ce profil</translation>
-        </message>
-        <message>
-            <source>Add a new child</source>
-            <translation>Ajouter un enfant</translation>
-        </message>
-        <message>
-            <source>Save name and picture</source>
-            <translation>Enregistrer nom et image</translation>
-        </message>
-        <message>
-            <source>Remove…</source>
-            <translation>Supprimer…</translation>
-        </message>
-        <message>
-            <source>Progress…</source>
-            <translation>Progrès…</translation>
-        </message>
-        <message>
-            <source>Report as PDF…</source>
-            <translation>Bilan en PDF…</translation>
-        </message>
-        <message>
-            <source>History as CSV…</source>
-            <translation>Historique en CSV…</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Fermer</translation>
-        </message>
-        <message>
-            <source>playing</source>
-            <translation>en jeu</translation>
-        </message>
-        <message>
-            <source>%1 is playing now.</source>
-            <translation>C’est %1 qui joue maintenant.</translation>
-        </message>
-        <message>
-            <source>Welcome, %1! %1 is playing now.</source>
-            <translation>Bienvenue, %1 ! C’est %1 qui joue maintenant.</translation>
-        </message>
-        <message>
-            <source>Saved.</source>
-            <translation>Enregistré.</translation>
-        </message>
-        <message>
-            <source>Remove the profile “%1”?
+    </message>
+    <message>
+        <source>Load artpack.dll fail!</source>
+        <translation>Impossible de charger artpack.dll !</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::CardGameScreen</name>
+    <message>
+        <source>Do you want to restart?</source>
+        <translation>Veux-tu recommencer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::DrillScreen</name>
+    <message>
+        <source>Can&apos;t see answer.</source>
+        <translation>Tu ne peux pas encore voir la réponse.</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::EliminationScreen</name>
+    <message>
+        <source>Do you want to restart?</source>
+        <translation>Veux-tu recommencer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ExerciseScreen</name>
+    <message>
+        <source>Can&apos;t see answer!</source>
+        <translation>Tu ne peux pas encore voir la réponse&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::MainWindow</name>
+    <message>
+        <source>Restore(&amp;R)</source>
+        <translation>Restaurer(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Réduire(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>Agrandir(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Close(&amp;C)     Alt+F4</source>
+        <translation>Fermer(&amp;C)     Alt+F4</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::MissionScreen</name>
+    <message>
+        <source>Do you want to restart?</source>
+        <translation>Veux-tu recommencer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::PracticeScreen</name>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ProfileChip</name>
+    <message>
+        <source>Choose who is playing</source>
+        <translation>Choisis qui joue</translation>
+    </message>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Qui joue&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Progress history</source>
+        <translation>Historique des progrès</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ProfileDialog</name>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Qui joue&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>A name, up to 20 letters</source>
+        <translation>Un prénom, 20 lettres au plus</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Play as this child</source>
+        <translation>Jouer avec ce profil</translation>
+    </message>
+    <message>
+        <source>Add a new child</source>
+        <translation>Ajouter un enfant</translation>
+    </message>
+    <message>
+        <source>Save name and picture</source>
+        <translation>Enregistrer nom et image</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>Supprimer…</translation>
+    </message>
+    <message>
+        <source>Progress…</source>
+        <translation>Progrès…</translation>
+    </message>
+    <message>
+        <source>Report as PDF…</source>
+        <translation>Bilan en PDF…</translation>
+    </message>
+    <message>
+        <source>History as CSV…</source>
+        <translation>Historique en CSV…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <translation>en jeu</translation>
+    </message>
+    <message>
+        <source>%1 is playing now.</source>
+        <translation>C’est %1 qui joue maintenant.</translation>
+    </message>
+    <message>
+        <source>Welcome, %1! %1 is playing now.</source>
+        <translation>Bienvenue, %1&#xa0;! C’est %1 qui joue maintenant.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Enregistré.</translation>
+    </message>
+    <message>
+        <source>Remove the profile “%1”?
 
 This deletes %1’s progress history (%2 games and practice runs with %3 answers) and %1’s practice settings. It cannot be undone.</source>
-            <translation>Supprimer le profil « %1 » ?
+        <translation>Supprimer le profil «&#xa0;%1&#xa0;»&#xa0;?
 
 Cela efface l’historique des progrès de %1 (%2 parties et entraînements, avec %3 réponses) et les réglages d’entraînement de %1. On ne pourra pas revenir en arrière.</translation>
-        </message>
-        <message>
-            <source>Remove a profile</source>
-            <translation>Supprimer un profil</translation>
-        </message>
-        <message>
-            <source>The profile “%1” was removed.</source>
-            <translation>Le profil « %1 » a été supprimé.</translation>
-        </message>
-        <message>
-            <source>The history could not be saved as “%1”.</source>
-            <translation>Impossible d’enregistrer l’historique sous « %1 ».</translation>
-        </message>
-        <message>
-            <source>Saved as “%1”.</source>
-            <translation>Enregistré sous « %1 ».</translation>
-        </message>
-        <message>
-            <source>The report could not be saved as “%1”.</source>
-            <translation>Impossible d’enregistrer le bilan sous « %1 ».</translation>
-        </message>
-        <message>
-            <source>%1 progress report.pdf</source>
-            <translation>Bilan des progrès de %1.pdf</translation>
-        </message>
-        <message>
-            <source>Save the report as PDF</source>
-            <translation>Enregistrer le bilan en PDF</translation>
-        </message>
-        <message>
-            <source>PDF files (*.pdf)</source>
-            <translation>Fichiers PDF (*.pdf)</translation>
-        </message>
-        <message>
-            <source>%1 progress.csv</source>
-            <translation>Progrès de %1.csv</translation>
-        </message>
-        <message>
-            <source>Save history as CSV</source>
-            <translation>Enregistrer l’historique en CSV</translation>
-        </message>
-        <message>
-            <source>CSV files (*.csv)</source>
-            <translation>Fichiers CSV (*.csv)</translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>Langue</translation>
-        </message>
-        <message>
-            <source>Like the computer</source>
-            <translation>Comme l’ordinateur</translation>
-        </message>
-        <message>
-            <source>Saved. The new language shows when you close this window.</source>
-            <translation>C’est enregistré. La nouvelle langue s’affiche quand tu fermes cette fenêtre.</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ProgressScreen</name>
-        <message>
-            <source>The progress history cannot be read now.</source>
-            <translation>Impossible de lire l’historique des progrès pour l’instant.</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ProgressView</name>
-        <message>
-            <source>No mistakes yet.</source>
-            <translation>Pas encore d’erreur.</translation>
-        </message>
-        <message>
-            <source>not yet</source>
-            <translation>pas encore</translation>
-        </message>
-        <message>
-            <source>mostly wrong</source>
-            <translation>souvent faux</translation>
-        </message>
-        <message>
-            <source>often right</source>
-            <translation>souvent juste</translation>
-        </message>
-        <message>
-            <source>always right</source>
-            <translation>toujours juste</translation>
-        </message>
-        <message>
-            <source>In each square: right answers / questions asked</source>
-            <translation>Dans chaque case : bonnes réponses / questions posées</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Remove a profile</source>
+        <translation>Supprimer un profil</translation>
+    </message>
+    <message>
+        <source>The profile “%1” was removed.</source>
+        <translation>Le profil «&#xa0;%1&#xa0;» a été supprimé.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved as “%1”.</source>
+        <translation>Impossible d’enregistrer l’historique sous «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”.</source>
+        <translation>Enregistré sous «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as “%1”.</source>
+        <translation>Impossible d’enregistrer le bilan sous «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1 progress report.pdf</source>
+        <translation>Bilan des progrès de %1.pdf</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Enregistrer le bilan en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 progress.csv</source>
+        <translation>Progrès de %1.csv</translation>
+    </message>
+    <message>
+        <source>Save history as CSV</source>
+        <translation>Enregistrer l’historique en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Like the computer</source>
+        <translation>Comme l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Saved. The new language shows when you close this window.</source>
+        <translation>C’est enregistré. La nouvelle langue s’affiche quand tu fermes cette fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ProgressScreen</name>
+    <message>
+        <source>The progress history cannot be read now.</source>
+        <translation>Impossible de lire l’historique des progrès pour l’instant.</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ProgressView</name>
+    <message>
+        <source>No mistakes yet.</source>
+        <translation>Pas encore d’erreur.</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>pas encore</translation>
+    </message>
+    <message>
+        <source>mostly wrong</source>
+        <translation>souvent faux</translation>
+    </message>
+    <message>
+        <source>often right</source>
+        <translation>souvent juste</translation>
+    </message>
+    <message>
+        <source>always right</source>
+        <translation>toujours juste</translation>
+    </message>
+    <message>
+        <source>In each square: right answers / questions asked</source>
+        <translation>Dans chaque case&#xa0;: bonnes réponses / questions posées</translation>
+    </message>
+</context>
 </TS>

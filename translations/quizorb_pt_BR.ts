@@ -1,516 +1,676 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
-    <context>
-        <name>Cards24</name>
-        <message>
-            <source>NO SOLUTION</source>
-            <translation>SEM SOLUÇÃO</translation>
-        </message>
-        <message>
-            <source>Click to
+<context>
+    <name>Cards24</name>
+    <message>
+        <source>NO SOLUTION</source>
+        <translation>SEM SOLUÇÃO</translation>
+    </message>
+    <message>
+        <source>Click to
 Deal Cards</source>
-            <translation>Clique para
+        <translation>Clique para
 dar as cartas</translation>
-        </message>
-    </context>
-    <context>
-        <name>Elimination</name>
-        <message>
-            <source>Message</source>
-            <translation>Mensagem</translation>
-        </message>
-        <message>
-            <source>Congratulations! You won!</source>
-            <translation>Parabéns! Você ganhou!</translation>
-        </message>
-        <message>
-            <source>No hint any more. It's up to you now!
-<byte value="xd" />Try to add some squares to continue.</source>
-            <translation>Não tem mais dica. Agora é com você!
-<byte value="xd" />Acrescente algumas casas para continuar.</translation>
-        </message>
-        <message>
-            <source>No hints any more. It's up to you now!
-<byte value="xd" />Try to add some squares to continue.</source>
-            <translation>Acabaram as dicas. Agora é com você!
-<byte value="xd" />Acrescente algumas casas para continuar.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Mission</name>
-        <message>
-            <source>CONGRATULATIONS</source>
-            <translation>PARABÉNS!</translation>
-        </message>
-        <message>
-            <source>MISSION %1 
+    </message>
+    <message>
+        <source>
+Score Rules
+
+100 points for the right answer.
+-100 points for the wrong answer.
+-1 point for a move.</source>
+        <translation>
+Regras de pontos
+
+100 pontos pela resposta certa.
+-100 pontos pela resposta errada.
+-1 ponto por movimento.</translation>
+    </message>
+    <message>
+        <source>
+
+Drag and drop the cards to the below
+area to form an expression or
+right-click to move quickly.</source>
+        <translation>
+
+Arraste as cartas para a área de
+baixo e monte uma expressão. Ou
+clique com o botão direito: é rápido!</translation>
+    </message>
+    <message>
+        <source>
+
+Show all right answers of current
+ question when you submit your
+ answer.</source>
+        <translation>
+
+Mostra todas as respostas certas
+ desta pergunta quando você
+ enviar a sua resposta.</translation>
+    </message>
+    <message>
+        <source>
+
+The expression must evaluate to 24.
+Right-click on a card to move it to
+ home.</source>
+        <translation>
+
+A expressão tem que dar 24.
+Clique com o botão direito numa
+ carta para ela voltar ao lugar.</translation>
+    </message>
+    <message>
+        <source>
+
+Drag and drop the cards to the above
+ area to form an expression or
+right-click to move quickly.</source>
+        <translation>
+
+Arraste as cartas para a área de
+ cima e monte uma expressão. Ou
+clique com o botão direito: é rápido!</translation>
+    </message>
+    <message>
+        <source>
+
+
+Click here to switch questions.</source>
+        <translation>
+
+
+Clique aqui para trocar de pergunta.</translation>
+    </message>
+    <message>
+        <source>
+
+The left side of the expression
+ must evaluate to 24.</source>
+        <translation>
+
+O lado esquerdo da expressão
+ tem que dar 24.</translation>
+    </message>
+    <message>
+        <source>
+
+Click on the deck to deal 4 cards,
+generating a question.</source>
+        <translation>
+
+Clique no baralho para dar 4 cartas
+e criar uma pergunta.</translation>
+    </message>
+    <message>
+        <source>
+
+Double-click the right mouse button
+on the blank area, you can move all
+the cards to home.</source>
+        <translation>
+
+Dê um clique duplo com o botão
+direito no espaço vazio para levar
+todas as cartas de volta ao lugar.</translation>
+    </message>
+</context>
+<context>
+    <name>Elimination</name>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Congratulations! You won!</source>
+        <translation>Parabéns! Você ganhou!</translation>
+    </message>
+    <message>
+        <source>No hint any more. It&apos;s up to you now!
+<byte value="xd"/>Try to add some squares to continue.</source>
+        <translation>Não tem mais dica. Agora é com você!
+<byte value="xd"/>Acrescente algumas casas para continuar.</translation>
+    </message>
+    <message>
+        <source>No hints any more. It&apos;s up to you now!
+<byte value="xd"/>Try to add some squares to continue.</source>
+        <translation>Acabaram as dicas. Agora é com você!
+<byte value="xd"/>Acrescente algumas casas para continuar.</translation>
+    </message>
+    <message>
+        <source>Left-click on squares to select / deselect<byte value="xd"/>
+them to form an expression.<byte value="xd"/>
+Right-click to form another expression.</source>
+        <translation>Clique nos quadrados com o botão esquerdo<byte value="xd"/>
+para marcar ou desmarcar e montar uma<byte value="xd"/>
+expressão. Com o botão direito, monte outra.</translation>
+    </message>
+    <message>
+        <source>Double-click the left / right mouse button<byte value="xd"/>
+on the blank area，<byte value="xd"/>
+you can deselect all the squares.</source>
+        <translation>Dê um clique duplo com o botão esquerdo ou<byte value="xd"/>
+direito no espaço vazio<byte value="xd"/>
+para desmarcar todos os quadrados.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The Statistics of the remaining digital squares.</source>
+        <translation><byte value="xd"/>
+Quantos quadrados de números ainda sobram.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The Statistics of the remaining symbol squares.</source>
+        <translation><byte value="xd"/>
+Quantos quadrados de sinais ainda sobram.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The equation.</source>
+        <translation><byte value="xd"/>
+A igualdade.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Left-click expresstion</source>
+        <translation><byte value="xd"/>
+Expressão do botão esquerdo</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Right-click expresstion</source>
+        <translation><byte value="xd"/>
+Expressão do botão direito</translation>
+    </message>
+    <message>
+        <source>Eliminating Rules:<byte value="xd"/>
+To make the two expressions have the same results.<byte value="xd"/>
+Don&apos;t make the two expressions completely the same.<byte value="xd"/>
+Their results cannot be 0.</source>
+        <translation>Regras para eliminar:<byte value="xd"/>
+As duas expressões precisam dar o mesmo resultado.<byte value="xd"/>
+As expressões não podem ser exatamente iguais.<byte value="xd"/>
+O resultado não pode ser 0.</translation>
+    </message>
+</context>
+<context>
+    <name>Mission</name>
+    <message>
+        <source>CONGRATULATIONS</source>
+        <translation>PARABÉNS!</translation>
+    </message>
+    <message>
+        <source>MISSION %1 
 COMPLETE</source>
-            <translation>MISSÃO %1 
+        <translation>MISSÃO %1 
 CUMPRIDA</translation>
-        </message>
-        <message>
-            <source>GAME OVER</source>
-            <translation>FIM DE JOGO</translation>
-        </message>
-    </context>
-    <context>
-        <name>Practice</name>
-        <message>
-            <source>Time:</source>
-            <translation>Tempo:</translation>
-        </message>
-        <message>
-            <source>Right:</source>
-            <translation>Certas:</translation>
-        </message>
-        <message>
-            <source>Wrong:</source>
-            <translation>Erradas:</translation>
-        </message>
-    </context>
-    <context>
-        <name>Print</name>
-        <message>
-            <source>24 Points: make 24 with all four cards</source>
-            <translation>24 pontos: faça 24 usando as quatro cartas</translation>
-        </message>
-        <message>
-            <source>Column arithmetic</source>
-            <translation>Contas armadas</translation>
-        </message>
-        <message>
-            <source>Fill in the blanks</source>
-            <translation>Complete os espaços</translation>
-        </message>
-        <message>
-            <source>Print worksheets</source>
-            <translation>Imprimir folhas de atividades</translation>
-        </message>
-        <message>
-            <source>The worksheets could not be printed.</source>
-            <translation>Não foi possível imprimir as folhas de atividades.</translation>
-        </message>
-        <message>
-            <source>Name:</source>
-            <translation>Nome:</translation>
-        </message>
-        <message>
-            <source>Date:</source>
-            <translation>Data:</translation>
-        </message>
-        <message>
-            <source>Page %1</source>
-            <translation>Página %1</translation>
-        </message>
-        <message>
-            <source>%1: answer key</source>
-            <translation>%1: gabarito</translation>
-        </message>
-    </context>
-    <context>
-        <name>Profiles</name>
-        <message>
-            <source>Guest</source>
-            <translation>Visitante</translation>
-        </message>
-    </context>
-    <context>
-        <name>Progress</name>
-        <message>
-            <source>Column Drill</source>
-            <translation>Contas Armadas</translation>
-        </message>
-        <message>
-            <source>Expressions</source>
-            <translation>Expressões</translation>
-        </message>
-        <message>
-            <source>Times Mission</source>
-            <translation>Missão Tabuada</translation>
-        </message>
-        <message>
-            <source>Elimination</source>
-            <translation>Eliminação</translation>
-        </message>
-        <message>
-            <source>24 Points</source>
-            <translation>24 Pontos</translation>
-        </message>
-        <message>
-            <source>%1 — not played yet</source>
-            <translation>%1 — nenhuma partida ainda</translation>
-        </message>
-        <message>
-            <source>%1 s</source>
-            <translation>%1 s</translation>
-        </message>
-        <message>
-            <source>%1 min</source>
-            <translation>%1 min</translation>
-        </message>
-        <message>
-            <source>%1 h %2 min</source>
-            <translation>%1 h %2 min</translation>
-        </message>
-        <message>
-            <source>Progress of %1</source>
-            <translation>Progresso de %1</translation>
-        </message>
-        <message>
-            <source>Quizorb report of %1</source>
-            <translation>Relatório do Quizorb de %1</translation>
-        </message>
-        <message>
-            <source>Totals</source>
-            <translation>Totais</translation>
-        </message>
-        <message>
-            <source>Mode</source>
-            <translation>Jogo</translation>
-        </message>
-        <message>
-            <source>Played</source>
-            <translation>Partidas</translation>
-        </message>
-        <message>
-            <source>Answers</source>
-            <translation>Respostas</translation>
-        </message>
-        <message>
-            <source>Right</source>
-            <translation>Certas</translation>
-        </message>
-        <message>
-            <source>Time</source>
-            <translation>Tempo</translation>
-        </message>
-        <message>
-            <source>Times tables: right / asked</source>
-            <translation>Tabuada: certas / perguntadas</translation>
-        </message>
-        <message>
-            <source>Recent mistakes</source>
-            <translation>Erros recentes</translation>
-        </message>
-        <message>
-            <source>None — well done!</source>
-            <translation>Nenhum — muito bem!</translation>
-        </message>
-        <message>
-            <source>answer shown</source>
-            <translation>resposta mostrada</translation>
-        </message>
-        <message>
-            <source>answered %1</source>
-            <translation>respondeu %1</translation>
-        </message>
-        <message>
-            <source>%1   —   %2, right: %3</source>
-            <translation>%1   —   %2, resposta certa: %3</translation>
-        </message>
-        <message>
-            <source>Nothing played yet</source>
-            <translation>Nenhuma partida ainda</translation>
-        </message>
-        <message>
-            <source>%1 played since %2</source>
-            <translation>%1 partidas desde %2</translation>
-        </message>
-        <message>
-            <source>played</source>
-            <translation>partidas</translation>
-        </message>
-        <message>
-            <source>right</source>
-            <translation>certas</translation>
-        </message>
-        <message>
-            <source>time</source>
-            <translation>tempo</translation>
-        </message>
-        <message>
-            <source>Nothing played yet.</source>
-            <translation>Nenhuma partida ainda.</translation>
-        </message>
-        <message>
-            <source>%1  →  %2   (right: %3)</source>
-            <translation>%1  →  %2   (resposta certa: %3)</translation>
-        </message>
-        <message>
-            <source>d MMM yyyy</source>
-            <comment>the date's format</comment>
-            <translation>d 'de' MMM 'de' yyyy</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuizorbApp</name>
-        <message>
-            <source>Warning</source>
-            <translation>Aviso</translation>
-        </message>
-        <message>
-            <source>Screen resolution is too low, 
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>FIM DE JOGO</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>Time:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Certas:</translation>
+    </message>
+    <message>
+        <source>Wrong:</source>
+        <translation>Erradas:</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>24 Points: make 24 with all four cards</source>
+        <translation>24 pontos: faça 24 usando as quatro cartas</translation>
+    </message>
+    <message>
+        <source>Column arithmetic</source>
+        <translation>Contas armadas</translation>
+    </message>
+    <message>
+        <source>Fill in the blanks</source>
+        <translation>Complete os espaços</translation>
+    </message>
+    <message>
+        <source>Print worksheets</source>
+        <translation>Imprimir folhas de atividades</translation>
+    </message>
+    <message>
+        <source>The worksheets could not be printed.</source>
+        <translation>Não foi possível imprimir as folhas de atividades.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>%1: answer key</source>
+        <translation>%1: gabarito</translation>
+    </message>
+</context>
+<context>
+    <name>Profiles</name>
+    <message>
+        <source>Guest</source>
+        <translation>Visitante</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Column Drill</source>
+        <translation>Contas Armadas</translation>
+    </message>
+    <message>
+        <source>Expressions</source>
+        <translation>Expressões</translation>
+    </message>
+    <message>
+        <source>Times Mission</source>
+        <translation>Missão Tabuada</translation>
+    </message>
+    <message>
+        <source>Elimination</source>
+        <translation>Eliminação</translation>
+    </message>
+    <message>
+        <source>24 Points</source>
+        <translation>24 Pontos</translation>
+    </message>
+    <message>
+        <source>%1 — not played yet</source>
+        <translation>%1 — nenhuma partida ainda</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Progresso de %1</translation>
+    </message>
+    <message>
+        <source>Quizorb report of %1</source>
+        <translation>Relatório do Quizorb de %1</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totais</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Jogo</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respostas</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Certas</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Times tables: right / asked</source>
+        <translation>Tabuada: certas / perguntadas</translation>
+    </message>
+    <message>
+        <source>Recent mistakes</source>
+        <translation>Erros recentes</translation>
+    </message>
+    <message>
+        <source>None — well done!</source>
+        <translation>Nenhum — muito bem!</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>resposta mostrada</translation>
+    </message>
+    <message>
+        <source>answered %1</source>
+        <translation>respondeu %1</translation>
+    </message>
+    <message>
+        <source>%1   —   %2, right: %3</source>
+        <translation>%1   —   %2, resposta certa: %3</translation>
+    </message>
+    <message>
+        <source>Nothing played yet</source>
+        <translation>Nenhuma partida ainda</translation>
+    </message>
+    <message>
+        <source>%1 played since %2</source>
+        <translation>%1 partidas desde %2</translation>
+    </message>
+    <message>
+        <source>played</source>
+        <translation>partidas</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>certas</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>tempo</translation>
+    </message>
+    <message>
+        <source>Nothing played yet.</source>
+        <translation>Nenhuma partida ainda.</translation>
+    </message>
+    <message>
+        <source>%1  →  %2   (right: %3)</source>
+        <translation>%1  →  %2   (resposta certa: %3)</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>the date&apos;s format</comment>
+        <translation>d &apos;de&apos; MMM &apos;de&apos; yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>QuizorbApp</name>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Screen resolution is too low, 
 please set it to 1024*768 or higher!</source>
-            <translation>A resolução da tela é baixa demais, 
+        <translation>A resolução da tela é baixa demais, 
 coloque-a em 1024*768 ou mais!</translation>
-        </message>
-        <message>
-            <source>Load artpack.dll fail!</source>
-            <translation>Não foi possível carregar o artpack.dll!</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::CardGameScreen</name>
-        <message>
-            <source>Do you want to restart?</source>
-            <translation>Quer começar de novo?</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>Pergunta</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::DrillScreen</name>
-        <message>
-            <source>Can't see answer.</source>
-            <translation>Ainda não dá para ver a resposta.</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::EliminationScreen</name>
-        <message>
-            <source>Do you want to restart?</source>
-            <translation>Quer começar de novo?</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>Pergunta</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ExerciseScreen</name>
-        <message>
-            <source>Can't see answer!</source>
-            <translation>Ainda não dá para ver a resposta!</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::MainWindow</name>
-        <message>
-            <source>Restore(&amp;R)</source>
-            <translation>Restaurar(&amp;R)</translation>
-        </message>
-        <message>
-            <source>Minimize(&amp;N)</source>
-            <translation>Minimizar(&amp;N)</translation>
-        </message>
-        <message>
-            <source>Maximize(&amp;X)</source>
-            <translation>Maximizar(&amp;X)</translation>
-        </message>
-        <message>
-            <source>Close(&amp;C)     Alt+F4</source>
-            <translation>Fechar(&amp;C)     Alt+F4</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::MissionScreen</name>
-        <message>
-            <source>Do you want to restart?</source>
-            <translation>Quer começar de novo?</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>Pergunta</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::PracticeScreen</name>
-        <message>
-            <source>Message</source>
-            <translation>Mensagem</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ProfileChip</name>
-        <message>
-            <source>Choose who is playing</source>
-            <translation>Escolha quem vai jogar</translation>
-        </message>
-        <message>
-            <source>Who is playing?</source>
-            <translation>Quem está jogando?</translation>
-        </message>
-        <message>
-            <source>Progress history</source>
-            <translation>Histórico de progresso</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ProfileDialog</name>
-        <message>
-            <source>Who is playing?</source>
-            <translation>Quem está jogando?</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nome</translation>
-        </message>
-        <message>
-            <source>A name, up to 20 letters</source>
-            <translation>Um nome de até 20 letras</translation>
-        </message>
-        <message>
-            <source>Picture</source>
-            <translation>Figura</translation>
-        </message>
-        <message>
-            <source>Play as this child</source>
-            <translation>Escolher esta criança</translation>
-        </message>
-        <message>
-            <source>Add a new child</source>
-            <translation>Adicionar criança</translation>
-        </message>
-        <message>
-            <source>Save name and picture</source>
-            <translation>Salvar nome e figura</translation>
-        </message>
-        <message>
-            <source>Remove…</source>
-            <translation>Remover…</translation>
-        </message>
-        <message>
-            <source>Progress…</source>
-            <translation>Progresso…</translation>
-        </message>
-        <message>
-            <source>Report as PDF…</source>
-            <translation>Relatório em PDF…</translation>
-        </message>
-        <message>
-            <source>History as CSV…</source>
-            <translation>Histórico em CSV…</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Fechar</translation>
-        </message>
-        <message>
-            <source>playing</source>
-            <translation>jogando</translation>
-        </message>
-        <message>
-            <source>%1 is playing now.</source>
-            <translation>%1 está jogando agora.</translation>
-        </message>
-        <message>
-            <source>Welcome, %1! %1 is playing now.</source>
-            <translation>Boas-vindas, %1! %1 está jogando agora.</translation>
-        </message>
-        <message>
-            <source>Saved.</source>
-            <translation>Salvo.</translation>
-        </message>
-        <message>
-            <source>Remove the profile “%1”?
+    </message>
+    <message>
+        <source>Load artpack.dll fail!</source>
+        <translation>Não foi possível carregar o artpack.dll!</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::CardGameScreen</name>
+    <message>
+        <source>Do you want to restart?</source>
+        <translation>Quer começar de novo?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::DrillScreen</name>
+    <message>
+        <source>Can&apos;t see answer.</source>
+        <translation>Ainda não dá para ver a resposta.</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::EliminationScreen</name>
+    <message>
+        <source>Do you want to restart?</source>
+        <translation>Quer começar de novo?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ExerciseScreen</name>
+    <message>
+        <source>Can&apos;t see answer!</source>
+        <translation>Ainda não dá para ver a resposta!</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::MainWindow</name>
+    <message>
+        <source>Restore(&amp;R)</source>
+        <translation>Restaurar(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Minimizar(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>Maximizar(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Close(&amp;C)     Alt+F4</source>
+        <translation>Fechar(&amp;C)     Alt+F4</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::MissionScreen</name>
+    <message>
+        <source>Do you want to restart?</source>
+        <translation>Quer começar de novo?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::PracticeScreen</name>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ProfileChip</name>
+    <message>
+        <source>Choose who is playing</source>
+        <translation>Escolha quem vai jogar</translation>
+    </message>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Quem está jogando?</translation>
+    </message>
+    <message>
+        <source>Progress history</source>
+        <translation>Histórico de progresso</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ProfileDialog</name>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Quem está jogando?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>A name, up to 20 letters</source>
+        <translation>Um nome de até 20 letras</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Figura</translation>
+    </message>
+    <message>
+        <source>Play as this child</source>
+        <translation>Escolher esta criança</translation>
+    </message>
+    <message>
+        <source>Add a new child</source>
+        <translation>Adicionar criança</translation>
+    </message>
+    <message>
+        <source>Save name and picture</source>
+        <translation>Salvar nome e figura</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>Remover…</translation>
+    </message>
+    <message>
+        <source>Progress…</source>
+        <translation>Progresso…</translation>
+    </message>
+    <message>
+        <source>Report as PDF…</source>
+        <translation>Relatório em PDF…</translation>
+    </message>
+    <message>
+        <source>History as CSV…</source>
+        <translation>Histórico em CSV…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <translation>jogando</translation>
+    </message>
+    <message>
+        <source>%1 is playing now.</source>
+        <translation>%1 está jogando agora.</translation>
+    </message>
+    <message>
+        <source>Welcome, %1! %1 is playing now.</source>
+        <translation>Boas-vindas, %1! %1 está jogando agora.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Salvo.</translation>
+    </message>
+    <message>
+        <source>Remove the profile “%1”?
 
 This deletes %1’s progress history (%2 games and practice runs with %3 answers) and %1’s practice settings. It cannot be undone.</source>
-            <translation>Remover o perfil “%1”?
+        <translation>Remover o perfil “%1”?
 
 Isso apaga o histórico de progresso de %1 (%2 jogos e treinos com %3 respostas) e as configurações de treino de %1. Não dá para desfazer.</translation>
-        </message>
-        <message>
-            <source>Remove a profile</source>
-            <translation>Remover perfil</translation>
-        </message>
-        <message>
-            <source>The profile “%1” was removed.</source>
-            <translation>O perfil “%1” foi removido.</translation>
-        </message>
-        <message>
-            <source>The history could not be saved as “%1”.</source>
-            <translation>Não foi possível salvar o histórico como “%1”.</translation>
-        </message>
-        <message>
-            <source>Saved as “%1”.</source>
-            <translation>Salvo como “%1”.</translation>
-        </message>
-        <message>
-            <source>The report could not be saved as “%1”.</source>
-            <translation>Não foi possível salvar o relatório como “%1”.</translation>
-        </message>
-        <message>
-            <source>%1 progress report.pdf</source>
-            <translation>Relatório de progresso de %1.pdf</translation>
-        </message>
-        <message>
-            <source>Save the report as PDF</source>
-            <translation>Salvar o relatório em PDF</translation>
-        </message>
-        <message>
-            <source>PDF files (*.pdf)</source>
-            <translation>Arquivos PDF (*.pdf)</translation>
-        </message>
-        <message>
-            <source>%1 progress.csv</source>
-            <translation>Progresso de %1.csv</translation>
-        </message>
-        <message>
-            <source>Save history as CSV</source>
-            <translation>Salvar o histórico em CSV</translation>
-        </message>
-        <message>
-            <source>CSV files (*.csv)</source>
-            <translation>Arquivos CSV (*.csv)</translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>Idioma</translation>
-        </message>
-        <message>
-            <source>Like the computer</source>
-            <translation>Igual ao computador</translation>
-        </message>
-        <message>
-            <source>Saved. The new language shows when you close this window.</source>
-            <translation>Salvo. O novo idioma aparece quando você fechar esta janela.</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ProgressScreen</name>
-        <message>
-            <source>The progress history cannot be read now.</source>
-            <translation>Não foi possível ler o histórico de progresso agora.</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ProgressView</name>
-        <message>
-            <source>No mistakes yet.</source>
-            <translation>Nenhum erro até agora.</translation>
-        </message>
-        <message>
-            <source>not yet</source>
-            <translation>ainda não</translation>
-        </message>
-        <message>
-            <source>mostly wrong</source>
-            <translation>muitos erros</translation>
-        </message>
-        <message>
-            <source>often right</source>
-            <translation>muitos acertos</translation>
-        </message>
-        <message>
-            <source>always right</source>
-            <translation>tudo certo</translation>
-        </message>
-        <message>
-            <source>In each square: right answers / questions asked</source>
-            <translation>Em cada quadrado: respostas certas / perguntas feitas</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Remove a profile</source>
+        <translation>Remover perfil</translation>
+    </message>
+    <message>
+        <source>The profile “%1” was removed.</source>
+        <translation>O perfil “%1” foi removido.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved as “%1”.</source>
+        <translation>Não foi possível salvar o histórico como “%1”.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”.</source>
+        <translation>Salvo como “%1”.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as “%1”.</source>
+        <translation>Não foi possível salvar o relatório como “%1”.</translation>
+    </message>
+    <message>
+        <source>%1 progress report.pdf</source>
+        <translation>Relatório de progresso de %1.pdf</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Salvar o relatório em PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 progress.csv</source>
+        <translation>Progresso de %1.csv</translation>
+    </message>
+    <message>
+        <source>Save history as CSV</source>
+        <translation>Salvar o histórico em CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Like the computer</source>
+        <translation>Igual ao computador</translation>
+    </message>
+    <message>
+        <source>Saved. The new language shows when you close this window.</source>
+        <translation>Salvo. O novo idioma aparece quando você fechar esta janela.</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ProgressScreen</name>
+    <message>
+        <source>The progress history cannot be read now.</source>
+        <translation>Não foi possível ler o histórico de progresso agora.</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ProgressView</name>
+    <message>
+        <source>No mistakes yet.</source>
+        <translation>Nenhum erro até agora.</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>ainda não</translation>
+    </message>
+    <message>
+        <source>mostly wrong</source>
+        <translation>muitos erros</translation>
+    </message>
+    <message>
+        <source>often right</source>
+        <translation>muitos acertos</translation>
+    </message>
+    <message>
+        <source>always right</source>
+        <translation>tudo certo</translation>
+    </message>
+    <message>
+        <source>In each square: right answers / questions asked</source>
+        <translation>Em cada quadrado: respostas certas / perguntas feitas</translation>
+    </message>
+</context>
 </TS>

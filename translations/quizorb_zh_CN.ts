@@ -1,516 +1,675 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
-    <context>
-        <name>Cards24</name>
-        <message>
-            <source>NO SOLUTION</source>
-            <translation>无解</translation>
-        </message>
-        <message>
-            <source>Click to
+<context>
+    <name>Cards24</name>
+    <message>
+        <source>NO SOLUTION</source>
+        <translation>无解</translation>
+    </message>
+    <message>
+        <source>Click to
 Deal Cards</source>
-            <translation>点这里
+        <translation>点这里
 发牌</translation>
-        </message>
-    </context>
-    <context>
-        <name>Elimination</name>
-        <message>
-            <source>Message</source>
-            <translation>消息</translation>
-        </message>
-        <message>
-            <source>Congratulations! You won!</source>
-            <translation>恭喜你！你赢了！</translation>
-        </message>
-        <message>
-            <source>No hint any more. It's up to you now!
-<byte value="xd" />Try to add some squares to continue.</source>
-            <translation>没有提示了，接下来靠你自己啦！
-<byte value="xd" />试着添加一些方块，继续玩吧。</translation>
-        </message>
-        <message>
-            <source>No hints any more. It's up to you now!
-<byte value="xd" />Try to add some squares to continue.</source>
-            <translation>没有提示了，接下来靠你自己啦！
-<byte value="xd" />试着添加一些方块，继续玩吧。</translation>
-        </message>
-    </context>
-    <context>
-        <name>Mission</name>
-        <message>
-            <source>CONGRATULATIONS</source>
-            <translation>恭喜你！</translation>
-        </message>
-        <message>
-            <source>MISSION %1 
+    </message>
+    <message>
+        <source>
+Score Rules
+
+100 points for the right answer.
+-100 points for the wrong answer.
+-1 point for a move.</source>
+        <translation>
+计分规则
+
+答对一题：100 分。
+答错一题：-100 分。
+每移动一次：-1 分。</translation>
+    </message>
+    <message>
+        <source>
+
+Drag and drop the cards to the below
+area to form an expression or
+right-click to move quickly.</source>
+        <translation>
+
+把牌拖到下面的区域，
+组成一个算式；也可以
+右键单击牌，快速移过去。</translation>
+    </message>
+    <message>
+        <source>
+
+Show all right answers of current
+ question when you submit your
+ answer.</source>
+        <translation>
+
+交上答案时，会显示
+这道题的全部正确答案。</translation>
+    </message>
+    <message>
+        <source>
+
+The expression must evaluate to 24.
+Right-click on a card to move it to
+ home.</source>
+        <translation>
+
+算式的结果必须等于 24。
+右键单击一张牌，
+可以把它移回原处。</translation>
+    </message>
+    <message>
+        <source>
+
+Drag and drop the cards to the above
+ area to form an expression or
+right-click to move quickly.</source>
+        <translation>
+
+把牌拖到上面的区域，
+组成一个算式；也可以
+右键单击牌，快速移过去。</translation>
+    </message>
+    <message>
+        <source>
+
+
+Click here to switch questions.</source>
+        <translation>
+
+
+点这里换一道题。</translation>
+    </message>
+    <message>
+        <source>
+
+The left side of the expression
+ must evaluate to 24.</source>
+        <translation>
+
+等号左边的算式，
+结果必须等于 24。</translation>
+    </message>
+    <message>
+        <source>
+
+Click on the deck to deal 4 cards,
+generating a question.</source>
+        <translation>
+
+点一下牌堆，发 4 张牌，
+出一道新题。</translation>
+    </message>
+    <message>
+        <source>
+
+Double-click the right mouse button
+on the blank area, you can move all
+the cards to home.</source>
+        <translation>
+
+在空白的地方双击鼠标右键，
+可以把所有的牌
+都移回原处。</translation>
+    </message>
+</context>
+<context>
+    <name>Elimination</name>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Congratulations! You won!</source>
+        <translation>恭喜你！你赢了！</translation>
+    </message>
+    <message>
+        <source>No hint any more. It&apos;s up to you now!
+<byte value="xd"/>Try to add some squares to continue.</source>
+        <translation>没有提示了，接下来靠你自己啦！
+<byte value="xd"/>试着添加一些方块，继续玩吧。</translation>
+    </message>
+    <message>
+        <source>No hints any more. It&apos;s up to you now!
+<byte value="xd"/>Try to add some squares to continue.</source>
+        <translation>没有提示了，接下来靠你自己啦！
+<byte value="xd"/>试着添加一些方块，继续玩吧。</translation>
+    </message>
+    <message>
+        <source>Left-click on squares to select / deselect<byte value="xd"/>
+them to form an expression.<byte value="xd"/>
+Right-click to form another expression.</source>
+        <translation>左键单击方块，可以选中或取消选中，<byte value="xd"/>
+组成一个算式。<byte value="xd"/>
+右键单击，可以组成另一个算式。</translation>
+    </message>
+    <message>
+        <source>Double-click the left / right mouse button<byte value="xd"/>
+on the blank area，<byte value="xd"/>
+you can deselect all the squares.</source>
+        <translation>在空白的地方<byte value="xd"/>
+双击鼠标左键或右键，<byte value="xd"/>
+可以取消选中所有方块。</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The Statistics of the remaining digital squares.</source>
+        <translation><byte value="xd"/>
+这里统计还剩多少数字方块。</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The Statistics of the remaining symbol squares.</source>
+        <translation><byte value="xd"/>
+这里统计还剩多少符号方块。</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The equation.</source>
+        <translation><byte value="xd"/>
+等式。</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Left-click expresstion</source>
+        <translation><byte value="xd"/>
+左键算式</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Right-click expresstion</source>
+        <translation><byte value="xd"/>
+右键算式</translation>
+    </message>
+    <message>
+        <source>Eliminating Rules:<byte value="xd"/>
+To make the two expressions have the same results.<byte value="xd"/>
+Don&apos;t make the two expressions completely the same.<byte value="xd"/>
+Their results cannot be 0.</source>
+        <translation>消除规则：<byte value="xd"/>
+两个算式的结果要相等。<byte value="xd"/>
+两个算式不能完全一样。<byte value="xd"/>
+结果不能是 0。</translation>
+    </message>
+</context>
+<context>
+    <name>Mission</name>
+    <message>
+        <source>CONGRATULATIONS</source>
+        <translation>恭喜你！</translation>
+    </message>
+    <message>
+        <source>MISSION %1 
 COMPLETE</source>
-            <translation>任务 %1 
+        <translation>任务 %1 
 完成</translation>
-        </message>
-        <message>
-            <source>GAME OVER</source>
-            <translation>游戏结束</translation>
-        </message>
-    </context>
-    <context>
-        <name>Practice</name>
-        <message>
-            <source>Time:</source>
-            <translation>时间：</translation>
-        </message>
-        <message>
-            <source>Right:</source>
-            <translation>答对：</translation>
-        </message>
-        <message>
-            <source>Wrong:</source>
-            <translation>答错：</translation>
-        </message>
-    </context>
-    <context>
-        <name>Print</name>
-        <message>
-            <source>24 Points: make 24 with all four cards</source>
-            <translation>24点：用四张牌算出24</translation>
-        </message>
-        <message>
-            <source>Column arithmetic</source>
-            <translation>竖式计算</translation>
-        </message>
-        <message>
-            <source>Fill in the blanks</source>
-            <translation>填空</translation>
-        </message>
-        <message>
-            <source>Print worksheets</source>
-            <translation>打印练习纸</translation>
-        </message>
-        <message>
-            <source>The worksheets could not be printed.</source>
-            <translation>练习纸没能打印出来。</translation>
-        </message>
-        <message>
-            <source>Name:</source>
-            <translation>姓名：</translation>
-        </message>
-        <message>
-            <source>Date:</source>
-            <translation>日期：</translation>
-        </message>
-        <message>
-            <source>Page %1</source>
-            <translation>第 %1 页</translation>
-        </message>
-        <message>
-            <source>%1: answer key</source>
-            <translation>%1：答案</translation>
-        </message>
-    </context>
-    <context>
-        <name>Profiles</name>
-        <message>
-            <source>Guest</source>
-            <translation>访客</translation>
-        </message>
-    </context>
-    <context>
-        <name>Progress</name>
-        <message>
-            <source>Column Drill</source>
-            <translation>竖式练习</translation>
-        </message>
-        <message>
-            <source>Expressions</source>
-            <translation>混合运算</translation>
-        </message>
-        <message>
-            <source>Times Mission</source>
-            <translation>乘法任务</translation>
-        </message>
-        <message>
-            <source>Elimination</source>
-            <translation>算式消消乐</translation>
-        </message>
-        <message>
-            <source>24 Points</source>
-            <translation>24点</translation>
-        </message>
-        <message>
-            <source>%1 — not played yet</source>
-            <translation>%1 — 还没玩过</translation>
-        </message>
-        <message>
-            <source>%1 s</source>
-            <translation>%1 秒</translation>
-        </message>
-        <message>
-            <source>%1 min</source>
-            <translation>%1 分钟</translation>
-        </message>
-        <message>
-            <source>%1 h %2 min</source>
-            <translation>%1 小时 %2 分钟</translation>
-        </message>
-        <message>
-            <source>Progress of %1</source>
-            <translation>%1的学习进度</translation>
-        </message>
-        <message>
-            <source>Quizorb report of %1</source>
-            <translation>Quizorb 学习报告（%1）</translation>
-        </message>
-        <message>
-            <source>Totals</source>
-            <translation>总计</translation>
-        </message>
-        <message>
-            <source>Mode</source>
-            <translation>项目</translation>
-        </message>
-        <message>
-            <source>Played</source>
-            <translation>次数</translation>
-        </message>
-        <message>
-            <source>Answers</source>
-            <translation>题数</translation>
-        </message>
-        <message>
-            <source>Right</source>
-            <translation>答对</translation>
-        </message>
-        <message>
-            <source>Time</source>
-            <translation>用时</translation>
-        </message>
-        <message>
-            <source>Times tables: right / asked</source>
-            <translation>乘法口诀：答对数 / 出题数</translation>
-        </message>
-        <message>
-            <source>Recent mistakes</source>
-            <translation>最近做错的题</translation>
-        </message>
-        <message>
-            <source>None — well done!</source>
-            <translation>一道都没错 — 真棒！</translation>
-        </message>
-        <message>
-            <source>answer shown</source>
-            <translation>看了答案</translation>
-        </message>
-        <message>
-            <source>answered %1</source>
-            <translation>答成了 %1</translation>
-        </message>
-        <message>
-            <source>%1   —   %2, right: %3</source>
-            <translation>%1   —   %2，正确答案：%3</translation>
-        </message>
-        <message>
-            <source>Nothing played yet</source>
-            <translation>还没有玩过</translation>
-        </message>
-        <message>
-            <source>%1 played since %2</source>
-            <translation>从 %2 起玩了 %1 次</translation>
-        </message>
-        <message>
-            <source>played</source>
-            <translation>次数</translation>
-        </message>
-        <message>
-            <source>right</source>
-            <translation>答对</translation>
-        </message>
-        <message>
-            <source>time</source>
-            <translation>用时</translation>
-        </message>
-        <message>
-            <source>Nothing played yet.</source>
-            <translation>还没有玩过。</translation>
-        </message>
-        <message>
-            <source>%1  →  %2   (right: %3)</source>
-            <translation>%1  →  %2   （正确答案：%3）</translation>
-        </message>
-        <message>
-            <source>d MMM yyyy</source>
-            <comment>the date's format</comment>
-            <translation>yyyy年M月d日</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuizorbApp</name>
-        <message>
-            <source>Warning</source>
-            <translation>警告</translation>
-        </message>
-        <message>
-            <source>Screen resolution is too low, 
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>游戏结束</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>答对：</translation>
+    </message>
+    <message>
+        <source>Wrong:</source>
+        <translation>答错：</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>24 Points: make 24 with all four cards</source>
+        <translation>24点：用四张牌算出24</translation>
+    </message>
+    <message>
+        <source>Column arithmetic</source>
+        <translation>竖式计算</translation>
+    </message>
+    <message>
+        <source>Fill in the blanks</source>
+        <translation>填空</translation>
+    </message>
+    <message>
+        <source>Print worksheets</source>
+        <translation>打印练习纸</translation>
+    </message>
+    <message>
+        <source>The worksheets could not be printed.</source>
+        <translation>练习纸没能打印出来。</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>姓名：</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日期：</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+    <message>
+        <source>%1: answer key</source>
+        <translation>%1：答案</translation>
+    </message>
+</context>
+<context>
+    <name>Profiles</name>
+    <message>
+        <source>Guest</source>
+        <translation>访客</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Column Drill</source>
+        <translation>竖式练习</translation>
+    </message>
+    <message>
+        <source>Expressions</source>
+        <translation>混合运算</translation>
+    </message>
+    <message>
+        <source>Times Mission</source>
+        <translation>乘法任务</translation>
+    </message>
+    <message>
+        <source>Elimination</source>
+        <translation>算式消消乐</translation>
+    </message>
+    <message>
+        <source>24 Points</source>
+        <translation>24点</translation>
+    </message>
+    <message>
+        <source>%1 — not played yet</source>
+        <translation>%1 — 还没玩过</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 小时 %2 分钟</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>%1的学习进度</translation>
+    </message>
+    <message>
+        <source>Quizorb report of %1</source>
+        <translation>Quizorb 学习报告（%1）</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>总计</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>次数</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>题数</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>答对</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>用时</translation>
+    </message>
+    <message>
+        <source>Times tables: right / asked</source>
+        <translation>乘法口诀：答对数 / 出题数</translation>
+    </message>
+    <message>
+        <source>Recent mistakes</source>
+        <translation>最近做错的题</translation>
+    </message>
+    <message>
+        <source>None — well done!</source>
+        <translation>一道都没错 — 真棒！</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>看了答案</translation>
+    </message>
+    <message>
+        <source>answered %1</source>
+        <translation>答成了 %1</translation>
+    </message>
+    <message>
+        <source>%1   —   %2, right: %3</source>
+        <translation>%1   —   %2，正确答案：%3</translation>
+    </message>
+    <message>
+        <source>Nothing played yet</source>
+        <translation>还没有玩过</translation>
+    </message>
+    <message>
+        <source>%1 played since %2</source>
+        <translation>从 %2 起玩了 %1 次</translation>
+    </message>
+    <message>
+        <source>played</source>
+        <translation>次数</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>答对</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>用时</translation>
+    </message>
+    <message>
+        <source>Nothing played yet.</source>
+        <translation>还没有玩过。</translation>
+    </message>
+    <message>
+        <source>%1  →  %2   (right: %3)</source>
+        <translation>%1  →  %2   （正确答案：%3）</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>the date&apos;s format</comment>
+        <translation>yyyy年M月d日</translation>
+    </message>
+</context>
+<context>
+    <name>QuizorbApp</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Screen resolution is too low, 
 please set it to 1024*768 or higher!</source>
-            <translation>屏幕分辨率太低，
+        <translation>屏幕分辨率太低，
 请设置为 1024*768 或更高！</translation>
-        </message>
-        <message>
-            <source>Load artpack.dll fail!</source>
-            <translation>无法加载 artpack.dll！</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::CardGameScreen</name>
-        <message>
-            <source>Do you want to restart?</source>
-            <translation>要重新开始吗？</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>询问</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::DrillScreen</name>
-        <message>
-            <source>Can't see answer.</source>
-            <translation>现在还不能看答案。</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::EliminationScreen</name>
-        <message>
-            <source>Do you want to restart?</source>
-            <translation>要重新开始吗？</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>询问</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ExerciseScreen</name>
-        <message>
-            <source>Can't see answer!</source>
-            <translation>现在还不能看答案！</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::MainWindow</name>
-        <message>
-            <source>Restore(&amp;R)</source>
-            <translation>还原(&amp;R)</translation>
-        </message>
-        <message>
-            <source>Minimize(&amp;N)</source>
-            <translation>最小化(&amp;N)</translation>
-        </message>
-        <message>
-            <source>Maximize(&amp;X)</source>
-            <translation>最大化(&amp;X)</translation>
-        </message>
-        <message>
-            <source>Close(&amp;C)     Alt+F4</source>
-            <translation>关闭(&amp;C)     Alt+F4</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::MissionScreen</name>
-        <message>
-            <source>Do you want to restart?</source>
-            <translation>要重新开始吗？</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>询问</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::PracticeScreen</name>
-        <message>
-            <source>Message</source>
-            <translation>消息</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ProfileChip</name>
-        <message>
-            <source>Choose who is playing</source>
-            <translation>选一选现在谁在玩</translation>
-        </message>
-        <message>
-            <source>Who is playing?</source>
-            <translation>谁在玩？</translation>
-        </message>
-        <message>
-            <source>Progress history</source>
-            <translation>学习记录</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ProfileDialog</name>
-        <message>
-            <source>Who is playing?</source>
-            <translation>谁在玩？</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>名字</translation>
-        </message>
-        <message>
-            <source>A name, up to 20 letters</source>
-            <translation>名字，最多 20 个字</translation>
-        </message>
-        <message>
-            <source>Picture</source>
-            <translation>头像</translation>
-        </message>
-        <message>
-            <source>Play as this child</source>
-            <translation>用这个名字玩</translation>
-        </message>
-        <message>
-            <source>Add a new child</source>
-            <translation>添加小朋友</translation>
-        </message>
-        <message>
-            <source>Save name and picture</source>
-            <translation>保存名字和头像</translation>
-        </message>
-        <message>
-            <source>Remove…</source>
-            <translation>删除…</translation>
-        </message>
-        <message>
-            <source>Progress…</source>
-            <translation>学习进度…</translation>
-        </message>
-        <message>
-            <source>Report as PDF…</source>
-            <translation>PDF 报告…</translation>
-        </message>
-        <message>
-            <source>History as CSV…</source>
-            <translation>CSV 记录…</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>关闭</translation>
-        </message>
-        <message>
-            <source>playing</source>
-            <translation>正在玩</translation>
-        </message>
-        <message>
-            <source>%1 is playing now.</source>
-            <translation>现在是%1在玩。</translation>
-        </message>
-        <message>
-            <source>Welcome, %1! %1 is playing now.</source>
-            <translation>欢迎你，%1！现在是%1在玩。</translation>
-        </message>
-        <message>
-            <source>Saved.</source>
-            <translation>保存好了。</translation>
-        </message>
-        <message>
-            <source>Remove the profile “%1”?
+    </message>
+    <message>
+        <source>Load artpack.dll fail!</source>
+        <translation>无法加载 artpack.dll！</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::CardGameScreen</name>
+    <message>
+        <source>Do you want to restart?</source>
+        <translation>要重新开始吗？</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::DrillScreen</name>
+    <message>
+        <source>Can&apos;t see answer.</source>
+        <translation>现在还不能看答案。</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::EliminationScreen</name>
+    <message>
+        <source>Do you want to restart?</source>
+        <translation>要重新开始吗？</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ExerciseScreen</name>
+    <message>
+        <source>Can&apos;t see answer!</source>
+        <translation>现在还不能看答案！</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::MainWindow</name>
+    <message>
+        <source>Restore(&amp;R)</source>
+        <translation>还原(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>最小化(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>最大化(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Close(&amp;C)     Alt+F4</source>
+        <translation>关闭(&amp;C)     Alt+F4</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::MissionScreen</name>
+    <message>
+        <source>Do you want to restart?</source>
+        <translation>要重新开始吗？</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::PracticeScreen</name>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ProfileChip</name>
+    <message>
+        <source>Choose who is playing</source>
+        <translation>选一选现在谁在玩</translation>
+    </message>
+    <message>
+        <source>Who is playing?</source>
+        <translation>谁在玩？</translation>
+    </message>
+    <message>
+        <source>Progress history</source>
+        <translation>学习记录</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ProfileDialog</name>
+    <message>
+        <source>Who is playing?</source>
+        <translation>谁在玩？</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名字</translation>
+    </message>
+    <message>
+        <source>A name, up to 20 letters</source>
+        <translation>名字，最多 20 个字</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>头像</translation>
+    </message>
+    <message>
+        <source>Play as this child</source>
+        <translation>用这个名字玩</translation>
+    </message>
+    <message>
+        <source>Add a new child</source>
+        <translation>添加小朋友</translation>
+    </message>
+    <message>
+        <source>Save name and picture</source>
+        <translation>保存名字和头像</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>删除…</translation>
+    </message>
+    <message>
+        <source>Progress…</source>
+        <translation>学习进度…</translation>
+    </message>
+    <message>
+        <source>Report as PDF…</source>
+        <translation>PDF 报告…</translation>
+    </message>
+    <message>
+        <source>History as CSV…</source>
+        <translation>CSV 记录…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <translation>正在玩</translation>
+    </message>
+    <message>
+        <source>%1 is playing now.</source>
+        <translation>现在是%1在玩。</translation>
+    </message>
+    <message>
+        <source>Welcome, %1! %1 is playing now.</source>
+        <translation>欢迎你，%1！现在是%1在玩。</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>保存好了。</translation>
+    </message>
+    <message>
+        <source>Remove the profile “%1”?
 
 This deletes %1’s progress history (%2 games and practice runs with %3 answers) and %1’s practice settings. It cannot be undone.</source>
-            <translation>要删除“%1”的资料吗？
+        <translation>要删除“%1”的资料吗？
 
 这会删除%1的学习记录（%2 次游戏和练习，共 %3 个回答）和%1的练习设置。删除后无法恢复。</translation>
-        </message>
-        <message>
-            <source>Remove a profile</source>
-            <translation>删除资料</translation>
-        </message>
-        <message>
-            <source>The profile “%1” was removed.</source>
-            <translation>已删除“%1”的资料。</translation>
-        </message>
-        <message>
-            <source>The history could not be saved as “%1”.</source>
-            <translation>学习记录没能保存为“%1”。</translation>
-        </message>
-        <message>
-            <source>Saved as “%1”.</source>
-            <translation>已保存为“%1”。</translation>
-        </message>
-        <message>
-            <source>The report could not be saved as “%1”.</source>
-            <translation>报告没能保存为“%1”。</translation>
-        </message>
-        <message>
-            <source>%1 progress report.pdf</source>
-            <translation>%1的学习报告.pdf</translation>
-        </message>
-        <message>
-            <source>Save the report as PDF</source>
-            <translation>把报告保存为 PDF</translation>
-        </message>
-        <message>
-            <source>PDF files (*.pdf)</source>
-            <translation>PDF 文件 (*.pdf)</translation>
-        </message>
-        <message>
-            <source>%1 progress.csv</source>
-            <translation>%1的学习记录.csv</translation>
-        </message>
-        <message>
-            <source>Save history as CSV</source>
-            <translation>把学习记录保存为 CSV</translation>
-        </message>
-        <message>
-            <source>CSV files (*.csv)</source>
-            <translation>CSV 文件 (*.csv)</translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>语言</translation>
-        </message>
-        <message>
-            <source>Like the computer</source>
-            <translation>跟电脑一样</translation>
-        </message>
-        <message>
-            <source>Saved. The new language shows when you close this window.</source>
-            <translation>已保存。关上这个窗口后就会换成新的语言。</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ProgressScreen</name>
-        <message>
-            <source>The progress history cannot be read now.</source>
-            <translation>暂时读不出学习记录。</translation>
-        </message>
-    </context>
-    <context>
-        <name>quizorb::ProgressView</name>
-        <message>
-            <source>No mistakes yet.</source>
-            <translation>还没有做错的题。</translation>
-        </message>
-        <message>
-            <source>not yet</source>
-            <translation>还没做</translation>
-        </message>
-        <message>
-            <source>mostly wrong</source>
-            <translation>错得多</translation>
-        </message>
-        <message>
-            <source>often right</source>
-            <translation>对得多</translation>
-        </message>
-        <message>
-            <source>always right</source>
-            <translation>全都对</translation>
-        </message>
-        <message>
-            <source>In each square: right answers / questions asked</source>
-            <translation>每个方格里：答对的题数 / 出过的题数</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Remove a profile</source>
+        <translation>删除资料</translation>
+    </message>
+    <message>
+        <source>The profile “%1” was removed.</source>
+        <translation>已删除“%1”的资料。</translation>
+    </message>
+    <message>
+        <source>The history could not be saved as “%1”.</source>
+        <translation>学习记录没能保存为“%1”。</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”.</source>
+        <translation>已保存为“%1”。</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as “%1”.</source>
+        <translation>报告没能保存为“%1”。</translation>
+    </message>
+    <message>
+        <source>%1 progress report.pdf</source>
+        <translation>%1的学习报告.pdf</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>把报告保存为 PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 progress.csv</source>
+        <translation>%1的学习记录.csv</translation>
+    </message>
+    <message>
+        <source>Save history as CSV</source>
+        <translation>把学习记录保存为 CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Like the computer</source>
+        <translation>跟电脑一样</translation>
+    </message>
+    <message>
+        <source>Saved. The new language shows when you close this window.</source>
+        <translation>已保存。关上这个窗口后就会换成新的语言。</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ProgressScreen</name>
+    <message>
+        <source>The progress history cannot be read now.</source>
+        <translation>暂时读不出学习记录。</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ProgressView</name>
+    <message>
+        <source>No mistakes yet.</source>
+        <translation>还没有做错的题。</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>还没做</translation>
+    </message>
+    <message>
+        <source>mostly wrong</source>
+        <translation>错得多</translation>
+    </message>
+    <message>
+        <source>often right</source>
+        <translation>对得多</translation>
+    </message>
+    <message>
+        <source>always right</source>
+        <translation>全都对</translation>
+    </message>
+    <message>
+        <source>In each square: right answers / questions asked</source>
+        <translation>每个方格里：答对的题数 / 出过的题数</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,7 @@
 #include "games/cards24/HelpAreas.h"
 
+#include <QCoreApplication>
+
 #include "games/cards24/CardTable.h"
 #include "games/cards24/CardTableLayout.h"
 
@@ -9,34 +11,41 @@ QString HelpText(int area)
 {
     switch (area) {
         case kHelpPanel:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "Cards24",
                 "\nScore Rules\n\n100 points for the right answer.\n-100 points for the wrong answer.\n-1 "
                 "point for a "
                 "move.");
         case kHelpHomeCard:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "Cards24",
                 "\n\nDrag and drop the cards to the below\narea to form an expression or\nright-click to "
                 "move "
                 "quickly.");
         case kHelpSolutions:
-            return QStringLiteral(
-                "\n\nShow all right answers of current\n question when you submit your\n answer.");
+            return QCoreApplication::translate(
+                "Cards24", "\n\nShow all right answers of current\n question when you submit your\n answer.");
         case kHelpExpressionItem:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "Cards24",
                 "\n\nThe expression must evaluate to 24.\nRight-click on a card to move it to\n home.");
         case kHelpPalette:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "Cards24",
                 "\n\nDrag and drop the cards to the above\n area to form an expression or\nright-click to "
                 "move "
                 "quickly.");
         case kHelpQuestionRow:
-            return QStringLiteral("\n\n\nClick here to switch questions.");
+            return QCoreApplication::translate("Cards24", "\n\n\nClick here to switch questions.");
         case kHelpResult:
-            return QStringLiteral("\n\nThe left side of the expression\n must evaluate to 24.");
+            return QCoreApplication::translate("Cards24",
+                                               "\n\nThe left side of the expression\n must evaluate to 24.");
         case kHelpDeck:
-            return QStringLiteral("\n\nClick on the deck to deal 4 cards,\ngenerating a question.");
+            return QCoreApplication::translate(
+                "Cards24", "\n\nClick on the deck to deal 4 cards,\ngenerating a question.");
         default:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "Cards24",
                 "\n\nDouble-click the right mouse button\non the blank area, you can move all\nthe cards to "
                 "home.");
     }

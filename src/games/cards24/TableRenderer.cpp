@@ -282,8 +282,8 @@ void TableRenderer::DrawHelp(QPainter& p, const QString& text) const
     p.setFont(arial10_);
     p.setPen(kHelpBrown);
     const bool lines = text.contains(QLatin1Char('\n'));
-    p.drawText(CardTableLayout::HelpArea(), lines ? (Qt::AlignHCenter | Qt::AlignTop) : Qt::AlignCenter,
-               text);
+    DrawFittedText(p, CardTableLayout::HelpArea(),
+                   lines ? (Qt::AlignHCenter | Qt::AlignTop) : Qt::AlignCenter, text);
 }
 
 void TableRenderer::DrawDealPrompt(QImage& image) const

@@ -1,5 +1,7 @@
 #include "games/elimination/BoardHelp.h"
 
+#include <QCoreApplication>
+
 #include "games/elimination/BoardLayout.h"
 #include "games/elimination/EqualBoard.h"
 
@@ -9,27 +11,32 @@ QString BoardHelpText(int area)
 {
     switch (area) {
         case kBoardHelpSquare:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "Elimination",
                 "Left-click on squares to select / deselect\r\nthem to form an expression.\r\nRight-click to "
                 "form "
                 "another expression.");
         case kBoardHelpEmptySquare:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "Elimination",
                 "Double-click the left / right mouse button\r\non the blank area\uFF0C\r\nyou can deselect "
                 "all the "
                 "squares.");
         case kBoardHelpDigits:
-            return QStringLiteral("\r\nThe Statistics of the remaining digital squares.");
+            return QCoreApplication::translate("Elimination",
+                                               "\r\nThe Statistics of the remaining digital squares.");
         case kBoardHelpSymbols:
-            return QStringLiteral("\r\nThe Statistics of the remaining symbol squares.");
+            return QCoreApplication::translate("Elimination",
+                                               "\r\nThe Statistics of the remaining symbol squares.");
         case kBoardHelpEquation:
-            return QStringLiteral("\r\nThe equation.");
+            return QCoreApplication::translate("Elimination", "\r\nThe equation.");
         case kBoardHelpLeft:
-            return QStringLiteral("\r\nLeft-click expresstion");
+            return QCoreApplication::translate("Elimination", "\r\nLeft-click expresstion");
         case kBoardHelpRight:
-            return QStringLiteral("\r\nRight-click expresstion");
+            return QCoreApplication::translate("Elimination", "\r\nRight-click expresstion");
         case kBoardHelpRules:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "Elimination",
                 "Eliminating Rules:\r\nTo make the two expressions have the same results.\r\nDon't make the "
                 "two "
                 "expressions completely the same.\r\nTheir results cannot be 0.");

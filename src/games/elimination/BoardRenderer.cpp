@@ -5,6 +5,7 @@
 #include "assets/Art.h"
 #include "games/elimination/BoardLayout.h"
 #include "games/elimination/EqualBoard.h"
+#include "platform/FittedText.h"
 #include "platform/Fonts.h"
 
 namespace quizorb {
@@ -195,7 +196,7 @@ void BoardRenderer::DrawTexts(QPainter& p, const EqualBoard& board, const QStrin
 
     p.setFont(helpFont_);
     p.setPen(kHelpGreen);
-    p.drawText(board_layout::HelpArea(), Qt::AlignHCenter | Qt::AlignTop, Lines(helpText));
+    DrawFittedText(p, board_layout::HelpArea(), Qt::AlignHCenter | Qt::AlignTop, Lines(helpText));
 }
 
 QString BoardRenderer::PanelLabelsTop()
