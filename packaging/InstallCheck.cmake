@@ -34,6 +34,8 @@ set(expected
   usr/share/quizorb/artpack.dll
   usr/share/quizorb/artpack@2x.dll
   usr/share/quizorb/artpack@3x.dll
+  usr/share/quizorb/artpack.de.dll
+  usr/share/quizorb/artpack.zh_CN@3x.dll
   usr/share/quizorb/help/index.html
   usr/share/quizorb/translations/quizorb_de.qm
   usr/share/quizorb/translations/quizorb_zh_CN.qm
@@ -57,7 +59,7 @@ endforeach()
 # Nothing else: only the program's folders under /usr.
 file(GLOB_RECURSE installed RELATIVE ${root} ${root}/*)
 foreach(file IN LISTS installed)
-  if(NOT file MATCHES "^usr/(bin/quizorb(-engine)?|share/quizorb/(artpack(@[23]x)?\\.dll|help/[^/]+|wav/.+\\.wav|translations/quizorb_[a-zA-Z_]+\\.qm)|share/applications/${APP_ID}\\.desktop|share/metainfo/${APP_ID}\\.metainfo\\.xml|share/icons/hicolor/[0-9]+x[0-9]+/apps/${APP_ID}\\.png|share/man/man[16]/quizorb(-engine)?\\.[16]\\.gz|share/doc/quizorb/(copyright|changelog\\.gz))$")
+  if(NOT file MATCHES "^usr/(bin/quizorb(-engine)?|share/quizorb/(artpack(\\.[a-zA-Z_]+)?(@[23]x)?\\.dll|help/[^/]+|wav/.+\\.wav|translations/quizorb_[a-zA-Z_]+\\.qm)|share/applications/${APP_ID}\\.desktop|share/metainfo/${APP_ID}\\.metainfo\\.xml|share/icons/hicolor/[0-9]+x[0-9]+/apps/${APP_ID}\\.png|share/man/man[16]/quizorb(-engine)?\\.[16]\\.gz|share/doc/quizorb/(copyright|changelog\\.gz))$")
     fail("unexpected installed file ${file}")
   endif()
 endforeach()

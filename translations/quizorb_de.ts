@@ -2,6 +2,194 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Art</name>
+    <message>
+        <source>Fun with numbers!</source>
+        <translation>Spaß mit Zahlen!</translation>
+    </message>
+    <message>
+        <source>Pick a game
+and have fun!</source>
+        <translation>Wähl ein Spiel
+und viel Spaß!</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Elimination</source>
+        <translation>Abräumen</translation>
+    </message>
+    <message>
+        <source>Left click</source>
+        <translation>Linksklick</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Rechtsklick</translation>
+    </message>
+    <message>
+        <source>Times Mission</source>
+        <translation>Einmaleins-Mission</translation>
+    </message>
+    <message>
+        <source>Mission</source>
+        <translation>Mission</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Greens</source>
+        <translation>Grüne</translation>
+    </message>
+    <message>
+        <source>Column
+Drill</source>
+        <translation>Schriftlich
+rechnen</translation>
+    </message>
+    <message>
+        <source>Expressions</source>
+        <translation>Gemischte Aufgaben</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Deine Antwort</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Times tables</source>
+        <translation>Einmaleins</translation>
+    </message>
+    <message>
+        <source>Recent mistakes</source>
+        <translation>Letzte Fehler</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>the decimal mark of the keypad&apos;s point key</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>24 Points</source>
+        <translation>24 Punkte</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Again</source>
+        <translation>Noch mal</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Column Drill</source>
+        <translation>Schriftlich rechnen</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>No Solution</source>
+        <translation>Keine Lösung</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neustart</translation>
+    </message>
+    <message>
+        <source>SUBMIT</source>
+        <translation>PRÜFEN</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Show Answer</source>
+        <translation>Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Web Page</source>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>Brackets first, then find the answer!</source>
+        <translation>Erst die Klammern, dann das Ergebnis!</translation>
+    </message>
+    <message>
+        <source>Right: 9/10</source>
+        <translation>Richtig: 9/10</translation>
+    </message>
+    <message>
+        <source>Time: 03:15</source>
+        <translation>Zeit: 03:15</translation>
+    </message>
+    <message>
+        <source>Type your answer, then press SUBMIT</source>
+        <translation>Schreib deine Antwort und drück PRÜFEN</translation>
+    </message>
+    <message>
+        <source>Use all four cards to make 24!</source>
+        <translation>Mach mit allen vier Karten 24!</translation>
+    </message>
+    <message>
+        <source>Make two equal sums and clear the board!</source>
+        <translation>Finde gleiche Ergebnisse und räum das Feld leer!</translation>
+    </message>
+    <message>
+        <source>Both make 8!</source>
+        <translation>Beide ergeben 8!</translation>
+    </message>
+    <message>
+        <source>More games and tips for parents</source>
+        <translation>Mehr Spiele und Tipps für Eltern</translation>
+    </message>
+    <message>
+        <source>Add, subtract, multiply and divide in columns</source>
+        <translation>Plus, minus, mal und geteilt – schriftlich rechnen</translation>
+    </message>
+    <message>
+        <source>Right: 8/10</source>
+        <translation>Richtig: 8/10</translation>
+    </message>
+    <message>
+        <source>Find times-table equations on the board!</source>
+        <translation>Finde Einmaleins-Aufgaben auf dem Spielfeld!</translation>
+    </message>
+    <message>
+        <source>Health 250</source>
+        <translation>Energie 250</translation>
+    </message>
+</context>
+<context>
     <name>Cards24</name>
     <message>
         <source>NO SOLUTION</source>

@@ -2,6 +2,194 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Art</name>
+    <message>
+        <source>Fun with numbers!</source>
+        <translation>¡Juega con números!</translation>
+    </message>
+    <message>
+        <source>Pick a game
+and have fun!</source>
+        <translation>Elige un juego
+¡y diviértete!</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>puntos</translation>
+    </message>
+    <message>
+        <source>Elimination</source>
+        <translation>Eliminación</translation>
+    </message>
+    <message>
+        <source>Left click</source>
+        <translation>Clic izquierdo</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Clic derecho</translation>
+    </message>
+    <message>
+        <source>Times Mission</source>
+        <translation>Misión tablas</translation>
+    </message>
+    <message>
+        <source>Mission</source>
+        <translation>Misión</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Vida</translation>
+    </message>
+    <message>
+        <source>Greens</source>
+        <translation>Verdes</translation>
+    </message>
+    <message>
+        <source>Column
+Drill</source>
+        <translation>Cuentas en
+columna</translation>
+    </message>
+    <message>
+        <source>Expressions</source>
+        <translation>Expresiones</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Tu respuesta</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Times tables</source>
+        <translation>Tablas</translation>
+    </message>
+    <message>
+        <source>Recent mistakes</source>
+        <translation>Últimos errores</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>the decimal mark of the keypad&apos;s point key</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>24 Points</source>
+        <translation>24 puntos</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Again</source>
+        <translation>Otra vez</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>Column Drill</source>
+        <translation>Cuentas en columna</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>No Solution</source>
+        <translation>Sin solución</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>SUBMIT</source>
+        <translation>ENVIAR</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Show Answer</source>
+        <translation>Ver solución</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Web Page</source>
+        <translation>Página web</translation>
+    </message>
+    <message>
+        <source>Brackets first, then find the answer!</source>
+        <translation>¡Primero los paréntesis, luego resuelve!</translation>
+    </message>
+    <message>
+        <source>Right: 9/10</source>
+        <translation>Bien: 9/10</translation>
+    </message>
+    <message>
+        <source>Time: 03:15</source>
+        <translation>Tiempo: 03:15</translation>
+    </message>
+    <message>
+        <source>Type your answer, then press SUBMIT</source>
+        <translation>Escribe tu respuesta y pulsa ENVIAR</translation>
+    </message>
+    <message>
+        <source>Use all four cards to make 24!</source>
+        <translation>¡Consigue 24 con las cuatro cartas!</translation>
+    </message>
+    <message>
+        <source>Make two equal sums and clear the board!</source>
+        <translation>¡Haz dos sumas iguales y vacía el tablero!</translation>
+    </message>
+    <message>
+        <source>Both make 8!</source>
+        <translation>¡Las dos dan 8!</translation>
+    </message>
+    <message>
+        <source>More games and tips for parents</source>
+        <translation>Más juegos y consejos para padres</translation>
+    </message>
+    <message>
+        <source>Add, subtract, multiply and divide in columns</source>
+        <translation>Suma, resta, multiplica y divide en columna</translation>
+    </message>
+    <message>
+        <source>Right: 8/10</source>
+        <translation>Bien: 8/10</translation>
+    </message>
+    <message>
+        <source>Find times-table equations on the board!</source>
+        <translation>¡Busca multiplicaciones en el tablero!</translation>
+    </message>
+    <message>
+        <source>Health 250</source>
+        <translation>Vida 250</translation>
+    </message>
+</context>
+<context>
     <name>Cards24</name>
     <message>
         <source>NO SOLUTION</source>

@@ -2,6 +2,194 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Art</name>
+    <message>
+        <source>Fun with numbers!</source>
+        <translation>Vive les nombres&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Pick a game
+and have fun!</source>
+        <translation>Choisis un jeu
+et amuse-toi&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Elimination</source>
+        <translation>Élimination</translation>
+    </message>
+    <message>
+        <source>Left click</source>
+        <translation>Clic gauche</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Clic droit</translation>
+    </message>
+    <message>
+        <source>Times Mission</source>
+        <translation>Mission tables</translation>
+    </message>
+    <message>
+        <source>Mission</source>
+        <translation>Mission</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Vie</translation>
+    </message>
+    <message>
+        <source>Greens</source>
+        <translation>Verts</translation>
+    </message>
+    <message>
+        <source>Column
+Drill</source>
+        <translation>Calcul
+posé</translation>
+    </message>
+    <message>
+        <source>Expressions</source>
+        <translation>Expressions</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Ta réponse</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Times tables</source>
+        <translation>Les tables</translation>
+    </message>
+    <message>
+        <source>Recent mistakes</source>
+        <translation>Dernières erreurs</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>the decimal mark of the keypad&apos;s point key</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>24 Points</source>
+        <translation>Jeu du 24</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Again</source>
+        <translation>Encore</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Column Drill</source>
+        <translation>Calcul posé</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>No Solution</source>
+        <translation>Impossible</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>SUBMIT</source>
+        <translation>VALIDER</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Show Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Web Page</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Brackets first, then find the answer!</source>
+        <translation>Les parenthèses d’abord, puis la réponse&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Right: 9/10</source>
+        <translation>Juste&#xa0;: 9/10</translation>
+    </message>
+    <message>
+        <source>Time: 03:15</source>
+        <translation>Temps&#xa0;: 03:15</translation>
+    </message>
+    <message>
+        <source>Type your answer, then press SUBMIT</source>
+        <translation>Écris ta réponse et appuie sur VALIDER</translation>
+    </message>
+    <message>
+        <source>Use all four cards to make 24!</source>
+        <translation>Fais 24 avec les quatre cartes&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Make two equal sums and clear the board!</source>
+        <translation>Fais deux sommes égales et vide la grille&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Both make 8!</source>
+        <translation>Les deux font 8&#xa0;!</translation>
+    </message>
+    <message>
+        <source>More games and tips for parents</source>
+        <translation>Autres jeux et conseils pour les parents</translation>
+    </message>
+    <message>
+        <source>Add, subtract, multiply and divide in columns</source>
+        <translation>Additionne, soustrais, multiplie et divise en colonnes</translation>
+    </message>
+    <message>
+        <source>Right: 8/10</source>
+        <translation>Juste&#xa0;: 8/10</translation>
+    </message>
+    <message>
+        <source>Find times-table equations on the board!</source>
+        <translation>Trouve les multiplications sur la grille&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Health 250</source>
+        <translation>Vie 250</translation>
+    </message>
+</context>
+<context>
     <name>Cards24</name>
     <message>
         <source>NO SOLUTION</source>

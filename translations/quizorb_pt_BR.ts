@@ -2,6 +2,194 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Art</name>
+    <message>
+        <source>Fun with numbers!</source>
+        <translation>Diversão com números!</translation>
+    </message>
+    <message>
+        <source>Pick a game
+and have fun!</source>
+        <translation>Escolha um jogo
+e divirta-se!</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Elimination</source>
+        <translation>Eliminação</translation>
+    </message>
+    <message>
+        <source>Left click</source>
+        <translation>Clique esquerdo</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Clique direito</translation>
+    </message>
+    <message>
+        <source>Times Mission</source>
+        <translation>Missão Tabuada</translation>
+    </message>
+    <message>
+        <source>Mission</source>
+        <translation>Missão</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Vida</translation>
+    </message>
+    <message>
+        <source>Greens</source>
+        <translation>Verdes</translation>
+    </message>
+    <message>
+        <source>Column
+Drill</source>
+        <translation>Contas
+Armadas</translation>
+    </message>
+    <message>
+        <source>Expressions</source>
+        <translation>Expressões</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Sua resposta</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Times tables</source>
+        <translation>Tabuada</translation>
+    </message>
+    <message>
+        <source>Recent mistakes</source>
+        <translation>Erros recentes</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>the decimal mark of the keypad&apos;s point key</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>24 Points</source>
+        <translation>24 Pontos</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Mais</translation>
+    </message>
+    <message>
+        <source>Again</source>
+        <translation>De novo</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Column Drill</source>
+        <translation>Contas Armadas</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>No Solution</source>
+        <translation>Sem solução</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>SUBMIT</source>
+        <translation>ENVIAR</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Show Answer</source>
+        <translation>Ver resposta</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <source>Web Page</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Brackets first, then find the answer!</source>
+        <translation>Parênteses primeiro, depois a resposta!</translation>
+    </message>
+    <message>
+        <source>Right: 9/10</source>
+        <translation>Certas: 9/10</translation>
+    </message>
+    <message>
+        <source>Time: 03:15</source>
+        <translation>Tempo: 03:15</translation>
+    </message>
+    <message>
+        <source>Type your answer, then press SUBMIT</source>
+        <translation>Digite a resposta e aperte ENVIAR</translation>
+    </message>
+    <message>
+        <source>Use all four cards to make 24!</source>
+        <translation>Faça 24 com as quatro cartas!</translation>
+    </message>
+    <message>
+        <source>Make two equal sums and clear the board!</source>
+        <translation>Faça duas contas iguais e limpe o tabuleiro!</translation>
+    </message>
+    <message>
+        <source>Both make 8!</source>
+        <translation>As duas dão 8!</translation>
+    </message>
+    <message>
+        <source>More games and tips for parents</source>
+        <translation>Mais jogos e dicas para os pais</translation>
+    </message>
+    <message>
+        <source>Add, subtract, multiply and divide in columns</source>
+        <translation>Some, subtraia, multiplique e divida em colunas</translation>
+    </message>
+    <message>
+        <source>Right: 8/10</source>
+        <translation>Certas: 8/10</translation>
+    </message>
+    <message>
+        <source>Find times-table equations on the board!</source>
+        <translation>Ache contas da tabuada no tabuleiro!</translation>
+    </message>
+    <message>
+        <source>Health 250</source>
+        <translation>Vida 250</translation>
+    </message>
+</context>
+<context>
     <name>Cards24</name>
     <message>
         <source>NO SOLUTION</source>

@@ -2,6 +2,194 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Art</name>
+    <message>
+        <source>Fun with numbers!</source>
+        <translation>数字真好玩！</translation>
+    </message>
+    <message>
+        <source>Pick a game
+and have fun!</source>
+        <translation>选一个游戏，
+玩得开心！</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Elimination</source>
+        <translation>算式消消乐</translation>
+    </message>
+    <message>
+        <source>Left click</source>
+        <translation>左键点击</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>右键点击</translation>
+    </message>
+    <message>
+        <source>Times Mission</source>
+        <translation>乘法任务</translation>
+    </message>
+    <message>
+        <source>Mission</source>
+        <translation>任务</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>生命值</translation>
+    </message>
+    <message>
+        <source>Greens</source>
+        <translation>绿方块</translation>
+    </message>
+    <message>
+        <source>Column
+Drill</source>
+        <translation>竖式
+练习</translation>
+    </message>
+    <message>
+        <source>Expressions</source>
+        <translation>混合运算</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>答案</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>你的答案</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>学习进度</translation>
+    </message>
+    <message>
+        <source>Times tables</source>
+        <translation>乘法口诀</translation>
+    </message>
+    <message>
+        <source>Recent mistakes</source>
+        <translation>最近做错的题</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>the decimal mark of the keypad&apos;s point key</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>24 Points</source>
+        <translation>24点</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>加方块</translation>
+    </message>
+    <message>
+        <source>Again</source>
+        <translation>再来一次</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Column Drill</source>
+        <translation>竖式练习</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>No Solution</source>
+        <translation>无解</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重新开始</translation>
+    </message>
+    <message>
+        <source>SUBMIT</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Show Answer</source>
+        <translation>看答案</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Web Page</source>
+        <translation>网页</translation>
+    </message>
+    <message>
+        <source>Brackets first, then find the answer!</source>
+        <translation>先算括号里的，再算出答案！</translation>
+    </message>
+    <message>
+        <source>Right: 9/10</source>
+        <translation>答对：9/10</translation>
+    </message>
+    <message>
+        <source>Time: 03:15</source>
+        <translation>时间：03:15</translation>
+    </message>
+    <message>
+        <source>Type your answer, then press SUBMIT</source>
+        <translation>输入答案，然后按“提交”</translation>
+    </message>
+    <message>
+        <source>Use all four cards to make 24!</source>
+        <translation>四张牌都用上，算出 24！</translation>
+    </message>
+    <message>
+        <source>Make two equal sums and clear the board!</source>
+        <translation>找两个得数一样的算式，把方块全消掉！</translation>
+    </message>
+    <message>
+        <source>Both make 8!</source>
+        <translation>两个都等于 8！</translation>
+    </message>
+    <message>
+        <source>More games and tips for parents</source>
+        <translation>更多游戏和给家长的小建议</translation>
+    </message>
+    <message>
+        <source>Add, subtract, multiply and divide in columns</source>
+        <translation>用竖式算加减乘除</translation>
+    </message>
+    <message>
+        <source>Right: 8/10</source>
+        <translation>答对：8/10</translation>
+    </message>
+    <message>
+        <source>Find times-table equations on the board!</source>
+        <translation>在格子里找出乘法口诀算式！</translation>
+    </message>
+    <message>
+        <source>Health 250</source>
+        <translation>生命值 250</translation>
+    </message>
+</context>
+<context>
     <name>Cards24</name>
     <message>
         <source>NO SOLUTION</source>

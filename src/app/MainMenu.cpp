@@ -159,6 +159,12 @@ void MainMenu::RefreshPreview()
     if (isVisible()) repaint(App().previewRect);
 }
 
+void MainMenu::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) RefreshPreview();
+}
+
 void MainMenu::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);

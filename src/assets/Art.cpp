@@ -22,6 +22,7 @@
 
 #include "assets/RawPicture.h"
 #include "platform/ContentScale.h"
+#include "platform/Language.h"
 
 namespace quizorb {
 
@@ -127,9 +128,76 @@ QImage Decode(ArtKind kind, int id)
 }
 
 // The same from the library drawn at `scale` (2 or 3).
+// The current language's libraries of pictures with text
+// ("artpack.<code>.dll", "@2x", "@3x" beside the plain library), mounted
+// under "/artpack-lang", "/artpack-lang@2x" and "/artpack-lang@3x" while
+// that language is the program's. A picture is looked up there first.
+struct LanguageLibraries {
+    std::mutex mutex;
+    QString code = QStringLiteral("en");  // the language mounted
+    std::array<QString, 3> paths;         // by scale 1, 2, 3; empty when absent
+};
+
+LanguageLibraries& LanguageState()
+{
+    static LanguageLibraries libraries;
+    return libraries;
+}
+
+const QString kLanguageRoot = QStringLiteral("/artpack-lang");
+
+QString LanguageRoot(int scale)
+{
+    return scale == 1 ? kLanguageRoot : QStringLiteral("%1@%2x").arg(kLanguageRoot).arg(scale);
+}
+
+void UnmountLanguage(LanguageLibraries& libraries)
+{
+    for (int scale = 1; scale <= 3; ++scale) {
+        QString& path = libraries.paths[static_cast<std::size_t>(scale - 1)];
+        if (!path.isEmpty()) QResource::unregisterResource(path, LanguageRoot(scale));
+        path.clear();
+    }
+    libraries.code = QStringLiteral("en");
+}
+
+// Mounts the libraries of the program's current language, once it changed.
+// Returns the language mounted.
+QString MountCurrentLanguage()
+{
+    LanguageLibraries& libraries = LanguageState();
+    const QString wanted = CurrentLanguage();
+    const std::lock_guard lock(libraries.mutex);
+    if (wanted == libraries.code || !State().open) return libraries.code;
+    UnmountLanguage(libraries);
+    libraries.code = wanted;
+    if (wanted == QLatin1String("en")) return wanted;
+    const QFileInfo plain(State().path);
+    for (int scale = 1; scale <= 3; ++scale) {
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        const QString path = plain.absoluteDir().filePath(
+            QStringLiteral("%1.%2%3.%4").arg(plain.completeBaseName(), wanted, suffix, plain.suffix()));
+        if (QFileInfo(path).isFile() && QResource::registerResource(path, LanguageRoot(scale)))
+            libraries.paths[static_cast<std::size_t>(scale - 1)] = path;
+    }
+    return wanted;
+}
+
+// The stored bytes of one picture at `scale` (1 for the plain library):
+// from the current language's library when it has the picture, else from
+// the base one.
+QByteArray ReadLocalisedPicture(ArtKind kind, int id, int scale)
+{
+    if (MountCurrentLanguage() != QLatin1String("en")) {
+        QByteArray data = ReadPicture(LanguageRoot(scale), kind, id);
+        if (!data.isEmpty()) return data;
+    }
+    return ReadPicture(scale == 1 ? kRoot : ScaledRoot(scale), kind, id);
+}
+
 QImage DecodeScaled(ArtKind kind, int id, int scale)
 {
-    return DecodePicture(ReadPicture(ScaledRoot(scale), kind, id), kind);
+    return DecodePicture(ReadLocalisedPicture(kind, id, scale), kind);
 }
 
 void OpenScaledLibraries(const QString& plainPath)
@@ -169,7 +237,12 @@ void CloseScaledLibraries()
 
 QString CacheKey(ArtKind kind, int id, double factor)
 {
-    return QStringLiteral("%1/%2/%3").arg(static_cast<int>(kind)).arg(id).arg(std::lround(factor * 10000));
+    // The language is part of the key: a picture with text differs by it.
+    return QStringLiteral("%1/%2/%3/%4")
+        .arg(static_cast<int>(kind))
+        .arg(id)
+        .arg(std::lround(factor * 10000))
+        .arg(CurrentLanguage());
 }
 
 // `source` resized to `target`. An opaque picture reduced by less than a
@@ -306,6 +379,11 @@ void CloseArtLibrary()
     if (!state.open) return;
     QResource::unregisterResource(state.path, kRoot);
     CloseScaledLibraries();
+    {
+        LanguageLibraries& language = LanguageState();
+        const std::lock_guard lock(language.mutex);
+        UnmountLanguage(language);
+    }
     state.open = false;
     state.path.clear();
 }
@@ -336,7 +414,7 @@ QString ArtResourcePath(ArtKind kind, int id)
 QByteArray LoadArtData(ArtKind kind, int id)
 {
     if (!State().open) return {};
-    return ReadPicture(kRoot, kind, id);
+    return ReadLocalisedPicture(kind, id, 1);
 }
 
 std::vector<ArtEntry> ListArtLibrary()

@@ -29,6 +29,14 @@ void SkinButton::ApplySkin(int normal, int pressed, int hover, int disabled, int
                    {hover_.cacheKey(), hover},
                    {disabled_.cacheKey(), disabled != 0 ? disabled : normal}};
     maskId_ = mask;
+    skinIds_ = {normal, pressed, hover, disabled, mask};
+}
+
+void SkinButton::changeEvent(QEvent* event)
+{
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && skinIds_[0] != 0)
+        ApplySkin(skinIds_[0], skinIds_[1], skinIds_[2], skinIds_[3], skinIds_[4]);
 }
 
 void SkinButton::ApplySkinPictures(const QPixmap& normal, const QPixmap& pressed, const QPixmap& hover,
@@ -42,6 +50,7 @@ void SkinButton::ApplySkinPictures(const QPixmap& normal, const QPixmap& pressed
     cutOut_.clear();
     pictureIds_.clear();
     maskId_ = 0;
+    skinIds_ = {};
     shape_ = ShapeFromMask(mask);
     if (mask.isNull()) {
         clearMask();

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRegion>
+#include <array>
 
 namespace quizorb {
 
@@ -45,6 +46,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Pictures with text come in the program's language: a new language
+    // skins the button again from the same ids.
+    void changeEvent(QEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -71,6 +75,9 @@ private:
     // cache keys, and of the mask.
     QHash<qint64, int> pictureIds_;
     int maskId_ = 0;
+    // The ids of ApplySkin (normal, pressed, hover, disabled, mask), all 0
+    // when the pictures were given directly.
+    std::array<int, 5> skinIds_{};
     // The pictures as drawn in a scaled window (see ScaledLook), by the
     // plain pictures' cache keys, for the factor they were made for.
     mutable QHash<qint64, QPixmap> cutOut_;

@@ -1,12 +1,14 @@
-# The picture library against its catalogue, its 2x and 3x versions against
-# it, the raw picture format they use, and the program's own resources.
+# The picture library against its catalogue, its 2x and 3x versions and
+# each language's libraries against it, the raw picture format they use, and
+# the program's own resources.
 quizorb_add_test(test_art
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ArtLibraryTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ScaledArtLibrariesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProgramResourcesTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RawPictureTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LanguageLibrariesTest.cpp
   LIBS quizorb_artcatalogue
   QT)
 if(TARGET test_art)
-  add_dependencies(test_art artpack artpack_2x artpack_3x)
+  add_dependencies(test_art artpack artpack_2x artpack_3x artpack_languages quizorb_translations)
   target_compile_definitions(test_art PRIVATE
     QUIZORB_ART_CATALOGUE="${QUIZORB_ART_CATALOGUE}"
     QUIZORB_ARTPACK="${QUIZORB_RUNTIME_DIR}/artpack.dll"

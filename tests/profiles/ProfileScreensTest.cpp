@@ -159,10 +159,12 @@ TEST_F(Profiles, EachChildChoosesTheLanguageTheySee)
     EXPECT_EQ(service->Store().FindProfile(lena)->language, u"zh_CN");
 
     // Closing the dialog from the menu's chip applies the language of the
-    // child playing.
+    // child playing, pictures included.
+    const QImage before = shell->Menu()->grab().toImage();
     shell->dialogs.Answer(DialogResult::Ok);
     Chip()->onClick();
     EXPECT_EQ(CurrentLanguage(), u"zh_CN"_qs);
+    EXPECT_NE(shell->Menu()->grab().toImage(), before) << "the menu's pictures in Chinese";
     EXPECT_EQ(shell->window->SystemMenuAction(MainWindow::kRestoreCommand)->text(),
               QString::fromUtf8("\xe8\xbf\x98\xe5\x8e\x9f(&R)"));  // 还原
 

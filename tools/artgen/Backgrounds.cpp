@@ -2,6 +2,7 @@
 // drag surface. Every background leaves room for what its screen draws and
 // puts a recessed socket under each of its skinned buttons, so that the
 // buttons' 1-bit edges meet ink.
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <cmath>
@@ -152,7 +153,7 @@ bool PaintMenu(QImage& image, const Catalogue& catalogue, QString* error)
     p.restore();
     Heading(p, QRectF(185, 18, 470, 120), QStringLiteral("Quizorb"), 92, QColor(0xff, 0xc8, 0x1e),
             Qt::AlignLeft | Qt::AlignVCenter);
-    Label(p, QRectF(640, 92, 320, 44), QStringLiteral("Fun with numbers!"), 28,
+    Label(p, QRectF(640, 92, 320, 44), QCoreApplication::translate("Art", "Fun with numbers!"), 28,
           Qt::AlignLeft | Qt::AlignVCenter, QColor(0x26, 0x2f, 0x5a));
 
     // The button column on a cream panel.
@@ -160,7 +161,8 @@ bool PaintMenu(QImage& image, const Catalogue& catalogue, QString* error)
     if (!DrawSockets(p, kMenuButtons, catalogue, error)) return false;
     // A friendly hint under it.
     Panel(p, QRectF(3, 622, 206, 66), 18, QColor(0xff, 0xf0, 0xb3));
-    Label(p, QRectF(12, 626, 188, 58), QStringLiteral("Pick a game\nand have fun!"), 22, Qt::AlignCenter);
+    Label(p, QRectF(12, 626, 188, 58), QCoreApplication::translate("Art", "Pick a game\nand have fun!"), 22,
+          Qt::AlignCenter);
 
     // The frame around the preview area (229, 187) - (948, 662).
     const QRectF frame(215, 173, 747, 503);
@@ -204,8 +206,8 @@ bool PaintCards(QImage& image, const Catalogue& catalogue, QString* error)
     Badge(p, QPointF(40, 52), 30, QStringLiteral("coral"), QStringLiteral("cards"));
     Heading(p, QRectF(76, 18, 160, 70), QStringLiteral("24"), 56, QColor(0xff, 0xc8, 0x1e),
             Qt::AlignLeft | Qt::AlignVCenter);
-    Label(p, QRectF(150, 30, 90, 48), QStringLiteral("Points"), 24, Qt::AlignLeft | Qt::AlignVCenter,
-          Qt::white);
+    Label(p, QRectF(150, 30, 90, 48), QCoreApplication::translate("Art", "Points"), 24,
+          Qt::AlignLeft | Qt::AlignVCenter, Qt::white);
 
     // Score panel, question list with solutions, help.
     Panel(p, QRectF(5, 105, 230, 190), 14);
@@ -261,8 +263,8 @@ bool PaintElimination(QImage& image, const Catalogue& catalogue, QString* error)
     p.drawRect(QRectF(14, 14, 602, 602));
 
     Badge(p, QPointF(668, 55), 30, QStringLiteral("teal"), QStringLiteral("equal"));
-    Heading(p, QRectF(706, 18, 262, 74), QStringLiteral("Elimination"), 40, QColor(0xff, 0xc8, 0x1e),
-            Qt::AlignLeft | Qt::AlignVCenter);
+    Heading(p, QRectF(706, 18, 262, 74), QCoreApplication::translate("Art", "Elimination"), 40,
+            QColor(0xff, 0xc8, 0x1e), Qt::AlignLeft | Qt::AlignVCenter);
 
     Panel(p, QRectF(630, 112, 330, 76), 14);
     Panel(p, QRectF(630, 194, 330, 102), 14);
@@ -275,8 +277,8 @@ bool PaintElimination(QImage& image, const Catalogue& catalogue, QString* error)
         double top;
         QString text;
         QColor colour;
-    } sides[] = {{437, QStringLiteral("Left click"), QColor(220, 0, 0)},
-                 {527, QStringLiteral("Right click"), QColor(220, 200, 0)}};
+    } sides[] = {{437, QCoreApplication::translate("Art", "Left click"), QColor(220, 0, 0)},
+                 {527, QCoreApplication::translate("Art", "Right click"), QColor(220, 200, 0)}};
     for (const Side& s : sides) {
         Panel(p, QRectF(636, s.top + 18, 328, 56), 14);
         QPainterPath tab = RoundedRect(QRectF(650, s.top, 128, 26), 10);
@@ -332,16 +334,19 @@ bool PaintMission(QImage& image, const Catalogue& catalogue, QString* error)
 
     // Title.
     Badge(p, QPointF(650, 48), 28, QStringLiteral("orange"), QStringLiteral("rocket"));
-    Heading(p, QRectF(684, 10, 290, 76), QStringLiteral("Times Mission"), 36, QColor(0xff, 0xc8, 0x1e),
-            Qt::AlignLeft | Qt::AlignVCenter);
+    Heading(p, QRectF(684, 10, 290, 76), QCoreApplication::translate("Art", "Times Mission"), 36,
+            QColor(0xff, 0xc8, 0x1e), Qt::AlignLeft | Qt::AlignVCenter);
 
     // Status panel: labels left of the values the screen writes.
     Panel(p, QRectF(618, 92, 355, 116), 14);
-    Label(p, QRectF(628, 99, 124, 30), QStringLiteral("Mission"), 18, Qt::AlignRight | Qt::AlignVCenter);
+    Label(p, QRectF(628, 99, 124, 30), QCoreApplication::translate("Art", "Mission"), 18,
+          Qt::AlignRight | Qt::AlignVCenter);
     DrawIcon(p, QStringLiteral("flag"), QRectF(768, 102, 26, 26), QColor(0x2e, 0xc2, 0x5f));
-    Label(p, QRectF(628, 136, 104, 30), QStringLiteral("Health"), 18, Qt::AlignRight | Qt::AlignVCenter);
+    Label(p, QRectF(628, 136, 104, 30), QCoreApplication::translate("Art", "Health"), 18,
+          Qt::AlignRight | Qt::AlignVCenter);
     DrawIcon(p, QStringLiteral("heart"), QRectF(734, 139, 22, 22), QColor(0xff, 0x55, 0x5e));
-    Label(p, QRectF(628, 171, 124, 30), QStringLiteral("Greens"), 18, Qt::AlignRight | Qt::AlignVCenter);
+    Label(p, QRectF(628, 171, 124, 30), QCoreApplication::translate("Art", "Greens"), 18,
+          Qt::AlignRight | Qt::AlignVCenter);
 
     // Equation panel: a notebook with lines 28 px apart.
     Panel(p, QRectF(618, 213, 355, 280), 14, QColor(0xff, 0xff, 0xff));
@@ -379,8 +384,8 @@ bool PaintDrill(QImage& image, const Catalogue& catalogue, QString* error)
     for (int y = 9; y <= 688; y += 40) p.fillRect(QRect(10, y, 535, 1), rule);
 
     // Title, header, list frame.
-    Heading(p, QRectF(552, 10, 186, 110), QStringLiteral("Column\nDrill"), 40, QColor(0xff, 0xc8, 0x1e),
-            Qt::AlignCenter);
+    Heading(p, QRectF(552, 10, 186, 110), QCoreApplication::translate("Art", "Column\nDrill"), 40,
+            QColor(0xff, 0xc8, 0x1e), Qt::AlignCenter);
     DrawIcon(p, QStringLiteral("column"), QRectF(700, 96, 40, 40), QColor(0xff, 0xc8, 0x1e));
     Panel(p, QRectF(742, 12, 234, 136), 14);
     p.setPen(QPen(colours::kInk, 3));
@@ -404,8 +409,8 @@ bool PaintExercise(QImage& image, const Catalogue& catalogue, QString* error)
     Confetti(p, QRectF(790, 600, 192, 100), 151, 8, 80);
 
     Badge(p, QPointF(46, 52), 26, QStringLiteral("purple"), QStringLiteral("brackets"));
-    Heading(p, QRectF(76, 14, 196, 78), QStringLiteral("Expressions"), 36, QColor(0xff, 0xc8, 0x1e),
-            Qt::AlignLeft | Qt::AlignVCenter);
+    Heading(p, QRectF(76, 14, 196, 78), QCoreApplication::translate("Art", "Expressions"), 36,
+            QColor(0xff, 0xc8, 0x1e), Qt::AlignLeft | Qt::AlignVCenter);
     Panel(p, QRectF(22, 112, 236, 136), 14);
     p.setPen(QPen(colours::kInk, 3));
     p.setBrush(Qt::white);
@@ -422,11 +427,13 @@ bool PaintExercise(QImage& image, const Catalogue& catalogue, QString* error)
     p.drawRoundedRect(QRectF(27, 272, 756, 331), 6, 6);
 
     // Answer line: label, the answer label's pill, the answer box frame.
-    Label(p, QRectF(110, 617, 92, 30), QStringLiteral("Answer"), 17, Qt::AlignRight | Qt::AlignVCenter);
+    Label(p, QRectF(110, 617, 92, 30), QCoreApplication::translate("Art", "Answer"), 17,
+          Qt::AlignRight | Qt::AlignVCenter);
     p.setPen(QPen(colours::kInk, 2.5));
     p.setBrush(QColor(0xff, 0xf8, 0xe6));
     p.drawRoundedRect(QRectF(203, 616, 200, 33), 12, 12);
-    Label(p, QRectF(410, 617, 128, 30), QStringLiteral("Your answer"), 17, Qt::AlignRight | Qt::AlignVCenter);
+    Label(p, QRectF(410, 617, 128, 30), QCoreApplication::translate("Art", "Your answer"), 17,
+          Qt::AlignRight | Qt::AlignVCenter);
     p.setPen(QPen(colours::kInk, 3));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(541, 614, 226, 36), 8, 8);
@@ -451,16 +458,18 @@ bool PaintProgress(QImage& image, const Catalogue& catalogue, QString* error)
     Confetti(p, QRectF(150, 648, 450, 52), 153, 10, 80);
 
     Badge(p, QPointF(44, 42), 27, QStringLiteral("green"), QStringLiteral("star"));
-    Heading(p, QRectF(78, 8, 216, 70), QStringLiteral("Progress"), 38, QColor(0xff, 0xc8, 0x1e),
-            Qt::AlignLeft | Qt::AlignVCenter);
+    Heading(p, QRectF(78, 8, 216, 70), QCoreApplication::translate("Art", "Progress"), 38,
+            QColor(0xff, 0xc8, 0x1e), Qt::AlignLeft | Qt::AlignVCenter);
     // The child's name plate.
     Panel(p, QRectF(304, 14, 290, 60), 30);
 
     Panel(p, QRectF(12, 84, 584, 560), 16, QColor(0xe8, 0xf7, 0xee));
     Panel(p, QRectF(608, 14, 362, 424), 16);
-    Label(p, QRectF(622, 20, 334, 30), QStringLiteral("Times tables"), 20, Qt::AlignCenter);
+    Label(p, QRectF(622, 20, 334, 30), QCoreApplication::translate("Art", "Times tables"), 20,
+          Qt::AlignCenter);
     Panel(p, QRectF(608, 448, 362, 240), 16);
-    Label(p, QRectF(622, 454, 334, 30), QStringLiteral("Recent mistakes"), 20, Qt::AlignCenter);
+    Label(p, QRectF(622, 454, 334, 30), QCoreApplication::translate("Art", "Recent mistakes"), 20,
+          Qt::AlignCenter);
     return DrawSockets(p, kProgressButtons, catalogue, error);
 }
 

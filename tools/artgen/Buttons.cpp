@@ -1,9 +1,11 @@
 #include "Buttons.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <algorithm>
+#include <iterator>
 
 #include "Style.h"
 
@@ -67,6 +69,18 @@ QPainterPath GlyphShape(const QString& glyph, const QRectF& box)
     } else if (glyph == QLatin1String("point")) {
         QPainterPath dot;
         dot.addEllipse(c + QPointF(0, s * 0.12), s * 0.22, s * 0.22);
+        // A language that writes a decimal comma gets a comma: the dot with
+        // a tail.
+        if (QCoreApplication::translate("Art", ".", "the decimal mark of the keypad's point key") ==
+            QLatin1String(",")) {
+            QPainterPath tail;
+            tail.moveTo(c + QPointF(s * 0.16, s * 0.18));
+            tail.quadTo(c + QPointF(s * 0.16, s * 0.52), c + QPointF(-s * 0.14, s * 0.64));
+            QPainterPathStroker stroker;
+            stroker.setWidth(s * 0.16);
+            stroker.setCapStyle(Qt::RoundCap);
+            dot = dot.united(stroker.createStroke(tail));
+        }
         return dot;
     } else if (glyph == QLatin1String("minimise")) {
         centre.moveTo(at(-0.3, 0.28));
@@ -178,8 +192,9 @@ void PaintFace(QPainter& p, const QSizeF& size, const QString& shape, const Swat
         QPainterPath glyph = GlyphShape(content.glyph, box);
         if (glyph.isEmpty()) {
             // Digits and words.
-            const QString text =
-                content.glyph == QLatin1String("clear") ? QStringLiteral("Clear") : content.glyph;
+            const QString text = content.glyph == QLatin1String("clear")
+                                     ? QCoreApplication::translate("Art", "Clear")
+                                     : content.glyph;
             const double px = text.size() == 1 ? area.height() * 0.78 : area.height() * 0.5;
             const QFont font = FitFont(text, px, area.width());
             OutlinedText(p, area, text, font, Qt::white, colours::kInk, textOutline);
@@ -293,6 +308,27 @@ const CatalogueEntry* MaskOf(const CatalogueEntry& entry, const Catalogue& catal
     return mask;
 }
 
+// Every label the catalogue's buttons carry, marked for translation (the
+// catalogue itself is not a source lupdate reads); a button with a label not
+// listed here is refused.
+constexpr const char* kButtonLabels[] = {
+    QT_TRANSLATE_NOOP("Art", "24 Points"),    QT_TRANSLATE_NOOP("Art", "Add"),
+    QT_TRANSLATE_NOOP("Art", "Again"),        QT_TRANSLATE_NOOP("Art", "Back"),
+    QT_TRANSLATE_NOOP("Art", "Column Drill"), QT_TRANSLATE_NOOP("Art", "Elimination"),
+    QT_TRANSLATE_NOOP("Art", "Expressions"),  QT_TRANSLATE_NOOP("Art", "Finish"),
+    QT_TRANSLATE_NOOP("Art", "Hint"),         QT_TRANSLATE_NOOP("Art", "No Solution"),
+    QT_TRANSLATE_NOOP("Art", "Restart"),      QT_TRANSLATE_NOOP("Art", "SUBMIT"),
+    QT_TRANSLATE_NOOP("Art", "Settings"),     QT_TRANSLATE_NOOP("Art", "Show Answer"),
+    QT_TRANSLATE_NOOP("Art", "Start"),        QT_TRANSLATE_NOOP("Art", "Times Mission"),
+    QT_TRANSLATE_NOOP("Art", "Web Page"),
+};
+
+bool IsButtonLabel(const QString& label)
+{
+    return std::any_of(std::begin(kButtonLabels), std::end(kButtonLabels),
+                       [&](const char* known) { return label == QLatin1String(known); });
+}
+
 QImage DrawButton(const CatalogueEntry& entry, const Catalogue& catalogue, int scale, QString* error)
 {
     const QStringList parts = entry.RecipeParts();
@@ -313,7 +349,14 @@ QImage DrawButton(const CatalogueEntry& entry, const Catalogue& catalogue, int s
     if (kind == QLatin1String("button")) {
         sw = SwatchNamed(parts.value(2));
         content.icon = parts.value(3);
-        content.text = parts.mid(5).join(QLatin1Char(':'));
+        const QString label = parts.mid(5).join(QLatin1Char(':'));
+        if (!label.isEmpty() && !IsButtonLabel(label)) {
+            *error = QStringLiteral("%1: the label \"%2\" is not among the button labels in Buttons.cpp")
+                         .arg(entry.id)
+                         .arg(label);
+            return {};
+        }
+        content.text = QCoreApplication::translate("Art", label.toUtf8().constData());
     } else if (kind == QLatin1String("key")) {
         sw = SwatchNamed(parts.value(2));
         content.glyph = parts.value(3);

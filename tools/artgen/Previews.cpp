@@ -1,5 +1,6 @@
 // The main menu's previews: one picture per mode, showing the game as a
 // child would recognise it, with the mode's name and a one-line invitation.
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPathStroker>
@@ -94,7 +95,8 @@ void Card(QPainter& p, const QPointF& centre, double angle, const QString& value
 void PaintExercisePreview(QPainter& p, const QSize& size)
 {
     Backdrop(p, size, QColor(0xb3, 0x8c, 0xff), QColor(0xe6, 0xd9, 0xff), 82);
-    Title(p, QStringLiteral("Expressions"), QStringLiteral("Brackets first, then find the answer!"),
+    Title(p, QCoreApplication::translate("Art", "Expressions"),
+          QCoreApplication::translate("Art", "Brackets first, then find the answer!"),
           SwatchNamed(QStringLiteral("purple")).base);
     // Whiteboard.
     QPainterPath board = RoundedRect(QRectF(24, 136, 500, 250), 16);
@@ -140,11 +142,13 @@ void PaintExercisePreview(QPainter& p, const QSize& size)
     OutlinedText(p, QRectF(651, 296, 38, 38), QStringLiteral("."), BoldFont(28), Qt::white, colours::kInk, 2);
     // Score line.
     Panel(p, QRectF(552, 360, 146, 90), 16);
-    Label(p, QRectF(560, 366, 130, 30), QStringLiteral("Right: 9/10"), 17, Qt::AlignCenter);
-    Label(p, QRectF(560, 398, 130, 30), QStringLiteral("Time: 03:15"), 17, Qt::AlignCenter);
-    Panel(p, QRectF(24, 400, 500, 54), 16, QColor(0xff, 0xf0, 0xb3));
-    Label(p, QRectF(34, 404, 480, 46), QStringLiteral("Type your answer, then press SUBMIT"), 20,
+    Label(p, QRectF(560, 366, 130, 30), QCoreApplication::translate("Art", "Right: 9/10"), 17,
           Qt::AlignCenter);
+    Label(p, QRectF(560, 398, 130, 30), QCoreApplication::translate("Art", "Time: 03:15"), 17,
+          Qt::AlignCenter);
+    Panel(p, QRectF(24, 400, 500, 54), 16, QColor(0xff, 0xf0, 0xb3));
+    Label(p, QRectF(34, 404, 480, 46),
+          QCoreApplication::translate("Art", "Type your answer, then press SUBMIT"), 20, Qt::AlignCenter);
 }
 
 void PaintCardsPreview(QPainter& p, const QSize& size)
@@ -154,7 +158,8 @@ void PaintCardsPreview(QPainter& p, const QSize& size)
     g.setColorAt(0, QColor(0x3a, 0xb0, 0x6c));
     g.setColorAt(1, QColor(0x1e, 0x74, 0x45));
     p.fillRect(QRect(QPoint(0, 0), size), g);
-    Title(p, QStringLiteral("24 Points"), QStringLiteral("Use all four cards to make 24!"),
+    Title(p, QCoreApplication::translate("Art", "24 Points"),
+          QCoreApplication::translate("Art", "Use all four cards to make 24!"),
           SwatchNamed(QStringLiteral("coral")).base);
     Card(p, QPointF(140, 230), -12, QStringLiteral("6"), QStringLiteral("♥"), true);
     Card(p, QPointF(262, 214), -4, QStringLiteral("4"), QStringLiteral("♠"), false);
@@ -199,7 +204,8 @@ void PaintCardsPreview(QPainter& p, const QSize& size)
 void PaintEliminationPreview(QPainter& p, const QSize& size)
 {
     Backdrop(p, size, QColor(0x5e, 0xdc, 0xc6), QColor(0xc9, 0xf5, 0xec), 81);
-    Title(p, QStringLiteral("Elimination"), QStringLiteral("Make two equal sums and clear the board!"),
+    Title(p, QCoreApplication::translate("Art", "Elimination"),
+          QCoreApplication::translate("Art", "Make two equal sums and clear the board!"),
           SwatchNamed(QStringLiteral("teal")).base);
     // A board with a picture peeking through where squares are gone.
     const QRectF board(24, 132, 420, 322);
@@ -245,8 +251,9 @@ void PaintEliminationPreview(QPainter& p, const QSize& size)
         double y;
         QString label, text;
         QColor colour;
-    } rows[] = {{140, QStringLiteral("Left click"), QStringLiteral("3 + 5"), kSelectRed},
-                {236, QStringLiteral("Right click"), QStringLiteral("2 × 4"), kSelectGold}};
+    } rows[] = {
+        {140, QCoreApplication::translate("Art", "Left click"), QStringLiteral("3 + 5"), kSelectRed},
+        {236, QCoreApplication::translate("Art", "Right click"), QStringLiteral("2 × 4"), kSelectGold}};
     for (const Row& r : rows) {
         Panel(p, QRectF(470, r.y + 18, 225, 62), 14);
         p.setPen(QPen(colours::kInk, 2.5));
@@ -257,14 +264,15 @@ void PaintEliminationPreview(QPainter& p, const QSize& size)
     }
     Panel(p, QRectF(470, 340, 225, 110), 16, QColor(0xff, 0xf0, 0xb3));
     Label(p, QRectF(480, 348, 205, 50), QStringLiteral("3 + 5 = 2 × 4"), 28, Qt::AlignCenter);
-    Label(p, QRectF(480, 396, 205, 44), QStringLiteral("Both make 8!"), 22, Qt::AlignCenter,
-          SwatchNamed(QStringLiteral("teal")).dark);
+    Label(p, QRectF(480, 396, 205, 44), QCoreApplication::translate("Art", "Both make 8!"), 22,
+          Qt::AlignCenter, SwatchNamed(QStringLiteral("teal")).dark);
 }
 
 void PaintWebPreview(QPainter& p, const QSize& size)
 {
     Backdrop(p, size, QColor(0xff, 0x9c, 0xd0), QColor(0xff, 0xe0, 0xf0), 1249);
-    Title(p, QStringLiteral("Web Page"), QStringLiteral("More games and tips for parents"),
+    Title(p, QCoreApplication::translate("Art", "Web Page"),
+          QCoreApplication::translate("Art", "More games and tips for parents"),
           SwatchNamed(QStringLiteral("pink")).base);
     // A browser window.
     const QRectF win(40, 140, 430, 300);
@@ -334,7 +342,8 @@ void PaintWebPreview(QPainter& p, const QSize& size)
 void PaintDrillPreview(QPainter& p, const QSize& size)
 {
     Backdrop(p, size, QColor(0x7c, 0xb8, 0xff), QColor(0xd2, 0xe8, 0xff), 1230);
-    Title(p, QStringLiteral("Column Drill"), QStringLiteral("Add, subtract, multiply and divide in columns"),
+    Title(p, QCoreApplication::translate("Art", "Column Drill"),
+          QCoreApplication::translate("Art", "Add, subtract, multiply and divide in columns"),
           SwatchNamed(QStringLiteral("blue")).base);
     // Squared paper.
     const QRectF paper(24, 134, 420, 320);
@@ -390,7 +399,8 @@ void PaintDrillPreview(QPainter& p, const QSize& size)
         OutlinedText(p, QRectF(c.x() - 20, c.y() - 21, 40, 40), t, BoldFont(22), Qt::white, colours::kInk, 2);
     }
     Panel(p, QRectF(470, 402, 225, 52), 16);
-    Label(p, QRectF(480, 406, 205, 44), QStringLiteral("Right: 8/10"), 22, Qt::AlignCenter);
+    Label(p, QRectF(480, 406, 205, 44), QCoreApplication::translate("Art", "Right: 8/10"), 22,
+          Qt::AlignCenter);
     // A pencil.
     DrawIcon(p, QStringLiteral("column"), QRectF(640, 150, 60, 60), QColor(0xff, 0xc8, 0x1e));
 }
@@ -405,7 +415,8 @@ void PaintMissionPreview(QPainter& p, const QSize& size)
         const double r = dice.Range(0.8, 2.2);
         p.drawEllipse(QPointF(dice.Range(0, 719), dice.Range(0, 475)), r, r);
     }
-    Title(p, QStringLiteral("Times Mission"), QStringLiteral("Find times-table equations on the board!"),
+    Title(p, QCoreApplication::translate("Art", "Times Mission"),
+          QCoreApplication::translate("Art", "Find times-table equations on the board!"),
           SwatchNamed(QStringLiteral("orange")).base);
     const QRectF board(24, 134, 372, 320);
     QPainterPath frame = RoundedRect(board.adjusted(-5, -5, 5, 5), 12);
@@ -433,7 +444,8 @@ void PaintMissionPreview(QPainter& p, const QSize& size)
     Label(p, QRectF(428, 156, 257, 68), QStringLiteral("3 × 4 = 12"), 40, Qt::AlignCenter, QColor(0, 128, 0));
     Panel(p, QRectF(418, 250, 277, 64), 16);
     DrawIcon(p, QStringLiteral("heart"), QRectF(434, 262, 40, 40), QColor(0xff, 0x55, 0x5e));
-    Label(p, QRectF(484, 256, 200, 52), QStringLiteral("Health 250"), 28, Qt::AlignLeft | Qt::AlignVCenter);
+    Label(p, QRectF(484, 256, 200, 52), QCoreApplication::translate("Art", "Health 250"), 28,
+          Qt::AlignLeft | Qt::AlignVCenter);
     p.save();
     p.translate(560, 392);
     p.rotate(30);

@@ -4,6 +4,7 @@
 // contact sheets; draws the program's own icon and cursors.
 //
 //   artgen --build <catalogue.tsv> <work dir> <artpack.dll> --rcc <rcc> [--scale 1|2|3]
+//          [--lang <code> --translations <folder of quizorb_<code>.qm>]
 //   artgen --list <artpack.dll>
 //   artgen --contact-sheet <out.png> --library <artpack.dll> --catalogue <catalogue.tsv>
 //   artgen --program-resources <dir>
@@ -14,6 +15,7 @@
 #include <QImageWriter>
 #include <QProcess>
 #include <QTextStream>
+#include <QTranslator>
 #include <cstdio>
 
 #include "Catalogue.h"
@@ -77,8 +79,14 @@ bool SaveRaw(const QImage& image, const QString& path)
            file.write(data) == data.size();
 }
 
+// The pictures of `language`'s library: with its translator installed,
+// those that come out different from English (the ones that carry text).
+struct LanguageBuild {
+    QTranslator* translator = nullptr;  // none: the base library, every picture
+};
+
 int Build(const QString& cataloguePath, const QString& workDir, const QString& outPath, const QString& rcc,
-          int scale)
+          int scale, const LanguageBuild& language)
 {
     QString error;
     const std::optional<Catalogue> catalogue = ReadCatalogue(cataloguePath, &error);
@@ -97,6 +105,12 @@ int Build(const QString& cataloguePath, const QString& workDir, const QString& o
         const QImage image = DrawPicture(entry, *catalogue, scale, &error);
         if (image.isNull())
             return Fail(error.isEmpty() ? QStringLiteral("%1: not drawn").arg(entry.id) : error);
+        if (language.translator) {
+            QCoreApplication::removeTranslator(language.translator);
+            const QImage english = DrawPicture(entry, *catalogue, scale, &error);
+            QCoreApplication::installTranslator(language.translator);
+            if (english == image) continue;  // no text: the base library's serves
+        }
         const QString name = FileName(entry, scale);
         bool saved = false;
         if (StoredRaw(entry, scale)) {
@@ -209,6 +223,7 @@ int Usage()
 {
     Err() << "usage:\n"
              "  artgen --build <catalogue.tsv> <work dir> <artpack.dll> --rcc <rcc> [--scale 1|2|3]\n"
+             "         [--lang <code> --translations <folder>]\n"
              "  artgen --list <artpack.dll>\n"
              "  artgen --contact-sheet <out.png> --library <artpack.dll> --catalogue <catalogue.tsv>\n"
              "  artgen --program-resources <dir>\n"
@@ -243,7 +258,18 @@ int main(int argc, char** argv)
             scale = option(QStringLiteral("--scale")).toInt(&ok);
             if (!ok || scale < 1 || scale > 3) return Usage();
         }
-        return Build(args[2], args[3], args[4], rcc, scale);
+        // With --lang, the library of that language's pictures (those with
+        // text), translated with <translations>/quizorb_<lang>.qm.
+        LanguageBuild language;
+        QTranslator translator;
+        if (args.contains(QStringLiteral("--lang"))) {
+            const QString code = option(QStringLiteral("--lang"));
+            if (!translator.load(QStringLiteral("quizorb_") + code, option(QStringLiteral("--translations"))))
+                return Fail(QStringLiteral("cannot load the translations of %1").arg(code));
+            QCoreApplication::installTranslator(&translator);
+            language.translator = &translator;
+        }
+        return Build(args[2], args[3], args[4], rcc, scale, language);
     }
     if (args.size() == 3 && args[1] == QLatin1String("--list")) return List(args[2]);
     if (args.size() >= 3 && args[1] == QLatin1String("--contact-sheet")) {
