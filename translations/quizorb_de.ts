@@ -305,6 +305,26 @@ Ein Doppelklick mit rechts auf eine
 freie Stelle schickt alle Karten
 an ihren Platz zurück.</translation>
     </message>
+    <message>
+        <source>TIME:</source>
+        <translation>ZEIT:</translation>
+    </message>
+    <message>
+        <source>SCORE:</source>
+        <translation>PUNKTE:</translation>
+    </message>
+    <message>
+        <source>RIGHT:</source>
+        <translation>RICHTIG:</translation>
+    </message>
+    <message>
+        <source>WRONG:</source>
+        <translation>FALSCH:</translation>
+    </message>
+    <message>
+        <source>MOVE:</source>
+        <translation>ZÜGE:</translation>
+    </message>
 </context>
 <context>
     <name>Elimination</name>
@@ -384,6 +404,26 @@ Beide Rechnungen müssen dasselbe ergeben.<byte value="xd"/>
 Sie dürfen aber nicht genau gleich sein.<byte value="xd"/>
 Das Ergebnis darf nicht 0 sein.</translation>
     </message>
+    <message>
+        <source>TIME:</source>
+        <translation>ZEIT:</translation>
+    </message>
+    <message>
+        <source>CLICK:</source>
+        <translation>KLICKS:</translation>
+    </message>
+    <message>
+        <source>SCORE:</source>
+        <translation>PUNKTE:</translation>
+    </message>
+    <message>
+        <source>CLEAR:</source>
+        <translation>WEG:</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>GESAMT</translation>
+    </message>
 </context>
 <context>
     <name>Mission</name>
@@ -400,6 +440,104 @@ GESCHAFFT</translation>
     <message>
         <source>GAME OVER</source>
         <translation>SPIEL AUS</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Left-click on squares to form<byte value="xd"/>
+ a multiplication equation.</source>
+        <translation><byte value="xd"/>
+Klick mit links auf Kästchen und<byte value="xd"/>
+bau eine Mal-Aufgabe.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+You can select 8 squares at most!</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Du kannst höchstens 8 Kästchen wählen!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Bingo!<byte value="xd"/>
+Click &quot;SUBMIT&quot; button,<byte value="xd"/>
+or right-click on squares.</source>
+        <translation><byte value="xd"/>
+Bingo!<byte value="xd"/>
+Klick auf „PRÜFEN“<byte value="xd"/>
+oder mit rechts auf die Kästchen.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The Selected squares are not adjacent<byte value="xd"/>
+each other.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Deine Kästchen liegen nicht<byte value="xd"/>
+direkt nebeneinander.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Left-click on the squares to form a<byte value="xd"/>
+multiplication equation.</source>
+        <translation><byte value="xd"/>
+Klick mit links auf die Kästchen<byte value="xd"/>
+und bau eine Mal-Aufgabe.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Can not form an equation!<byte value="xd"/>
+Continue to select or right-click to <byte value="xd"/>
+ deselect.</source>
+        <translation><byte value="xd"/>
+Das ist noch keine Aufgabe!<byte value="xd"/>
+Wähl weiter oder klick mit rechts,<byte value="xd"/>
+um abzuwählen.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Eliminating failure! <byte value="xd"/>
+Health Point will be decreased. <byte value="xd"/>
+When HP below 0, game over.</source>
+        <translation><byte value="xd"/>
+Das hat nicht geklappt!<byte value="xd"/>
+Du verlierst etwas Energie.<byte value="xd"/>
+Sinkt sie unter 0, ist das Spiel aus.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The more green numbers you<byte value="xd"/>
+eliminate, the better your Health Point.</source>
+        <translation><byte value="xd"/>
+Je mehr grüne Zahlen du abräumst,<byte value="xd"/>
+desto mehr Energie bekommst du.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Come on!<byte value="xd"/>
+Try again!</source>
+        <translation><byte value="xd"/>
+Nur Mut!<byte value="xd"/>
+Versuch es noch mal!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+You can&apos;t use &quot;HINT&quot; button, <byte value="xd"/>
+because Health Point doesn&apos;t <byte value="xd"/>
+exceed 100.</source>
+        <translation><byte value="xd"/>
+Du kannst „TIPP“ noch nicht drücken,<byte value="xd"/>
+denn du brauchst mehr als<byte value="xd"/>
+100 Energiepunkte.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Using hint function once, <byte value="xd"/>
+Health Point will reduce 100.</source>
+        <translation><byte value="xd"/>
+Jeder Tipp kostet dich<byte value="xd"/>
+100 Energiepunkte.</translation>
     </message>
 </context>
 <context>

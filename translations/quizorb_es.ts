@@ -305,6 +305,26 @@ Haz doble clic derecho en la zona
 vacía y todas las cartas volverán
 a su sitio.</translation>
     </message>
+    <message>
+        <source>TIME:</source>
+        <translation>TIEMPO:</translation>
+    </message>
+    <message>
+        <source>SCORE:</source>
+        <translation>PUNTOS:</translation>
+    </message>
+    <message>
+        <source>RIGHT:</source>
+        <translation>BIEN:</translation>
+    </message>
+    <message>
+        <source>WRONG:</source>
+        <translation>MAL:</translation>
+    </message>
+    <message>
+        <source>MOVE:</source>
+        <translation>JUGADAS:</translation>
+    </message>
 </context>
 <context>
     <name>Elimination</name>
@@ -384,6 +404,26 @@ Las dos operaciones deben dar lo mismo.<byte value="xd"/>
 Pero no pueden ser exactamente iguales.<byte value="xd"/>
 El resultado no puede ser 0.</translation>
     </message>
+    <message>
+        <source>TIME:</source>
+        <translation>TIEMPO:</translation>
+    </message>
+    <message>
+        <source>CLICK:</source>
+        <translation>CLICS:</translation>
+    </message>
+    <message>
+        <source>SCORE:</source>
+        <translation>PUNTOS:</translation>
+    </message>
+    <message>
+        <source>CLEAR:</source>
+        <translation>QUITADAS:</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
 </context>
 <context>
     <name>Mission</name>
@@ -400,6 +440,104 @@ CUMPLIDA</translation>
     <message>
         <source>GAME OVER</source>
         <translation>FIN DEL JUEGO</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Left-click on squares to form<byte value="xd"/>
+ a multiplication equation.</source>
+        <translation><byte value="xd"/>
+Haz clic izquierdo en las casillas<byte value="xd"/>
+para formar una multiplicación.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+You can select 8 squares at most!</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+¡Puedes elegir 8 casillas como máximo!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Bingo!<byte value="xd"/>
+Click &quot;SUBMIT&quot; button,<byte value="xd"/>
+or right-click on squares.</source>
+        <translation><byte value="xd"/>
+¡Muy bien!<byte value="xd"/>
+Pulsa el botón “ENVIAR”<byte value="xd"/>
+o haz clic derecho en las casillas.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The Selected squares are not adjacent<byte value="xd"/>
+each other.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Las casillas elegidas no están<byte value="xd"/>
+una al lado de la otra.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Left-click on the squares to form a<byte value="xd"/>
+multiplication equation.</source>
+        <translation><byte value="xd"/>
+Haz clic izquierdo en las casillas para<byte value="xd"/>
+formar una multiplicación.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Can not form an equation!<byte value="xd"/>
+Continue to select or right-click to <byte value="xd"/>
+ deselect.</source>
+        <translation><byte value="xd"/>
+¡Así no sale una multiplicación!<byte value="xd"/>
+Sigue eligiendo o haz clic derecho<byte value="xd"/>
+para desmarcar.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Eliminating failure! <byte value="xd"/>
+Health Point will be decreased. <byte value="xd"/>
+When HP below 0, game over.</source>
+        <translation><byte value="xd"/>
+¡Vaya, no se pudieron quitar!<byte value="xd"/>
+Pierdes puntos de vida.<byte value="xd"/>
+Si bajas de 0, se acaba el juego.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The more green numbers you<byte value="xd"/>
+eliminate, the better your Health Point.</source>
+        <translation><byte value="xd"/>
+Cuantos más números verdes<byte value="xd"/>
+quites, más puntos de vida ganas.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Come on!<byte value="xd"/>
+Try again!</source>
+        <translation><byte value="xd"/>
+¡Ánimo!<byte value="xd"/>
+¡Inténtalo otra vez!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+You can&apos;t use &quot;HINT&quot; button, <byte value="xd"/>
+because Health Point doesn&apos;t <byte value="xd"/>
+exceed 100.</source>
+        <translation><byte value="xd"/>
+No puedes usar el botón “PISTA”<byte value="xd"/>
+porque necesitas más de 100<byte value="xd"/>
+puntos de vida.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Using hint function once, <byte value="xd"/>
+Health Point will reduce 100.</source>
+        <translation><byte value="xd"/>
+Cada vez que usas una pista,<byte value="xd"/>
+pierdes 100 puntos de vida.</translation>
     </message>
 </context>
 <context>

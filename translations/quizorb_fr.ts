@@ -305,6 +305,26 @@ Fais un double-clic droit sur un
 espace vide pour remettre toutes
 les cartes à leur place.</translation>
     </message>
+    <message>
+        <source>TIME:</source>
+        <translation>TEMPS :</translation>
+    </message>
+    <message>
+        <source>SCORE:</source>
+        <translation>SCORE :</translation>
+    </message>
+    <message>
+        <source>RIGHT:</source>
+        <translation>JUSTE :</translation>
+    </message>
+    <message>
+        <source>WRONG:</source>
+        <translation>FAUX :</translation>
+    </message>
+    <message>
+        <source>MOVE:</source>
+        <translation>COUPS :</translation>
+    </message>
 </context>
 <context>
     <name>Elimination</name>
@@ -384,6 +404,26 @@ Les deux calculs doivent avoir le même résultat.<byte value="xd"/>
 Mais ils ne doivent pas être tout à fait pareils.<byte value="xd"/>
 Leur résultat ne peut pas être 0.</translation>
     </message>
+    <message>
+        <source>TIME:</source>
+        <translation>TEMPS :</translation>
+    </message>
+    <message>
+        <source>CLICK:</source>
+        <translation>CLICS :</translation>
+    </message>
+    <message>
+        <source>SCORE:</source>
+        <translation>SCORE :</translation>
+    </message>
+    <message>
+        <source>CLEAR:</source>
+        <translation>ENLEVÉS :</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
 </context>
 <context>
     <name>Mission</name>
@@ -400,6 +440,104 @@ RÉUSSIE</translation>
     <message>
         <source>GAME OVER</source>
         <translation>PERDU</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Left-click on squares to form<byte value="xd"/>
+ a multiplication equation.</source>
+        <translation><byte value="xd"/>
+Fais un clic gauche sur les cases<byte value="xd"/>
+ pour écrire une multiplication.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+You can select 8 squares at most!</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Tu peux choisir 8 cases au maximum&#xa0;!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Bingo!<byte value="xd"/>
+Click &quot;SUBMIT&quot; button,<byte value="xd"/>
+or right-click on squares.</source>
+        <translation><byte value="xd"/>
+Trouvé&#xa0;!<byte value="xd"/>
+Clique sur le bouton «&#xa0;VALIDER&#xa0;»,<byte value="xd"/>
+ou fais un clic droit sur les cases.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The Selected squares are not adjacent<byte value="xd"/>
+each other.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Les cases choisies ne sont pas<byte value="xd"/>
+côte à côte.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Left-click on the squares to form a<byte value="xd"/>
+multiplication equation.</source>
+        <translation><byte value="xd"/>
+Fais un clic gauche sur les cases pour<byte value="xd"/>
+écrire une multiplication.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Can not form an equation!<byte value="xd"/>
+Continue to select or right-click to <byte value="xd"/>
+ deselect.</source>
+        <translation><byte value="xd"/>
+Ça ne forme pas une multiplication&#xa0;!<byte value="xd"/>
+Choisis encore, ou fais un clic droit<byte value="xd"/>
+ pour annuler.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Eliminating failure! <byte value="xd"/>
+Health Point will be decreased. <byte value="xd"/>
+When HP below 0, game over.</source>
+        <translation><byte value="xd"/>
+Oups, ça ne marche pas&#xa0;!<byte value="xd"/>
+Tu perds des points de vie.<byte value="xd"/>
+Si ta vie tombe sous 0, c&apos;est perdu.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The more green numbers you<byte value="xd"/>
+eliminate, the better your Health Point.</source>
+        <translation><byte value="xd"/>
+Plus tu effaces de nombres verts,<byte value="xd"/>
+plus tu gagnes de points de vie.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Come on!<byte value="xd"/>
+Try again!</source>
+        <translation><byte value="xd"/>
+Allez&#xa0;!<byte value="xd"/>
+Essaie encore&#xa0;!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+You can&apos;t use &quot;HINT&quot; button, <byte value="xd"/>
+because Health Point doesn&apos;t <byte value="xd"/>
+exceed 100.</source>
+        <translation><byte value="xd"/>
+Tu ne peux pas utiliser «&#xa0;INDICE&#xa0;»&#xa0;:<byte value="xd"/>
+il te faut plus de 100 points<byte value="xd"/>
+de vie.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Using hint function once, <byte value="xd"/>
+Health Point will reduce 100.</source>
+        <translation><byte value="xd"/>
+Chaque fois que tu prends un indice,<byte value="xd"/>
+tu perds 100 points de vie.</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,26 @@ Dê um clique duplo com o botão
 direito no espaço vazio para levar
 todas as cartas de volta ao lugar.</translation>
     </message>
+    <message>
+        <source>TIME:</source>
+        <translation>TEMPO:</translation>
+    </message>
+    <message>
+        <source>SCORE:</source>
+        <translation>PONTOS:</translation>
+    </message>
+    <message>
+        <source>RIGHT:</source>
+        <translation>CERTAS:</translation>
+    </message>
+    <message>
+        <source>WRONG:</source>
+        <translation>ERRADAS:</translation>
+    </message>
+    <message>
+        <source>MOVE:</source>
+        <translation>JOGADAS:</translation>
+    </message>
 </context>
 <context>
     <name>Elimination</name>
@@ -384,6 +404,26 @@ As duas expressões precisam dar o mesmo resultado.<byte value="xd"/>
 As expressões não podem ser exatamente iguais.<byte value="xd"/>
 O resultado não pode ser 0.</translation>
     </message>
+    <message>
+        <source>TIME:</source>
+        <translation>TEMPO:</translation>
+    </message>
+    <message>
+        <source>CLICK:</source>
+        <translation>CLIQUES:</translation>
+    </message>
+    <message>
+        <source>SCORE:</source>
+        <translation>PONTOS:</translation>
+    </message>
+    <message>
+        <source>CLEAR:</source>
+        <translation>TIRADAS:</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
 </context>
 <context>
     <name>Mission</name>
@@ -400,6 +440,104 @@ CUMPRIDA</translation>
     <message>
         <source>GAME OVER</source>
         <translation>FIM DE JOGO</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Left-click on squares to form<byte value="xd"/>
+ a multiplication equation.</source>
+        <translation><byte value="xd"/>
+Clique com o botão esquerdo nos<byte value="xd"/>
+ quadrados e monte uma conta de vezes.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+You can select 8 squares at most!</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Você pode marcar até 8 quadrados!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Bingo!<byte value="xd"/>
+Click &quot;SUBMIT&quot; button,<byte value="xd"/>
+or right-click on squares.</source>
+        <translation><byte value="xd"/>
+Acertou!<byte value="xd"/>
+Clique no botão “ENVIAR”<byte value="xd"/>
+ou use o botão direito nos quadrados.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The Selected squares are not adjacent<byte value="xd"/>
+each other.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Os quadrados marcados não estão<byte value="xd"/>
+lado a lado.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Left-click on the squares to form a<byte value="xd"/>
+multiplication equation.</source>
+        <translation><byte value="xd"/>
+Clique nos quadrados com o botão<byte value="xd"/>
+esquerdo e monte uma conta de vezes.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Can not form an equation!<byte value="xd"/>
+Continue to select or right-click to <byte value="xd"/>
+ deselect.</source>
+        <translation><byte value="xd"/>
+Isso não forma uma conta!<byte value="xd"/>
+Continue marcando ou clique com o<byte value="xd"/>
+ botão direito para desmarcar.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Eliminating failure! <byte value="xd"/>
+Health Point will be decreased. <byte value="xd"/>
+When HP below 0, game over.</source>
+        <translation><byte value="xd"/>
+Ops! Não deu para eliminar.<byte value="xd"/>
+Você vai perder pontos de vida.<byte value="xd"/>
+Com a vida abaixo de 0, o jogo acaba.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The more green numbers you<byte value="xd"/>
+eliminate, the better your Health Point.</source>
+        <translation><byte value="xd"/>
+Quanto mais números verdes você<byte value="xd"/>
+eliminar, mais vida você ganha.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Come on!<byte value="xd"/>
+Try again!</source>
+        <translation><byte value="xd"/>
+Vamos lá!<byte value="xd"/>
+Tente de novo!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+You can&apos;t use &quot;HINT&quot; button, <byte value="xd"/>
+because Health Point doesn&apos;t <byte value="xd"/>
+exceed 100.</source>
+        <translation><byte value="xd"/>
+Você não pode usar o botão “DICA”,<byte value="xd"/>
+porque precisa de mais de 100<byte value="xd"/>
+pontos de vida.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Using hint function once, <byte value="xd"/>
+Health Point will reduce 100.</source>
+        <translation><byte value="xd"/>
+Cada vez que você usa uma dica,<byte value="xd"/>
+perde 100 pontos de vida.</translation>
     </message>
 </context>
 <context>

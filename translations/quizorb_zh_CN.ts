@@ -304,6 +304,26 @@ the cards to home.</source>
 可以把所有的牌
 都移回原处。</translation>
     </message>
+    <message>
+        <source>TIME:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>SCORE:</source>
+        <translation>得分：</translation>
+    </message>
+    <message>
+        <source>RIGHT:</source>
+        <translation>答对：</translation>
+    </message>
+    <message>
+        <source>WRONG:</source>
+        <translation>答错：</translation>
+    </message>
+    <message>
+        <source>MOVE:</source>
+        <translation>步数：</translation>
+    </message>
 </context>
 <context>
     <name>Elimination</name>
@@ -383,6 +403,26 @@ Their results cannot be 0.</source>
 两个算式不能完全一样。<byte value="xd"/>
 结果不能是 0。</translation>
     </message>
+    <message>
+        <source>TIME:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>CLICK:</source>
+        <translation>点击：</translation>
+    </message>
+    <message>
+        <source>SCORE:</source>
+        <translation>得分：</translation>
+    </message>
+    <message>
+        <source>CLEAR:</source>
+        <translation>消除：</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>合计</translation>
+    </message>
 </context>
 <context>
     <name>Mission</name>
@@ -399,6 +439,104 @@ COMPLETE</source>
     <message>
         <source>GAME OVER</source>
         <translation>游戏结束</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Left-click on squares to form<byte value="xd"/>
+ a multiplication equation.</source>
+        <translation><byte value="xd"/>
+用鼠标左键点方块，<byte value="xd"/>
+拼出一个乘法算式。</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+You can select 8 squares at most!</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+最多只能选 8 个方块哦！</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Bingo!<byte value="xd"/>
+Click &quot;SUBMIT&quot; button,<byte value="xd"/>
+or right-click on squares.</source>
+        <translation><byte value="xd"/>
+答对啦！<byte value="xd"/>
+点“提交”按钮，<byte value="xd"/>
+或者用右键点方块。</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The Selected squares are not adjacent<byte value="xd"/>
+each other.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+选中的方块<byte value="xd"/>
+没有挨在一起。</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Left-click on the squares to form a<byte value="xd"/>
+multiplication equation.</source>
+        <translation><byte value="xd"/>
+用鼠标左键点方块，<byte value="xd"/>
+拼出一个乘法算式。</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Can not form an equation!<byte value="xd"/>
+Continue to select or right-click to <byte value="xd"/>
+ deselect.</source>
+        <translation><byte value="xd"/>
+还拼不成算式！<byte value="xd"/>
+接着选方块，或者用右键<byte value="xd"/>
+取消选择。</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Eliminating failure! <byte value="xd"/>
+Health Point will be decreased. <byte value="xd"/>
+When HP below 0, game over.</source>
+        <translation><byte value="xd"/>
+没有消成功！<byte value="xd"/>
+生命值要减少了。<byte value="xd"/>
+生命值低于 0，游戏就结束了。</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The more green numbers you<byte value="xd"/>
+eliminate, the better your Health Point.</source>
+        <translation><byte value="xd"/>
+消掉的绿色数字越多，<byte value="xd"/>
+得到的生命值就越多。</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Come on!<byte value="xd"/>
+Try again!</source>
+        <translation><byte value="xd"/>
+加油！<byte value="xd"/>
+再试一次！</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+You can&apos;t use &quot;HINT&quot; button, <byte value="xd"/>
+because Health Point doesn&apos;t <byte value="xd"/>
+exceed 100.</source>
+        <translation><byte value="xd"/>
+现在还不能用“提示”按钮，<byte value="xd"/>
+生命值要超过 100<byte value="xd"/>
+才能用哦。</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Using hint function once, <byte value="xd"/>
+Health Point will reduce 100.</source>
+        <translation><byte value="xd"/>
+每用一次提示，<byte value="xd"/>
+生命值就会减少 100。</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,48 @@ void DrawFittedText(QPainter& painter, const QRect& box, int flags, const QStrin
     painter.drawText(box, flags, text);
 }
 
+void DrawLabelsInPlace(QPainter& painter, const QRect& box, int flags, const QString& layout,
+                       const QStringList& labels)
+{
+    const QStringList lines = layout.split(QLatin1Char('\n'));
+    QStringList words;
+    for (const QString& line : lines) words += line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (labels == words) {
+        for (const QString& label : labels) {
+            if (g_watch) g_watch->Drawn(label);
+        }
+        painter.drawText(box, flags, layout);
+        return;
+    }
+    const QFontMetrics metrics(painter.font(), painter.device());
+    const int firstTop = (flags & Qt::AlignBottom) != 0
+                             ? box.bottom() + 1 - static_cast<int>(lines.size()) * metrics.lineSpacing()
+                             : box.top();
+    constexpr int kGap = 4;  // pixels between a label and the word before it
+    int index = 0;
+    for (int row = 0; row < lines.size(); ++row) {
+        const QString& line = lines[row];
+        int previousEnd = box.left();
+        for (qsizetype at = 0; at < line.size();) {
+            if (line[at] == QLatin1Char(' ')) {
+                ++at;
+                continue;
+            }
+            qsizetype end = line.indexOf(QLatin1Char(' '), at);
+            if (end < 0) end = line.size();
+            const int right = box.left() + metrics.horizontalAdvance(line.left(end));
+            const QRect room(QPoint(previousEnd, firstTop + row * metrics.lineSpacing()),
+                             QPoint(right - 1, firstTop + (row + 1) * metrics.lineSpacing() - 1));
+            if (index < labels.size())
+                DrawFittedText(painter, room, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
+                               labels[index]);
+            ++index;
+            previousEnd = right + kGap;
+            at = end;
+        }
+    }
+}
+
 void SetTextFitWatch(TextFitWatch* watch)
 {
     g_watch = watch;

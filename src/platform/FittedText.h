@@ -6,6 +6,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -21,6 +22,15 @@ namespace quizorb {
 void DrawFittedText(QPainter& painter, const QRect& box, int flags, const QString& text);
 
 inline constexpr double kSmallestFitScale = 0.7;
+
+// Draws the labels of a panel whose English `layout` places its words with
+// spaces and line breaks (drawn left aligned in `box`, at its top or, with
+// Qt::AlignBottom in `flags`, at its bottom): the k-th label where the k-th
+// word of `layout` is, right-aligned to where that word ends and fitted into
+// the room after the word before it on its line. When every label is its
+// English word, `layout` itself is drawn with `flags`, exactly as before.
+void DrawLabelsInPlace(QPainter& painter, const QRect& box, int flags, const QString& layout,
+                       const QStringList& labels);
 
 // Sees every text DrawFittedText paints (tests check that each is
 // translated) and each one that did not fit its box.

@@ -270,7 +270,11 @@ void TableRenderer::DrawPanel(QPainter& p, const CardTable& table) const
     const int flags = Qt::AlignLeft | Qt::AlignTop;
     p.setFont(times12_);
     p.setPen(kBlack);
-    p.drawText(text, flags, PanelLabels());
+    DrawLabelsInPlace(
+        p, text, flags, PanelLabels(),
+        {QCoreApplication::translate("Cards24", "TIME:"), QCoreApplication::translate("Cards24", "SCORE:"),
+         QCoreApplication::translate("Cards24", "RIGHT:"), QCoreApplication::translate("Cards24", "WRONG:"),
+         QCoreApplication::translate("Cards24", "MOVE:")});
     p.setPen(kPanelRed);
     p.drawText(values, flags, ClockLine(table.Seconds()));
     p.drawText(values, flags,

@@ -1,5 +1,6 @@
 #include "games/elimination/BoardRenderer.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "assets/Art.h"
@@ -170,15 +171,22 @@ void BoardRenderer::DrawTexts(QPainter& p, const EqualBoard& board, const QStrin
     p.setFont(panelFont_);
     const QRect panel = board_layout::Panel();
     p.setPen(kPanelLabel);
-    p.drawText(panel, top, PanelLabelsTop());
-    p.drawText(panel, bottom, PanelLabelsBottom());
+    DrawLabelsInPlace(p, panel, top, PanelLabelsTop(),
+                      {QCoreApplication::translate("Elimination", "TIME:"),
+                       QCoreApplication::translate("Elimination", "CLICK:")});
+    DrawLabelsInPlace(p, panel, bottom, PanelLabelsBottom(),
+                      {QCoreApplication::translate("Elimination", "SCORE:"),
+                       QCoreApplication::translate("Elimination", "CLEAR:")});
     p.setPen(kBlack);
     p.drawText(panel, top, TimeAndClicksLine(board.Seconds(), board.Clicks()));
     p.drawText(panel, bottom, ScoreLine(board.Score()));
     p.drawText(panel, bottom, ClearedLine(board.Cleared()));
 
     p.setPen(kStatisticsHeader);
-    p.drawText(board_layout::DigitStatistics(), top, DigitStatisticsHeader());
+    QStringList digitHeadings;
+    for (int digit = 0; digit <= 9; ++digit) digitHeadings.push_back(QString::number(digit));
+    digitHeadings.push_back(QCoreApplication::translate("Elimination", "TOTAL"));
+    DrawLabelsInPlace(p, board_layout::DigitStatistics(), top, DigitStatisticsHeader(), digitHeadings);
     p.drawText(board_layout::SymbolStatistics(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
                SymbolStatisticsHeader());
     p.setPen(kBlack);

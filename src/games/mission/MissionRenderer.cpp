@@ -10,6 +10,7 @@
 #include "games/mission/MissionGame.h"
 #include "platform/FittedText.h"
 #include "platform/Fonts.h"
+#include "platform/QtText.h"
 
 namespace quizorb {
 namespace {
@@ -276,8 +277,11 @@ void MissionRenderer::DrawMessage(QPainter& p, const MissionGame& game) const
 {
     p.setFont(messageFont_);
     p.setPen(kPanelGreen);
-    p.drawText(kMissionMessageArea, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-               Text(game.MessageText()));
+    // The game's messages are in English; they show in the program's
+    // language.
+    QString message = TranslatedText("Mission", game.MessageText());
+    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    DrawFittedText(p, kMissionMessageArea, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, message);
 }
 
 }  // namespace quizorb
