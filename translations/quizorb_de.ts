@@ -126,7 +126,7 @@ rechnen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Optionen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Show Answer</source>
@@ -756,12 +756,71 @@ bitte stelle sie auf 1024*768 oder höher!</translation>
         <source>Question</source>
         <translation>Frage</translation>
     </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::DrillScreen</name>
     <message>
         <source>Can&apos;t see answer.</source>
         <translation>Die Lösung kann ich dir jetzt noch nicht zeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::DrillSettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Question Quantity:</source>
+        <translation>Anzahl Aufgaben:</translation>
+    </message>
+    <message>
+        <source>Random Digit:</source>
+        <translation>Zufällige Stellen:</translation>
+    </message>
+    <message>
+        <source>Addition Digit:</source>
+        <translation>Plus-Stellen:</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Digit</source>
+        <translation>Stellen</translation>
+    </message>
+    <message>
+        <source>Multiple Addition:</source>
+        <translation>Viele Zahlen plus:</translation>
+    </message>
+    <message>
+        <source>Subtraction Digit:</source>
+        <translation>Minus-Stellen:</translation>
+    </message>
+    <message>
+        <source>Multiplication Digit:</source>
+        <translation>Mal-Stellen:</translation>
+    </message>
+    <message>
+        <source>Division Digit:</source>
+        <translation>Geteilt-Stellen:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
     </message>
 </context>
 <context>
@@ -780,6 +839,49 @@ bitte stelle sie auf 1024*768 oder höher!</translation>
     <message>
         <source>Can&apos;t see answer!</source>
         <translation>Die Lösung kann ich dir jetzt noch nicht zeigen!</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ExerciseSettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Equation Mode:</source>
+        <translation>Lückenaufgaben:</translation>
+    </message>
+    <message>
+        <source>Question Quantity:</source>
+        <translation>Anzahl Aufgaben:</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>Schritte:</translation>
+    </message>
+    <message>
+        <source>Integer Digit:</source>
+        <translation>Vor dem Komma:</translation>
+    </message>
+    <message>
+        <source>Decimal Digit:</source>
+        <translation>Nach dem Komma:</translation>
+    </message>
+    <message>
+        <source>Brackets Level:</source>
+        <translation>Klammer-Tiefe:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
     </message>
 </context>
 <context>

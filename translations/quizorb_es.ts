@@ -756,12 +756,71 @@ please set it to 1024*768 or higher!</source>
         <source>Question</source>
         <translation>Pregunta</translation>
     </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::DrillScreen</name>
     <message>
         <source>Can&apos;t see answer.</source>
         <translation>Todavía no se puede ver la respuesta.</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::DrillSettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Question Quantity:</source>
+        <translation>Preguntas:</translation>
+    </message>
+    <message>
+        <source>Random Digit:</source>
+        <translation>Cifras al azar:</translation>
+    </message>
+    <message>
+        <source>Addition Digit:</source>
+        <translation>Suma:</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Digit</source>
+        <translation>Cifras</translation>
+    </message>
+    <message>
+        <source>Multiple Addition:</source>
+        <translation>Suma de varios:</translation>
+    </message>
+    <message>
+        <source>Subtraction Digit:</source>
+        <translation>Resta:</translation>
+    </message>
+    <message>
+        <source>Multiplication Digit:</source>
+        <translation>Multiplicación:</translation>
+    </message>
+    <message>
+        <source>Division Digit:</source>
+        <translation>División:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
     </message>
 </context>
 <context>
@@ -780,6 +839,49 @@ please set it to 1024*768 or higher!</source>
     <message>
         <source>Can&apos;t see answer!</source>
         <translation>¡Todavía no se puede ver la respuesta!</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ExerciseSettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Equation Mode:</source>
+        <translation>Con huecos:</translation>
+    </message>
+    <message>
+        <source>Question Quantity:</source>
+        <translation>Preguntas:</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>Pasos:</translation>
+    </message>
+    <message>
+        <source>Integer Digit:</source>
+        <translation>Cifras enteras:</translation>
+    </message>
+    <message>
+        <source>Decimal Digit:</source>
+        <translation>Cifras decimales:</translation>
+    </message>
+    <message>
+        <source>Brackets Level:</source>
+        <translation>Paréntesis:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
     </message>
 </context>
 <context>

@@ -756,12 +756,71 @@ règle-la sur 1024*768 ou plus !</translation>
         <source>Question</source>
         <translation>Question</translation>
     </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::DrillScreen</name>
     <message>
         <source>Can&apos;t see answer.</source>
         <translation>Tu ne peux pas encore voir la réponse.</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::DrillSettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Question Quantity:</source>
+        <translation>Questions :</translation>
+    </message>
+    <message>
+        <source>Random Digit:</source>
+        <translation>Au hasard :</translation>
+    </message>
+    <message>
+        <source>Addition Digit:</source>
+        <translation>Addition :</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Digit</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message>
+        <source>Multiple Addition:</source>
+        <translation>Additions :</translation>
+    </message>
+    <message>
+        <source>Subtraction Digit:</source>
+        <translation>Soustraction :</translation>
+    </message>
+    <message>
+        <source>Multiplication Digit:</source>
+        <translation>Multiplication :</translation>
+    </message>
+    <message>
+        <source>Division Digit:</source>
+        <translation>Division :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
     </message>
 </context>
 <context>
@@ -780,6 +839,49 @@ règle-la sur 1024*768 ou plus !</translation>
     <message>
         <source>Can&apos;t see answer!</source>
         <translation>Tu ne peux pas encore voir la réponse&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ExerciseSettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Equation Mode:</source>
+        <translation>Questions à trous :</translation>
+    </message>
+    <message>
+        <source>Question Quantity:</source>
+        <translation>Questions :</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>Étapes :</translation>
+    </message>
+    <message>
+        <source>Integer Digit:</source>
+        <translation>Avant la virgule :</translation>
+    </message>
+    <message>
+        <source>Decimal Digit:</source>
+        <translation>Après la virgule :</translation>
+    </message>
+    <message>
+        <source>Brackets Level:</source>
+        <translation>Parenthèses :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
     </message>
 </context>
 <context>

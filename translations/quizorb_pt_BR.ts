@@ -756,12 +756,71 @@ coloque-a em 1024*768 ou mais!</translation>
         <source>Question</source>
         <translation>Pergunta</translation>
     </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::DrillScreen</name>
     <message>
         <source>Can&apos;t see answer.</source>
         <translation>Ainda não dá para ver a resposta.</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::DrillSettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Question Quantity:</source>
+        <translation>Perguntas:</translation>
+    </message>
+    <message>
+        <source>Random Digit:</source>
+        <translation>Ao acaso:</translation>
+    </message>
+    <message>
+        <source>Addition Digit:</source>
+        <translation>Soma:</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Digit</source>
+        <translation>Algarismos</translation>
+    </message>
+    <message>
+        <source>Multiple Addition:</source>
+        <translation>Soma de vários:</translation>
+    </message>
+    <message>
+        <source>Subtraction Digit:</source>
+        <translation>Subtração:</translation>
+    </message>
+    <message>
+        <source>Multiplication Digit:</source>
+        <translation>Multiplicação:</translation>
+    </message>
+    <message>
+        <source>Division Digit:</source>
+        <translation>Divisão:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
     </message>
 </context>
 <context>
@@ -780,6 +839,49 @@ coloque-a em 1024*768 ou mais!</translation>
     <message>
         <source>Can&apos;t see answer!</source>
         <translation>Ainda não dá para ver a resposta!</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ExerciseSettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Equation Mode:</source>
+        <translation>Com lacunas:</translation>
+    </message>
+    <message>
+        <source>Question Quantity:</source>
+        <translation>Perguntas:</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>Passos:</translation>
+    </message>
+    <message>
+        <source>Integer Digit:</source>
+        <translation>Parte inteira:</translation>
+    </message>
+    <message>
+        <source>Decimal Digit:</source>
+        <translation>Casas decimais:</translation>
+    </message>
+    <message>
+        <source>Brackets Level:</source>
+        <translation>Parênteses:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
     </message>
 </context>
 <context>

@@ -755,12 +755,71 @@ please set it to 1024*768 or higher!</source>
         <source>Question</source>
         <translation>询问</translation>
     </message>
+    <message>
+        <source>Print...</source>
+        <translation>打印...</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::DrillScreen</name>
     <message>
         <source>Can&apos;t see answer.</source>
         <translation>现在还不能看答案。</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::DrillSettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Question Quantity:</source>
+        <translation>题目数量：</translation>
+    </message>
+    <message>
+        <source>Random Digit:</source>
+        <translation>随机位数：</translation>
+    </message>
+    <message>
+        <source>Addition Digit:</source>
+        <translation>加法位数：</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>个数</translation>
+    </message>
+    <message>
+        <source>Digit</source>
+        <translation>位数</translation>
+    </message>
+    <message>
+        <source>Multiple Addition:</source>
+        <translation>连加：</translation>
+    </message>
+    <message>
+        <source>Subtraction Digit:</source>
+        <translation>减法位数：</translation>
+    </message>
+    <message>
+        <source>Multiplication Digit:</source>
+        <translation>乘法位数：</translation>
+    </message>
+    <message>
+        <source>Division Digit:</source>
+        <translation>除法位数：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>打印...</translation>
     </message>
 </context>
 <context>
@@ -779,6 +838,49 @@ please set it to 1024*768 or higher!</source>
     <message>
         <source>Can&apos;t see answer!</source>
         <translation>现在还不能看答案！</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ExerciseSettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Equation Mode:</source>
+        <translation>填空模式：</translation>
+    </message>
+    <message>
+        <source>Question Quantity:</source>
+        <translation>题目数量：</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>步数：</translation>
+    </message>
+    <message>
+        <source>Integer Digit:</source>
+        <translation>整数位数：</translation>
+    </message>
+    <message>
+        <source>Decimal Digit:</source>
+        <translation>小数位数：</translation>
+    </message>
+    <message>
+        <source>Brackets Level:</source>
+        <translation>括号层数：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>打印...</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,15 @@
 #include "platform/FittedText.h"
 
+#include <QCheckBox>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
+#include <QVariant>
+#include <QWidget>
 #include <algorithm>
+
+#include "platform/Language.h"
 
 namespace quizorb {
 
@@ -100,6 +107,47 @@ void DrawLabelsInPlace(QPainter& painter, const QRect& box, int flags, const QSt
             ++index;
             previousEnd = right + kGap;
             at = end;
+        }
+    }
+}
+
+void FitControlText(QWidget* widget, int leftLimit)
+{
+    // A push button's style asks for a minimum width of its own; its text
+    // needs its advance and a little margin.
+    auto* button = qobject_cast<QPushButton*>(widget);
+    constexpr int kButtonMargin = 12;
+    const auto needed = [widget, button] {
+        return button ? button->fontMetrics().horizontalAdvance(button->text()) + kButtonMargin
+                      : widget->sizeHint().width();
+    };
+    if (needed() <= widget->width()) return;
+    const QRect place = widget->geometry();
+    const int left = std::max(leftLimit, place.right() + 1 - needed());
+    if (left < place.left()) widget->setGeometry(QRect(QPoint(left, place.top()), place.bottomRight()));
+    constexpr double kStep = 0.9;
+    const QFont original = widget->font();
+    QFont smaller = original;
+    for (double scale = kStep; needed() > widget->width() && scale >= kSmallestFitScale - 1e-9;
+         scale *= kStep) {
+        smaller.setPointSizeF(original.pointSizeF() * scale);
+        widget->setFont(smaller);
+    }
+    if (needed() > widget->width() && g_watch) {
+        const QString text = widget->property("text").toString();
+        g_watch->Overflowed(text, widget->geometry(),
+                            QRect(widget->pos(), QSize(needed(), widget->height())));
+    }
+}
+
+void FitTranslatedControls(QWidget* dialog, int leftMargin)
+{
+    if (CurrentLanguage() == QLatin1String("en")) return;
+    for (QWidget* control : dialog->findChildren<QWidget*>()) {
+        if (qobject_cast<QPushButton*>(control)) {
+            FitControlText(control, control->x());
+        } else if (qobject_cast<QLabel*>(control) || qobject_cast<QCheckBox*>(control)) {
+            FitControlText(control, leftMargin);
         }
     }
 }

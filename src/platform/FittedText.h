@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class QPainter;
+class QWidget;
 
 namespace quizorb {
 
@@ -31,6 +32,20 @@ inline constexpr double kSmallestFitScale = 0.7;
 // English word, `layout` itself is drawn with `flags`, exactly as before.
 void DrawLabelsInPlace(QPainter& painter, const QRect& box, int flags, const QString& layout,
                        const QStringList& labels);
+
+// Makes room for a control's translated text at its fixed place. When the
+// text needs more width than `widget` has, the widget grows to the left (its
+// right edge stays, where its box or its neighbour is) as far as
+// `leftLimit`, then its font shrinks, down to kSmallestFitScale. A text
+// that fits leaves the widget as it is; one that still does not fit is
+// reported to the TextFitWatch.
+void FitControlText(QWidget* widget, int leftLimit);
+
+// The same for every label, check box and push button of a dialog laid out
+// at fixed places for English, when the program speaks another language
+// (in English nothing moves): labels and check boxes may grow as far left as
+// `leftMargin`, push buttons only shrink their text.
+void FitTranslatedControls(QWidget* dialog, int leftMargin);
 
 // Sees every text DrawFittedText paints (tests check that each is
 // translated) and each one that did not fit its box.

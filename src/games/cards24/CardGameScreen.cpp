@@ -20,6 +20,8 @@
 #include "games/cards24/RedrawRequests.h"
 #include "games/cards24/TableRenderer.h"
 #include "platform/DialogUnits.h"
+#include "platform/FittedText.h"
+#include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/Pace.h"
 #include "platform/Random.h"
@@ -90,10 +92,11 @@ void CardGameScreen::InitScreen()
 
     // Printing the deck's deals: a plain button in the free stretch of the
     // bottom row, between Restart and No Solution.
-    printButton_ = new QPushButton(QStringLiteral("Print..."), this);
+    printButton_ = new QPushButton(tr("Print..."), this);
     printButton_->setObjectName(QStringLiteral("printButton"));
     printButton_->setGeometry(DialogUnitsToPixelsX(418), DialogUnitsToPixelsY(406), DialogUnitsToPixelsX(72),
                               DialogUnitsToPixelsY(21));
+    if (CurrentLanguage() != QLatin1String("en")) FitControlText(printButton_, printButton_->x());
     printButton_->setFocusPolicy(Qt::NoFocus);
     printButton_->setCursor(ProgramCursor(kCursorPoint));
     printButton_->setStyleSheet(

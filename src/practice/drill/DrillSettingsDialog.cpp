@@ -7,6 +7,7 @@
 #include <QSlider>
 
 #include "platform/DialogUnits.h"
+#include "platform/FittedText.h"
 #include "platform/Fonts.h"
 #include "print/PracticePrinting.h"
 
@@ -51,7 +52,7 @@ std::uint8_t Flag(const QCheckBox* box)
 DrillSettingsDialog::DrillSettingsDialog(DrillSettings& settings, QWidget* parent)
     : QDialog(parent), settings_(settings)
 {
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     setFont(ProgramFont(QStringLiteral("MS Shell Dlg"), kFontPoints));
     setFixedSize(DialogUnitsToPixelsX(kWidthUnits), DialogUnitsToPixelsY(kHeightUnits));
 
@@ -62,54 +63,51 @@ DrillSettingsDialog::DrillSettingsDialog(DrillSettings& settings, QWidget* paren
     AddGroupBox(143, 32);  // multiplication
     AddGroupBox(177, 33);  // division
 
-    auto* quantity = new QLabel(QStringLiteral("Question Quantity:"), this);
+    auto* quantity = new QLabel(tr("Question Quantity:"), this);
     quantity->setGeometry(Units(13, 16, 62, 8));
     AddTrackbar(kQuestionCount, kQuestionCountLabel, 94, 12, kMinQuestionCount, kMaxQuestionCount,
                 settings.questionCount);
-    AddCheckBox(kRandomDigits, QStringLiteral("Random Digit:"), 192, 14, 61, 10,
-                IsChecked(settings.randomDigits));
+    AddCheckBox(kRandomDigits, tr("Random Digit:"), 192, 14, 61, 10, IsChecked(settings.randomDigits));
 
     AddHeader(QStringLiteral("          A                    +                   B"), 83, 39, 185);
-    AddCheckBox(kUseAddition, QStringLiteral("Addition Digit:"), 24, 50, 61, 10,
-                IsChecked(settings.useAddition));
+    AddCheckBox(kUseAddition, tr("Addition Digit:"), 24, 50, 61, 10, IsChecked(settings.useAddition));
     AddTrackbar(kAddA, 1120, 102, 48, 1, kMaxOperandDigits, settings.addDigitsA);
     AddTrackbar(kAddB, 1121, 198, 48, 1, kMaxOperandDigits, settings.addDigitsB);
 
-    AddHeader(QStringLiteral("Step"), 127, 74, 30);
-    AddHeader(QStringLiteral("Digit"), 223, 74, 30);
-    AddCheckBox(kUseMultiAddition, QStringLiteral("Multiple Addition:"), 15, 82, 69, 21,
+    AddHeader(tr("Step"), 127, 74, 30);
+    AddHeader(tr("Digit"), 223, 74, 30);
+    AddCheckBox(kUseMultiAddition, tr("Multiple Addition:"), 15, 82, 69, 21,
                 IsChecked(settings.useMultiAddition));
     AddTrackbar(kMultiAddSteps, 1123, 102, 84, kMinMultiAddSteps, kMaxMultiAddSteps, settings.multiAddSteps);
     AddTrackbar(kMultiAddDigits, 1122, 198, 84, 1, kMaxOperandDigits, settings.multiAddDigits);
 
     AddHeader(QStringLiteral("          A                    -                   B"), 83, 111, 185);
-    AddCheckBox(kUseSubtraction, QStringLiteral("Subtraction Digit:"), 13, 124, 71, 10,
+    AddCheckBox(kUseSubtraction, tr("Subtraction Digit:"), 13, 124, 71, 10,
                 IsChecked(settings.useSubtraction));
     AddTrackbar(kSubA, 1126, 102, 121, 1, kMaxOperandDigits, settings.subDigitsA);
     AddTrackbar(kSubB, 1129, 198, 121, 1, kMaxOperandDigits, settings.subDigitsB);
 
     AddHeader(QStringLiteral("          A                    \u00D7                  B"), 83, 147, 185);
-    AddCheckBox(kUseMultiplication, QStringLiteral("Multiplication Digit:"), 9, 159, 75, 10,
+    AddCheckBox(kUseMultiplication, tr("Multiplication Digit:"), 9, 159, 75, 10,
                 IsChecked(settings.useMultiplication));
     AddTrackbar(kMulA, 1130, 102, 157, 1, kMaxOperandDigits, settings.mulDigitsA);
     AddTrackbar(kMulB, 1133, 198, 157, 1, kMaxMultiplierDigits, settings.mulDigitsB);
 
     AddHeader(QStringLiteral("          A                    \u00F7                  B"), 83, 182, 185);
-    AddCheckBox(kUseDivision, QStringLiteral("Division Digit:"), 26, 193, 59, 10,
-                IsChecked(settings.useDivision));
+    AddCheckBox(kUseDivision, tr("Division Digit:"), 26, 193, 59, 10, IsChecked(settings.useDivision));
     AddTrackbar(kDivA, 1134, 102, 192, 1, kMaxDivisionDigits, settings.divDigitsA);
     AddTrackbar(kDivB, 1137, 198, 192, 1, kMaxDivisionDigits, settings.divDigitsB);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setGeometry(Units(78, 225, 50, 14));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &DrillSettingsDialog::accept);
     buttons_[kOk] = ok;
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setGeometry(Units(142, 225, 50, 14));
     connect(cancel, &QPushButton::clicked, this, &DrillSettingsDialog::reject);
     buttons_[kCancel] = cancel;
-    auto* print = new QPushButton(QStringLiteral("Print..."), this);
+    auto* print = new QPushButton(tr("Print..."), this);
     print->setObjectName(QStringLiteral("printButton"));
     print->setGeometry(Units(206, 225, 50, 14));
     connect(print, &QPushButton::clicked, this, [this] { PrintDrillWorksheets(this, ShownSettings()); });
@@ -139,6 +137,8 @@ DrillSettingsDialog::DrillSettingsDialog(DrillSettings& settings, QWidget* paren
     }
     connect(checkBoxes_[kRandomDigits], &QCheckBox::clicked, this, [this] { UpdateRandomDigits(); });
     UpdateRandomDigits();
+    // A longer translation finds room to the left of its control.
+    FitTranslatedControls(this, DialogUnitsToPixelsX(kGroupLeft + 2));
 }
 
 QSlider* DrillSettingsDialog::AddTrackbar(int id, int labelId, int x, int y, int low, int high, int value)

@@ -7,6 +7,7 @@
 #include <QSlider>
 
 #include "platform/DialogUnits.h"
+#include "platform/FittedText.h"
 #include "platform/Fonts.h"
 #include "print/PracticePrinting.h"
 
@@ -46,45 +47,42 @@ std::uint8_t Flag(const QCheckBox* box)
 ExerciseSettingsDialog::ExerciseSettingsDialog(ExerciseSettings& settings, QWidget* parent)
     : QDialog(parent), settings_(settings)
 {
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     setFont(ProgramFont(QStringLiteral("MS Shell Dlg"), kFontPoints));
     setFixedSize(DialogUnitsToPixelsX(kWidthUnits), DialogUnitsToPixelsY(kHeightUnits));
 
     // The group box first, so that it lies under the other controls.
-    auto* group = new QGroupBox(QStringLiteral("Settings"), this);
+    auto* group = new QGroupBox(tr("Settings"), this);
     group->setGeometry(Units(6, 3, 234, 160));
 
-    AddCheckBox(kEquationMode, QStringLiteral("Equation Mode:"), 25, 23, 66, 10, settings.noEquation == 0);
+    AddCheckBox(kEquationMode, tr("Equation Mode:"), 25, 23, 66, 10, settings.noEquation == 0);
     AddCheckBox(kUseAdd, QStringLiteral("+"), 115, 17, 21, 10, settings.useAdd != 0);
     AddCheckBox(kUseMul, QStringLiteral("\u00D7"), 177, 17, 21, 10, settings.useMul != 0);
     AddCheckBox(kUseSub, QStringLiteral("-"), 117, 32, 19, 10, settings.useSub != 0);
     AddCheckBox(kUseDiv, QStringLiteral("\u00F7"), 177, 31, 21, 10, settings.useDiv != 0);
 
-    AddTrackbar(kQuestionCount, 1033, QStringLiteral("Question Quantity:"), 15, 62, 63,
+    AddTrackbar(kQuestionCount, 1033, tr("Question Quantity:"), 15, 62, 63,
                 ExerciseSettings::kMinQuestionCount, ExerciseSettings::kMaxQuestionCount,
                 settings.questionCount);
-    AddTrackbar(kStepCount, 1034, QStringLiteral("Step:"), 59, 18, 79, ExerciseSettings::kMinStepCount,
+    AddTrackbar(kStepCount, 1034, tr("Step:"), 59, 18, 79, ExerciseSettings::kMinStepCount,
                 ExerciseSettings::kMaxStepCount, settings.stepCount);
-    AddTrackbar(kIntegerDigits, 1039, QStringLiteral("Integer Digit:"), 34, 44, 95,
-                ExerciseSettings::kMinIntegerDigits, ExerciseSettings::kMaxIntegerDigits,
-                settings.integerDigits);
-    AddTrackbar(kDecimalDigits, 1040, QStringLiteral("Decimal Digit:"), 34, 44, 111,
-                ExerciseSettings::kMinDecimalDigits, ExerciseSettings::kMaxDecimalDigits,
-                settings.decimalDigits);
-    AddTrackbar(kBracketLevel, 1041, QStringLiteral("Brackets Level:"), 28, 50, 127,
-                ExerciseSettings::kMinBracketLevel, ExerciseSettings::kMaxBracketLevel,
-                settings.bracketLevel);
+    AddTrackbar(kIntegerDigits, 1039, tr("Integer Digit:"), 34, 44, 95, ExerciseSettings::kMinIntegerDigits,
+                ExerciseSettings::kMaxIntegerDigits, settings.integerDigits);
+    AddTrackbar(kDecimalDigits, 1040, tr("Decimal Digit:"), 34, 44, 111, ExerciseSettings::kMinDecimalDigits,
+                ExerciseSettings::kMaxDecimalDigits, settings.decimalDigits);
+    AddTrackbar(kBracketLevel, 1041, tr("Brackets Level:"), 28, 50, 127, ExerciseSettings::kMinBracketLevel,
+                ExerciseSettings::kMaxBracketLevel, settings.bracketLevel);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setGeometry(Units(67, 168, 50, 14));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &ExerciseSettingsDialog::accept);
     buttons_[kOk] = ok;
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setGeometry(Units(131, 168, 50, 14));
     connect(cancel, &QPushButton::clicked, this, &ExerciseSettingsDialog::reject);
     buttons_[kCancel] = cancel;
-    auto* print = new QPushButton(QStringLiteral("Print..."), this);
+    auto* print = new QPushButton(tr("Print..."), this);
     print->setObjectName(QStringLiteral("printButton"));
     print->setGeometry(Units(195, 168, 50, 14));
     connect(print, &QPushButton::clicked, this, [this] { PrintExerciseWorksheets(this, ShownSettings()); });
@@ -94,6 +92,8 @@ ExerciseSettingsDialog::ExerciseSettingsDialog(ExerciseSettings& settings, QWidg
         QCheckBox* box = checkBoxes_[id];
         connect(box, &QCheckBox::clicked, this, [this, box] { OnOperatorClicked(box); });
     }
+    // A longer translation finds room to the left of its control.
+    FitTranslatedControls(this, DialogUnitsToPixelsX(10));
 }
 
 QSlider* ExerciseSettingsDialog::Trackbar(int id) const

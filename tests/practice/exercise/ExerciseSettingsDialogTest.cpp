@@ -5,7 +5,10 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <utility>
+#include <vector>
 
+#include "platform/Language.h"
 #include "practice/exercise/ExerciseSettingsDialog.h"
 #include "support/ShellTestHarness.h"
 
@@ -140,6 +143,49 @@ TEST_F(Prac4SetDlgTest, OkWritesTheRecordAndCancelLeavesIt)
     expected.noEquation = 0;
     expected.useMul = 0;
     EXPECT_EQ(settings, expected);
+}
+
+// The text of each label, check box and push button of `dialog`, in order,
+// with the width it needs; other controls give an empty text.
+std::vector<std::pair<QString, int>> ControlTexts(QWidget& dialog)
+{
+    std::vector<std::pair<QString, int>> texts;
+    for (QWidget* control : dialog.findChildren<QWidget*>()) {
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
+            texts.emplace_back(button->text(), button->fontMetrics().horizontalAdvance(button->text()));
+        } else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QLabel*>(control)) {
+            texts.emplace_back(control->property("text").toString(), control->sizeHint().width());
+        } else {
+            texts.emplace_back(QString(), 0);
+        }
+    }
+    return texts;
+}
+
+// In every other language, each translated text of the dialog shows whole:
+// a longer translation gets room to the left or a smaller size. (English is
+// laid out as it always was.)
+TEST_F(Prac4SetDlgTest, EveryTranslatedTextFitsItsControl)
+{
+    ExerciseSettings settings;
+    ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
+    Dlg englishDialog(settings);
+    const auto english = ControlTexts(englishDialog);
+    for (const Language& language : Languages()) {
+        if (QLatin1String(language.code) == QLatin1String("en")) continue;
+        SCOPED_TRACE(language.code);
+        ASSERT_TRUE(ApplyLanguage(QLatin1String(language.code)));
+        Dlg dialog(settings);
+        const auto texts = ControlTexts(dialog);
+        const QList<QWidget*> controls = dialog.findChildren<QWidget*>();
+        ASSERT_EQ(texts.size(), english.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (texts[i].first.isEmpty() || texts[i].first == english[i].first) continue;
+            EXPECT_LE(texts[i].second, controls[static_cast<qsizetype>(i)]->width())
+                << texts[i].first.toStdString();
+        }
+    }
+    ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
 }
 
 }  // namespace
