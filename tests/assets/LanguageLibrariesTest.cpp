@@ -4,14 +4,12 @@
 // back to the base one.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
-#include <QImageReader>
 #include <QMap>
 
+#include "LibraryPictures.h"
 #include "assets/Art.h"
 #include "assets/ArtIds.h"
-#include "assets/RawPicture.h"
 #include "platform/ContentScale.h"
 #include "platform/Language.h"
 
@@ -29,21 +27,8 @@ QString LibraryPath(const QString& name)
 QMap<int, QSize> SizesIn(const QString& path)
 {
     QMap<int, QSize> sizes;
-    int code = -1;
-    if (!OpenArtLibrary(path, &code)) {
-        ADD_FAILURE() << "cannot open " << path.toStdString() << " (error " << code << ")";
-        return sizes;
-    }
-    for (const ArtEntry& e : ListArtLibrary()) {
-        QByteArray data = LoadArtData(e.kind, e.id);
-        QSize size = RawPictureSize(data);
-        if (!size.isValid()) {
-            QBuffer buffer(&data);
-            size = QImageReader(&buffer).size();
-        }
-        sizes.insert(e.id, size);
-    }
-    CloseArtLibrary();
+    const QMap<int, testing::StoredPicture> pictures = testing::PicturesOf(path);
+    for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) sizes.insert(it.key(), it->size);
     return sizes;
 }
 

@@ -3,16 +3,14 @@
 // pictures, each drawn at exactly two or three times its size.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QMap>
 #include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "Catalogue.h"
+#include "LibraryPictures.h"
 #include "assets/Art.h"
-#include "assets/RawPicture.h"
 
 namespace quizorb {
 namespace {
@@ -22,37 +20,8 @@ const struct {
     int scale;
 } kScaledLibraries[] = {{QUIZORB_ARTPACK_2X, 2}, {QUIZORB_ARTPACK_3X, 3}};
 
-struct Stored {
-    ArtKind kind;
-    QSize size;
-    bool raw;  // stored as its pixels rather than encoded
-};
-
-// Every picture of the library at `path` by id, with its kind and the size
-// its header gives (nothing is decoded, so the large libraries are read
-// quickly).
-QMap<int, Stored> PicturesOf(const QString& path)
-{
-    QMap<int, Stored> pictures;
-    int code = -1;
-    if (!OpenArtLibrary(path, &code)) {
-        ADD_FAILURE() << "cannot open " << path.toStdString() << " (error " << code << ")";
-        return pictures;
-    }
-    for (const ArtEntry& e : ListArtLibrary()) {
-        QByteArray data = LoadArtData(e.kind, e.id);
-        const QSize rawSize = RawPictureSize(data);
-        if (rawSize.isValid()) {
-            pictures.insert(e.id, {e.kind, rawSize, true});
-            continue;
-        }
-        QBuffer buffer(&data);
-        QImageReader reader(&buffer);
-        pictures.insert(e.id, {e.kind, reader.size(), false});
-    }
-    CloseArtLibrary();
-    return pictures;
-}
+using testing::PicturesOf;
+using Stored = testing::StoredPicture;
 
 std::vector<int> MaskIds()
 {
