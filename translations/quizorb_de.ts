@@ -600,6 +600,42 @@ Jeder Tipp kostet dich<byte value="xd"/>
         <source>Guest</source>
         <translation>Gast</translation>
     </message>
+    <message>
+        <source>Please type a name.</source>
+        <translation>Bitte schreib einen Namen.</translation>
+    </message>
+    <message>
+        <source>A name can have at most 20 characters.</source>
+        <translation>Ein Name darf höchstens 20 Zeichen haben.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain tabs or line breaks.</source>
+        <translation>Ein Name darf keine Tabulatoren oder Zeilenumbrüche enthalten.</translation>
+    </message>
+    <message>
+        <source>There is already a profile called “%1”. Please choose another name.</source>
+        <translation>Es gibt schon ein Profil mit dem Namen „%1“. Bitte wähle einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>There can be at most 12 profiles. Please remove one first.</source>
+        <translation>Es kann höchstens 12 Profile geben. Bitte entferne zuerst eins.</translation>
+    </message>
+    <message>
+        <source>The Guest profile cannot be renamed or removed.</source>
+        <translation>Das Gast-Profil kann nicht umbenannt oder entfernt werden.</translation>
+    </message>
+    <message>
+        <source>This profile no longer exists.</source>
+        <translation>Dieses Profil gibt es nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The profiles cannot be changed now because the progress history cannot be opened. Please try again later.</source>
+        <translation>Die Profile können gerade nicht geändert werden, weil sich der Lernverlauf nicht öffnen lässt. Bitte versuch es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>The progress history could not be read, so it was put aside as “%1” and a new history was started.</source>
+        <translation>Der Lernverlauf konnte nicht gelesen werden. Er wurde als „%1“ beiseitegelegt, und ein neuer Lernverlauf wurde begonnen.</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

@@ -600,6 +600,42 @@ pierdes 100 puntos de vida.</translation>
         <source>Guest</source>
         <translation>Invitado</translation>
     </message>
+    <message>
+        <source>Please type a name.</source>
+        <translation>Escribe un nombre, por favor.</translation>
+    </message>
+    <message>
+        <source>A name can have at most 20 characters.</source>
+        <translation>Un nombre puede tener como máximo 20 caracteres.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain tabs or line breaks.</source>
+        <translation>Un nombre no puede tener tabulaciones ni saltos de línea.</translation>
+    </message>
+    <message>
+        <source>There is already a profile called “%1”. Please choose another name.</source>
+        <translation>Ya hay un perfil que se llama “%1”. Elige otro nombre, por favor.</translation>
+    </message>
+    <message>
+        <source>There can be at most 12 profiles. Please remove one first.</source>
+        <translation>Puede haber como máximo 12 perfiles. Primero borra uno, por favor.</translation>
+    </message>
+    <message>
+        <source>The Guest profile cannot be renamed or removed.</source>
+        <translation>El perfil Invitado no se puede renombrar ni borrar.</translation>
+    </message>
+    <message>
+        <source>This profile no longer exists.</source>
+        <translation>Este perfil ya no existe.</translation>
+    </message>
+    <message>
+        <source>The profiles cannot be changed now because the progress history cannot be opened. Please try again later.</source>
+        <translation>Ahora no se pueden cambiar los perfiles porque el historial de progreso no se puede abrir. Inténtalo más tarde, por favor.</translation>
+    </message>
+    <message>
+        <source>The progress history could not be read, so it was put aside as “%1” and a new history was started.</source>
+        <translation>No se pudo leer el historial de progreso. Se guardó aparte como “%1” y se empezó un historial nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

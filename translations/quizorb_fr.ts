@@ -600,6 +600,42 @@ tu perds 100 points de vie.</translation>
         <source>Guest</source>
         <translation>Invité</translation>
     </message>
+    <message>
+        <source>Please type a name.</source>
+        <translation>Écris un prénom, s’il te plaît.</translation>
+    </message>
+    <message>
+        <source>A name can have at most 20 characters.</source>
+        <translation>Un prénom peut avoir 20 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain tabs or line breaks.</source>
+        <translation>Un prénom ne peut pas contenir de tabulation ni de retour à la ligne.</translation>
+    </message>
+    <message>
+        <source>There is already a profile called “%1”. Please choose another name.</source>
+        <translation>Il y a déjà un profil appelé «&#xa0;%1&#xa0;». Choisis un autre prénom, s’il te plaît.</translation>
+    </message>
+    <message>
+        <source>There can be at most 12 profiles. Please remove one first.</source>
+        <translation>Il peut y avoir 12 profils au plus. Supprime d’abord un profil, s’il te plaît.</translation>
+    </message>
+    <message>
+        <source>The Guest profile cannot be renamed or removed.</source>
+        <translation>Le profil Invité ne peut être ni renommé ni supprimé.</translation>
+    </message>
+    <message>
+        <source>This profile no longer exists.</source>
+        <translation>Ce profil n’existe plus.</translation>
+    </message>
+    <message>
+        <source>The profiles cannot be changed now because the progress history cannot be opened. Please try again later.</source>
+        <translation>Les profils ne peuvent pas être modifiés pour l’instant, car l’historique des progrès ne s’ouvre pas. Réessaie plus tard, s’il te plaît.</translation>
+    </message>
+    <message>
+        <source>The progress history could not be read, so it was put aside as “%1” and a new history was started.</source>
+        <translation>L’historique des progrès n’a pas pu être lu&#xa0;: il a été mis de côté sous le nom «&#xa0;%1&#xa0;» et un nouvel historique a commencé.</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

@@ -600,6 +600,42 @@ perde 100 pontos de vida.</translation>
         <source>Guest</source>
         <translation>Visitante</translation>
     </message>
+    <message>
+        <source>Please type a name.</source>
+        <translation>Digite um nome, por favor.</translation>
+    </message>
+    <message>
+        <source>A name can have at most 20 characters.</source>
+        <translation>Um nome pode ter no máximo 20 caracteres.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain tabs or line breaks.</source>
+        <translation>Um nome não pode ter tabulações nem quebras de linha.</translation>
+    </message>
+    <message>
+        <source>There is already a profile called “%1”. Please choose another name.</source>
+        <translation>Já existe um perfil chamado “%1”. Escolha outro nome, por favor.</translation>
+    </message>
+    <message>
+        <source>There can be at most 12 profiles. Please remove one first.</source>
+        <translation>Pode haver no máximo 12 perfis. Remova um primeiro, por favor.</translation>
+    </message>
+    <message>
+        <source>The Guest profile cannot be renamed or removed.</source>
+        <translation>O perfil Visitante não pode ser renomeado nem removido.</translation>
+    </message>
+    <message>
+        <source>This profile no longer exists.</source>
+        <translation>Este perfil não existe mais.</translation>
+    </message>
+    <message>
+        <source>The profiles cannot be changed now because the progress history cannot be opened. Please try again later.</source>
+        <translation>Os perfis não podem ser alterados agora porque o histórico de progresso não abre. Tente de novo mais tarde, por favor.</translation>
+    </message>
+    <message>
+        <source>The progress history could not be read, so it was put aside as “%1” and a new history was started.</source>
+        <translation>Não foi possível ler o histórico de progresso. Ele foi guardado à parte como “%1” e um novo histórico foi começado.</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

@@ -599,6 +599,42 @@ Health Point will reduce 100.</source>
         <source>Guest</source>
         <translation>访客</translation>
     </message>
+    <message>
+        <source>Please type a name.</source>
+        <translation>请输入名字。</translation>
+    </message>
+    <message>
+        <source>A name can have at most 20 characters.</source>
+        <translation>名字最多只能有 20 个字。</translation>
+    </message>
+    <message>
+        <source>A name cannot contain tabs or line breaks.</source>
+        <translation>名字里不能有制表符或换行。</translation>
+    </message>
+    <message>
+        <source>There is already a profile called “%1”. Please choose another name.</source>
+        <translation>已经有叫“%1”的资料了，请换一个名字。</translation>
+    </message>
+    <message>
+        <source>There can be at most 12 profiles. Please remove one first.</source>
+        <translation>最多只能有 12 份资料，请先删除一份。</translation>
+    </message>
+    <message>
+        <source>The Guest profile cannot be renamed or removed.</source>
+        <translation>访客资料不能改名，也不能删除。</translation>
+    </message>
+    <message>
+        <source>This profile no longer exists.</source>
+        <translation>这份资料已经不存在了。</translation>
+    </message>
+    <message>
+        <source>The profiles cannot be changed now because the progress history cannot be opened. Please try again later.</source>
+        <translation>学习记录打不开，现在不能修改资料，请稍后再试。</translation>
+    </message>
+    <message>
+        <source>The progress history could not be read, so it was put aside as “%1” and a new history was started.</source>
+        <translation>学习记录读不出来，已另存为“%1”，并开始了新的学习记录。</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

@@ -7,6 +7,7 @@
 #include "assets/Art.h"
 #include "assets/ProgramResources.h"
 #include "platform/ContentScale.h"
+#include "platform/FittedText.h"
 
 namespace quizorb {
 
@@ -184,15 +185,15 @@ void SkinButton::DrawText(QPainter& painter) const
     painter.setFont(font());
     if (!isEnabled()) {
         painter.setPen(palette().color(QPalette::Highlight));
-        painter.drawText(area, flags, label);
+        DrawFittedText(painter, area, flags, label);
         painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
-        painter.drawText(area.translated(-1, -1), flags, label);
+        DrawFittedText(painter, area.translated(-1, -1), flags, label);
     } else if (isDown()) {
         painter.setPen(textColour_);
-        painter.drawText(area.translated(1, 1), flags, label);
+        DrawFittedText(painter, area.translated(1, 1), flags, label);
     } else {
         painter.setPen(textColour_);
-        painter.drawText(area, flags, label);
+        DrawFittedText(painter, area, flags, label);
     }
 }
 

@@ -157,8 +157,7 @@ void HistoryStore::PutAside()
     if (error) std::filesystem::remove(file_, error);
     for (auto& [handle, session] : sessions_) session.rowId = 0;
     restoreProfiles_ = profilesLoaded_;
-    notice_ = u"The progress history could not be read, so it was put aside as \u201c" +
-              Widen(aside.filename().string()) + u"\u201d and a new history was started.";
+    notice_ = WithName(kHistoryPutAsidePattern, Widen(aside.filename().string()));
 }
 
 int HistoryStore::WriteFreshCopyOfProfiles()
@@ -345,9 +344,7 @@ bool HistoryStore::ProfilesKnown(std::optional<std::u16string>& error)
 {
     if (!profilesLoaded_) TryOpen();
     if (profilesLoaded_) return true;
-    error =
-        u"The profiles cannot be changed now because the progress history cannot be opened. "
-        u"Please try again later.";
+    error = std::u16string(kHistoryClosedText);
     return false;
 }
 
@@ -373,7 +370,7 @@ std::optional<std::u16string> HistoryStore::RenameProfile(ProfileId id, std::u16
     error = CheckProfileName(trimmed, profiles_, id);
     if (error) return error;
     const auto found = std::ranges::find(profiles_, id, &Profile::id);
-    if (found == profiles_.end()) return u"This profile no longer exists.";
+    if (found == profiles_.end()) return std::u16string(kProfileGoneText);
     found->name = trimmed;
     Enqueue(WriteProfile{*found});
     return std::nullopt;
@@ -384,7 +381,7 @@ std::optional<std::u16string> HistoryStore::SetProfilePicture(ProfileId id, int 
     std::optional<std::u16string> error;
     if (!ProfilesKnown(error)) return error;
     const auto found = std::ranges::find(profiles_, id, &Profile::id);
-    if (found == profiles_.end()) return u"This profile no longer exists.";
+    if (found == profiles_.end()) return std::u16string(kProfileGoneText);
     found->picture = picture;
     Enqueue(WriteProfile{*found});
     return std::nullopt;
@@ -395,7 +392,7 @@ std::optional<std::u16string> HistoryStore::SetProfileLanguage(ProfileId id, std
     std::optional<std::u16string> error;
     if (!ProfilesKnown(error)) return error;
     const auto found = std::ranges::find(profiles_, id, &Profile::id);
-    if (found == profiles_.end()) return u"This profile no longer exists.";
+    if (found == profiles_.end()) return std::u16string(kProfileGoneText);
     found->language = language;
     Enqueue(WriteProfile{*found});
     return std::nullopt;
@@ -406,7 +403,7 @@ std::optional<std::u16string> HistoryStore::RemoveProfile(ProfileId id)
     std::optional<std::u16string> error = CheckCanChangeProfile(id);
     if (error || !ProfilesKnown(error)) return error;
     const auto found = std::ranges::find(profiles_, id, &Profile::id);
-    if (found == profiles_.end()) return u"This profile no longer exists.";
+    if (found == profiles_.end()) return std::u16string(kProfileGoneText);
     profiles_.erase(found);
     std::erase_if(sessions_, [id](const auto& entry) { return entry.second.start.profile == id; });
     std::erase_if(pending_, [this](const Record& record) {

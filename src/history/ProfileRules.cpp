@@ -45,6 +45,14 @@ int CharacterCount(std::u16string_view text)
     return count;
 }
 
+std::u16string WithName(std::u16string_view pattern, std::u16string_view name)
+{
+    std::u16string text(pattern);
+    const std::size_t at = text.find(u"%1");
+    if (at != std::u16string::npos) text.replace(at, 2, name);
+    return text;
+}
+
 bool SameName(std::u16string_view a, std::u16string_view b)
 {
     return std::ranges::equal(a, b, [](char16_t x, char16_t y) { return FoldAscii(x) == FoldAscii(y); });
@@ -53,14 +61,13 @@ bool SameName(std::u16string_view a, std::u16string_view b)
 std::optional<std::u16string> CheckProfileName(std::u16string_view name, const std::vector<Profile>& profiles,
                                                std::optional<ProfileId> self)
 {
-    if (name.empty()) return u"Please type a name.";
-    if (CharacterCount(name) > kMaxNameCharacters) return u"A name can have at most 20 characters.";
-    if (std::ranges::any_of(name, IsControl)) return u"A name cannot contain tabs or line breaks.";
+    if (name.empty()) return std::u16string(kTypeANameText);
+    if (CharacterCount(name) > kMaxNameCharacters) return std::u16string(kNameTooLongText);
+    if (std::ranges::any_of(name, IsControl)) return std::u16string(kNameHasControlsText);
     for (const Profile& profile : profiles) {
         if (self == profile.id) continue;
         if (SameName(profile.name, name)) {
-            return u"There is already a profile called \u201c" + profile.name +
-                   u"\u201d. Please choose another name.";
+            return WithName(kNameTakenPattern, profile.name);
         }
     }
     return std::nullopt;
@@ -69,14 +76,14 @@ std::optional<std::u16string> CheckProfileName(std::u16string_view name, const s
 std::optional<std::u16string> CheckCanAddProfile(const std::vector<Profile>& profiles)
 {
     if (profiles.size() >= static_cast<std::size_t>(kMaxProfiles)) {
-        return u"There can be at most 12 profiles. Please remove one first.";
+        return std::u16string(kTooManyProfilesText);
     }
     return std::nullopt;
 }
 
 std::optional<std::u16string> CheckCanChangeProfile(ProfileId id)
 {
-    if (id == kGuestProfileId) return u"The Guest profile cannot be renamed or removed.";
+    if (id == kGuestProfileId) return std::u16string(kGuestIsFixedText);
     return std::nullopt;
 }
 

@@ -1,5 +1,5 @@
 // The rules for children's profiles: how many there may be and which names
-// are allowed. The messages are shown in the profile dialog as they are.
+// are allowed. The messages are shown in the profile dialog, translated.
 #pragma once
 
 #include <optional>
@@ -8,11 +8,40 @@
 #include <vector>
 
 #include "history/HistoryRecords.h"
+#include "platform/Translatable.h"
 
 namespace quizorb::history {
 
 inline constexpr int kMaxProfiles = 12;  // Guest included
 inline constexpr int kMaxNameCharacters = 20;
+
+// What the history says to the person changing profiles. A message with a
+// name in it is made from its pattern with WithName; the dialog translates
+// it as that pattern.
+inline constexpr std::u16string_view kTypeANameText = QZ_TRANSLATABLE("Profiles", "Please type a name.");
+inline constexpr std::u16string_view kNameTooLongText =
+    QZ_TRANSLATABLE("Profiles", "A name can have at most 20 characters.");
+inline constexpr std::u16string_view kNameHasControlsText =
+    QZ_TRANSLATABLE("Profiles", "A name cannot contain tabs or line breaks.");
+inline constexpr std::u16string_view kNameTakenPattern =
+    QZ_TRANSLATABLE("Profiles", "There is already a profile called “%1”. Please choose another name.");
+inline constexpr std::u16string_view kTooManyProfilesText =
+    QZ_TRANSLATABLE("Profiles", "There can be at most 12 profiles. Please remove one first.");
+inline constexpr std::u16string_view kGuestIsFixedText =
+    QZ_TRANSLATABLE("Profiles", "The Guest profile cannot be renamed or removed.");
+inline constexpr std::u16string_view kProfileGoneText =
+    QZ_TRANSLATABLE("Profiles", "This profile no longer exists.");
+inline constexpr std::u16string_view kHistoryClosedText =
+    QZ_TRANSLATABLE("Profiles",
+                    "The profiles cannot be changed now because the progress history cannot be opened. "
+                    "Please try again later.");
+inline constexpr std::u16string_view kHistoryPutAsidePattern =
+    QZ_TRANSLATABLE("Profiles",
+                    "The progress history could not be read, so it was put aside as “%1” and a new history "
+                    "was started.");
+
+// `pattern` with its "%1" replaced by `name`.
+std::u16string WithName(std::u16string_view pattern, std::u16string_view name);
 
 // The name with leading and trailing white space removed.
 std::u16string TrimName(std::u16string_view name);

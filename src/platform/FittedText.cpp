@@ -17,21 +17,42 @@ namespace {
 
 TextFitWatch* g_watch = nullptr;
 
-bool Fits(const QFont& font, const QPaintDevice* device, const QRect& box, int flags, const QString& text,
-          QRect* needed)
+QRect Measure(const QFont& font, const QPaintDevice* device, const QRect& box, int flags, const QString& text)
 {
-    const QRect measured = QFontMetrics(font, device).boundingRect(box, flags, text);
+    return QFontMetrics(font, device).boundingRect(box, flags, text);
+}
+
+QRectF Measure(const QFont& font, const QPaintDevice* device, const QRectF& box, int flags,
+               const QString& text)
+{
+    return QFontMetricsF(font, device).boundingRect(box, flags, text);
+}
+
+template <typename Box>
+bool Fits(const QFont& font, const QPaintDevice* device, const Box& box, int flags, const QString& text,
+          Box* needed)
+{
+    const Box measured = Measure(font, device, box, flags, text);
     *needed = measured;
     const bool heightFree = (flags & Qt::TextDontClip) != 0;
     return measured.width() <= box.width() && (heightFree || measured.height() <= box.height());
 }
 
-}  // namespace
+QRect Reported(const QRect& box)
+{
+    return box;
+}
 
-void DrawFittedText(QPainter& painter, const QRect& box, int flags, const QString& text)
+QRect Reported(const QRectF& box)
+{
+    return box.toAlignedRect();
+}
+
+template <typename Box>
+void DrawFitted(QPainter& painter, const Box& box, int flags, const QString& text)
 {
     if (g_watch) g_watch->Drawn(text);
-    QRect needed;
+    Box needed;
     const QFont original = painter.font();
     if (Fits(original, painter.device(), box, flags, text, &needed)) {
         painter.drawText(box, flags, text);
@@ -40,7 +61,7 @@ void DrawFittedText(QPainter& painter, const QRect& box, int flags, const QStrin
     // More lines where the box and the flags allow them.
     if ((flags & Qt::TextSingleLine) == 0) {
         const int wrapped = flags | Qt::TextWordWrap;
-        QRect wrappedNeed;
+        Box wrappedNeed;
         if (Fits(original, painter.device(), box, wrapped, text, &wrappedNeed)) {
             painter.drawText(box, wrapped, text);
             return;
@@ -65,8 +86,20 @@ void DrawFittedText(QPainter& painter, const QRect& box, int flags, const QStrin
             return;
         }
     }
-    if (g_watch) g_watch->Overflowed(text, box, needed);
+    if (g_watch) g_watch->Overflowed(text, Reported(box), Reported(needed));
     painter.drawText(box, flags, text);
+}
+
+}  // namespace
+
+void DrawFittedText(QPainter& painter, const QRect& box, int flags, const QString& text)
+{
+    DrawFitted(painter, box, flags, text);
+}
+
+void DrawFittedText(QPainter& painter, const QRectF& box, int flags, const QString& text)
+{
+    DrawFitted(painter, box, flags, text);
 }
 
 void DrawLabelsInPlace(QPainter& painter, const QRect& box, int flags, const QString& layout,
@@ -111,6 +144,48 @@ void DrawLabelsInPlace(QPainter& painter, const QRect& box, int flags, const QSt
     }
 }
 
+namespace {
+
+// `text` broken at the space that makes its longer line shortest; empty
+// when it has no space.
+QString BrokenInTwo(const QString& text, const QFontMetrics& metrics)
+{
+    QString best;
+    int bestWidth = 0;
+    for (qsizetype at = text.indexOf(QLatin1Char(' ')); at > 0; at = text.indexOf(QLatin1Char(' '), at + 1)) {
+        const int width =
+            std::max(metrics.horizontalAdvance(text.left(at)), metrics.horizontalAdvance(text.mid(at + 1)));
+        if (best.isEmpty() || width < bestWidth) {
+            best = text.left(at) + QLatin1Char('\n') + text.mid(at + 1);
+            bestWidth = width;
+        }
+    }
+    return best;
+}
+
+// Makes `widget` as tall as its text needs, growing evenly up and down,
+// when that keeps it inside its parent and clear of every other control (a
+// frame drawn around it, such as a group box, is no obstacle).
+bool GrowToTextHeight(QWidget* widget)
+{
+    const int wanted = widget->sizeHint().height();
+    if (wanted <= widget->height()) return true;
+    const QRect place = widget->geometry();
+    const int top = place.top() - (wanted - place.height()) / 2;
+    const QRect grown(place.left(), top, place.width(), wanted);
+    QWidget* parent = widget->parentWidget();
+    if (parent == nullptr || !parent->rect().contains(grown)) return false;
+    for (QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect there = other->geometry();
+        if (other == widget || other->isHidden() || there.contains(place)) continue;
+        if (there.intersects(grown)) return false;
+    }
+    widget->setGeometry(grown);
+    return true;
+}
+
+}  // namespace
+
 void FitControlText(QWidget* widget, int leftLimit)
 {
     // A push button's style asks for a minimum width of its own; its text
@@ -125,16 +200,40 @@ void FitControlText(QWidget* widget, int leftLimit)
     const QRect place = widget->geometry();
     const int left = std::max(leftLimit, place.right() + 1 - needed());
     if (left < place.left()) widget->setGeometry(QRect(QPoint(left, place.top()), place.bottomRight()));
-    constexpr double kStep = 0.9;
+    if (needed() <= widget->width()) return;
+
     const QFont original = widget->font();
-    QFont smaller = original;
-    for (double scale = kStep; needed() > widget->width() && scale >= kSmallestFitScale - 1e-9;
-         scale *= kStep) {
-        smaller.setPointSizeF(original.pointSizeF() * scale);
-        widget->setFont(smaller);
+    const QString text = widget->property("text").toString();
+    const auto useScale = [widget, &original](double scale) {
+        QFont font = original;
+        if (original.pixelSize() > 0) {
+            font.setPixelSize(std::max(1, static_cast<int>(original.pixelSize() * scale)));
+        } else {
+            font.setPointSizeF(original.pointSizeF() * scale);
+        }
+        widget->setFont(font);
+    };
+    // A slightly smaller size first, then two lines where the control has
+    // room above and below, then smaller sizes down to the smallest.
+    constexpr double kSlightlySmaller = 0.9;
+    useScale(kSlightlySmaller);
+    if (needed() <= widget->width()) return;
+    if (button == nullptr) {
+        for (double scale = 1; scale >= kSmallestFitScale - 1e-9; scale *= kSlightlySmaller) {
+            useScale(scale);
+            const QString twoLines = BrokenInTwo(text, widget->fontMetrics());
+            if (twoLines.isEmpty()) break;
+            widget->setProperty("text", twoLines);
+            if (needed() <= widget->width() && GrowToTextHeight(widget)) return;
+            widget->setProperty("text", text);
+        }
     }
-    if (needed() > widget->width() && g_watch) {
-        const QString text = widget->property("text").toString();
+    for (double scale = kSlightlySmaller * kSlightlySmaller; scale >= kSmallestFitScale - 1e-9;
+         scale *= kSlightlySmaller) {
+        useScale(scale);
+        if (needed() <= widget->width()) return;
+    }
+    if (g_watch) {
         g_watch->Overflowed(text, widget->geometry(),
                             QRect(widget->pos(), QSize(needed(), widget->height())));
     }

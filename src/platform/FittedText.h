@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,8 @@ namespace quizorb {
 // of the painter's font, down to kSmallestFitScale of it. A text that fits
 // none of these ways is drawn anyway and reported to the TextFitWatch.
 void DrawFittedText(QPainter& painter, const QRect& box, int flags, const QString& text);
+// The same in a box of fractional coordinates (printed pages).
+void DrawFittedText(QPainter& painter, const QRectF& box, int flags, const QString& text);
 
 inline constexpr double kSmallestFitScale = 0.7;
 
@@ -36,9 +39,11 @@ void DrawLabelsInPlace(QPainter& painter, const QRect& box, int flags, const QSt
 // Makes room for a control's translated text at its fixed place. When the
 // text needs more width than `widget` has, the widget grows to the left (its
 // right edge stays, where its box or its neighbour is) as far as
-// `leftLimit`, then its font shrinks, down to kSmallestFitScale. A text
-// that fits leaves the widget as it is; one that still does not fit is
-// reported to the TextFitWatch.
+// `leftLimit`; then its font takes a slightly smaller size; then a label or
+// check box breaks its text into two lines where it can grow taller without
+// touching another control; then the font shrinks, down to
+// kSmallestFitScale. A text that fits leaves the widget as it is; one that
+// still does not fit is reported to the TextFitWatch.
 void FitControlText(QWidget* widget, int leftLimit);
 
 // The same for every label, check box and push button of a dialog laid out

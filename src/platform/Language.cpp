@@ -104,6 +104,17 @@ bool ApplyLanguage(const QString& code)
     return found;
 }
 
+void ApplyMadeUpLanguage(const QString& code, std::unique_ptr<QTranslator> translator)
+{
+    Installed& state = State();
+    Remove(state.ours);
+    Remove(state.qt);
+    state.code = code;
+    QCoreApplication::installTranslator(translator.get());
+    state.ours = std::move(translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
 QString CurrentLanguage()
 {
     return State().code;

@@ -6,9 +6,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class QTranslator;
 
 namespace quizorb {
 
@@ -37,6 +40,10 @@ QString SystemLanguage();
 // and every widget receives a LanguageChange event. Returns false when a
 // translation file of ours is missing (the texts then stay English).
 bool ApplyLanguage(const QString& code);
+// Makes the program speak through `translator` alone, under `code`, which
+// names none of the languages above: a made-up language for checking that
+// every text is translated and has room (numbers and pictures stay English).
+void ApplyMadeUpLanguage(const QString& code, std::unique_ptr<QTranslator> translator);
 // The language last applied; "en" before any.
 QString CurrentLanguage();
 

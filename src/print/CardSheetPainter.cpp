@@ -6,6 +6,7 @@
 
 #include "assets/CardLibrary.h"
 #include "assets/CardPainting.h"
+#include "platform/FittedText.h"
 
 namespace quizorb {
 
@@ -89,12 +90,12 @@ void CardSheetContent::PaintKey(QPainter& p, int item) const
     QStringList lines;
     for (const std::u16string& solution : deal.solutions)
         lines.push_back(QString::fromStdU16String(solution));
-    if (lines.isEmpty()) lines.push_back(QString::fromUtf16(kNoSolutionText));
+    if (lines.isEmpty()) lines.push_back(QCoreApplication::translate("Cards24", "NO SOLUTION"));
     double y = kKeyLine;
     for (const QString& line : lines) {
         y += kKeyLine;
-        p.drawText(QRectF(kNumberWidth, y - kKeyLine + 1, box.width - kNumberWidth, kKeyLine),
-                   Qt::AlignLeft | Qt::AlignVCenter, line);
+        DrawFittedText(p, QRectF(kNumberWidth, y - kKeyLine + 1, box.width - kNumberWidth, kKeyLine),
+                       Qt::AlignLeft | Qt::AlignVCenter, line);
     }
 }
 

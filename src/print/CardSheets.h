@@ -19,9 +19,6 @@ struct PrintedDeal {
     std::vector<std::u16string> solutions;  // display texts such as "8 ÷ ( 3 - 8 ÷ 3 ) = 24"; empty: none
 };
 
-// The key's text for a deal without a solution.
-inline constexpr char16_t kNoSolutionText[] = u"NO SOLUTION";
-
 // Every solution of a hand of card codes.
 PrintedDeal MakePrintedDeal(const std::array<int, 4>& cards);
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "platform/FittedText.h"
 #include "platform/Fonts.h"
 
 namespace quizorb {
@@ -21,7 +22,16 @@ void PaintTitleHeader(QPainter& p, const SheetRect& band, const QString& title, 
 {
     p.setPen(kInk);
     p.setFont(SheetFont(p, 20, true));
-    p.drawText(QRectF(band.left, band.top, band.width, 30), Qt::AlignLeft | Qt::AlignVCenter, title);
+    // A title that does not fit on its line may take the whole band on a
+    // page without the name line (the answer key's).
+    const bool oneLine = QFontMetricsF(p.font(), p.device()).horizontalAdvance(title) <= band.width;
+    if (withNameLine || oneLine) {
+        DrawFittedText(p, QRectF(band.left, band.top, band.width, 30), Qt::AlignLeft | Qt::AlignVCenter,
+                       title);
+    } else {
+        DrawFittedText(p, QRectF(band.left, band.top, band.width, band.height), Qt::AlignLeft | Qt::AlignTop,
+                       title);
+    }
     if (!withNameLine) return;
     p.setFont(SheetFont(p, 11));
     const double y = band.top + 56;
@@ -29,8 +39,15 @@ void PaintTitleHeader(QPainter& p, const SheetRect& band, const QString& title, 
     const QString date = QCoreApplication::translate("Print", "Date:");
     const QFontMetricsF metrics(p.font());
     const double dateLeft = band.left + band.width * 0.62;
-    p.drawText(QPointF(band.left, y), name);
-    p.drawText(QPointF(dateLeft, y), date);
+    // Each label sits on the line's baseline `y`, in the room before its line.
+    constexpr double kShortestLine = 60;
+    const QFontMetricsF onPage(p.font(), p.device());
+    const auto label = [&](double left, double right, const QString& text) {
+        DrawFittedText(p, QRectF(left, y - onPage.ascent(), right - left, onPage.height() + 1),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    };
+    label(band.left, dateLeft - 18 - kShortestLine, name);
+    label(dateLeft, band.Right() - kShortestLine, date);
     p.setPen(QPen(kInk, 0.6));
     p.drawLine(QPointF(band.left + metrics.horizontalAdvance(name) + 6, y + 2),
                QPointF(dateLeft - 18, y + 2));
@@ -41,9 +58,11 @@ void PaintRunningHeader(QPainter& p, const SheetRect& band, const QString& title
 {
     p.setPen(kInk);
     p.setFont(SheetFont(p, 9));
-    p.drawText(QRectF(band.left, band.top, band.width, 14), Qt::AlignLeft | Qt::AlignVCenter, title);
-    p.drawText(QRectF(band.left, band.top, band.width, 14), Qt::AlignRight | Qt::AlignVCenter,
-               QCoreApplication::translate("Print", "Page %1").arg(pageNumber));
+    const QString page = QCoreApplication::translate("Print", "Page %1").arg(pageNumber);
+    const double pageWidth = QFontMetricsF(p.font()).horizontalAdvance(page) + 12;
+    DrawFittedText(p, QRectF(band.left, band.top, band.width - pageWidth, 14),
+                   Qt::AlignLeft | Qt::AlignVCenter, title);
+    DrawFittedText(p, QRectF(band.left, band.top, band.width, 14), Qt::AlignRight | Qt::AlignVCenter, page);
 }
 
 void PaintBox(QPainter& p, const PlacedBox& box, const SheetContent& content, bool key)

@@ -8,6 +8,7 @@
 #include "app/ShellLayout.h"
 #include "assets/Art.h"
 #include "assets/ProgramResources.h"
+#include "platform/FittedText.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDialogs.h"
@@ -81,7 +82,7 @@ void ProfileChip::paintEvent(QPaintEvent*)
     hintFont.setPixelSize(11);
     p.setFont(hintFont);
     p.setPen(QColor(0x5a, 0x63, 0x8c));
-    p.drawText(text.adjusted(0, 22, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, tr("Who is playing?"));
+    DrawFittedText(p, text.adjusted(0, 22, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, tr("Who is playing?"));
 }
 
 void ProfileChip::mouseReleaseEvent(QMouseEvent* event)
@@ -95,6 +96,16 @@ void ProfileChip::enterEvent(QEnterEvent*)
 {
     hover_ = true;
     update();
+}
+
+void ProfileChip::changeEvent(QEvent* event)
+{
+    // The tool tip and the hint under the name follow the language.
+    if (event->type() == QEvent::LanguageChange) {
+        setToolTip(tr("Choose who is playing"));
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 void ProfileChip::leaveEvent(QEvent*)

@@ -242,7 +242,7 @@ void ProfileDialog::SaveLanguage()
 {
     const QString code = language_->currentData().toString();
     if (const auto error = service_.Store().SetProfileLanguage(selected_, ToU16(code))) {
-        Say(ToQString(*error), true);
+        Say(ProfileService::ShownMessage(*error), true);
         return;
     }
     Say(tr("Saved. The new language shows when you close this window."), false);
@@ -286,7 +286,7 @@ void ProfileDialog::AddFromFields()
 {
     const auto added = service_.Store().AddProfile(ToU16(name_->text()), Picture());
     if (added.error) {
-        Say(ToQString(*added.error), true);
+        Say(ProfileService::ShownMessage(*added.error), true);
         return;
     }
     selected_ = added.id;
@@ -301,7 +301,7 @@ void ProfileDialog::SaveFields()
     auto error = service_.Store().RenameProfile(selected_, ToU16(name_->text()));
     if (!error) error = service_.Store().SetProfilePicture(selected_, Picture());
     if (error) {
-        Say(ToQString(*error), true);
+        Say(ProfileService::ShownMessage(*error), true);
         return;
     }
     emit service_.ProfileChanged();
@@ -314,7 +314,7 @@ void ProfileDialog::RemoveSelected()
     const history::Profile* profile = service_.Store().FindProfile(selected_);
     if (profile == nullptr) return;
     if (const auto refusal = history::CheckCanChangeProfile(selected_)) {
-        Say(ToQString(*refusal), true);
+        Say(ProfileService::ShownMessage(*refusal), true);
         return;
     }
     const QString name = ProfileService::DisplayName(*profile);
@@ -331,7 +331,7 @@ void ProfileDialog::RemoveSelected()
     }
     const bool wasCurrent = selected_ == service_.Current();
     if (const auto error = service_.Store().RemoveProfile(selected_)) {
-        Say(ToQString(*error), true);
+        Say(ProfileService::ShownMessage(*error), true);
         return;
     }
     if (wasCurrent) service_.SetCurrent(history::kGuestProfileId);

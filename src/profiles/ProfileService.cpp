@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "history/DataFolder.h"
+#include "history/ProfileRules.h"
 #include "platform/Language.h"
 #include "platform/QtText.h"
 #include "profiles/PracticeSettingsFile.h"
@@ -118,7 +119,13 @@ std::string PracticeSettingsFile(const char* fileName)
 QString ProfileService::TakeNotice()
 {
     const auto notice = store_->TakeNotice();
-    return notice ? ToQString(*notice) : QString();
+    return notice ? ShownMessage(*notice) : QString();
+}
+
+QString ProfileService::ShownMessage(std::u16string_view message)
+{
+    return TranslatedMessage("Profiles", message,
+                             {history::kNameTakenPattern, history::kHistoryPutAsidePattern});
 }
 
 }  // namespace quizorb

@@ -42,6 +42,8 @@ public:
     // A profile's name as shown: the Guest profile's in the current
     // language, a child's as they typed it.
     static QString DisplayName(const history::Profile& profile);
+    // A message of the history (a refusal or a notice) in the current language.
+    static QString ShownMessage(std::u16string_view message);
 
     // The child whose progress the progress screen shows next: the one
     // chosen in the profile dialog, else the child playing.

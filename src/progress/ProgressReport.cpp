@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/FittedText.h"
 #include "progress/ProgressPainting.h"
 
 namespace quizorb {
@@ -72,18 +73,18 @@ bool WriteProgressReport(const QString& path, const QString& child, const histor
     p.fillRect(QRectF(0, 0, page.width(), 150), kCream);
     p.setPen(kInk);
     p.setFont(Font(44, true));
-    p.drawText(QRectF(kMargin, 30, width, 60), Qt::AlignLeft | Qt::AlignVCenter,
-               QCoreApplication::translate("Progress", "Progress of %1").arg(child));
+    DrawFittedText(p, QRectF(kMargin, 30, width, 60), Qt::AlignLeft | Qt::AlignVCenter,
+                   QCoreApplication::translate("Progress", "Progress of %1").arg(child));
     p.setFont(Font(20));
-    p.drawText(QRectF(kMargin, 92, width, 34), Qt::AlignLeft | Qt::AlignVCenter,
-               QCoreApplication::translate("Progress", "Quizorb report of %1")
-                   .arg(QLocale().toString(madeAt.date(), QLocale::LongFormat)));
+    DrawFittedText(p, QRectF(kMargin, 92, width, 34), Qt::AlignLeft | Qt::AlignVCenter,
+                   QCoreApplication::translate("Progress", "Quizorb report of %1")
+                       .arg(QLocale().toString(madeAt.date(), QLocale::LongFormat)));
 
     // Totals per mode.
     double y = 175;
     p.setFont(Font(24, true));
-    p.drawText(QRectF(kMargin, y, width, 34), Qt::AlignLeft | Qt::AlignVCenter,
-               QCoreApplication::translate("Progress", "Totals"));
+    DrawFittedText(p, QRectF(kMargin, y, width, 34), Qt::AlignLeft | Qt::AlignVCenter,
+                   QCoreApplication::translate("Progress", "Totals"));
     y += 42;
     const double columns[] = {0, 300, 480, 660, 860};
     const QString headings[] = {
@@ -92,7 +93,8 @@ bool WriteProgressReport(const QString& path, const QString& child, const histor
         QCoreApplication::translate("Progress", "Time")};
     p.setFont(Font(18, true));
     for (int c = 0; c < 5; ++c) {
-        p.drawText(QRectF(kMargin + columns[c], y, 200, 28), Qt::AlignLeft | Qt::AlignVCenter, headings[c]);
+        DrawFittedText(p, QRectF(kMargin + columns[c], y, 200, 28), Qt::AlignLeft | Qt::AlignVCenter,
+                       headings[c]);
     }
     y += 30;
     p.setFont(Font(18));
@@ -108,8 +110,8 @@ bool WriteProgressReport(const QString& path, const QString& child, const histor
         p.drawLine(QPointF(kMargin, y), QPointF(kMargin + width, y));
         p.setPen(kInk);
         for (int c = 0; c < 5; ++c) {
-            p.drawText(QRectF(kMargin + columns[c], y + 2, 220, 28), Qt::AlignLeft | Qt::AlignVCenter,
-                       cells[c]);
+            DrawFittedText(p, QRectF(kMargin + columns[c], y + 2, 220, 28), Qt::AlignLeft | Qt::AlignVCenter,
+                           cells[c]);
         }
         y += 32;
     }
@@ -128,8 +130,9 @@ bool WriteProgressReport(const QString& path, const QString& child, const histor
     const QRectF gridPlace(kMargin + cellWidth + gap, y + 2 * (cellHeight + gap), cellWidth, cellHeight);
     p.setFont(Font(18, true));
     p.setPen(kInk);
-    p.drawText(QRectF(gridPlace.left(), gridPlace.top(), cellWidth, 28), Qt::AlignHCenter | Qt::AlignVCenter,
-               QCoreApplication::translate("Progress", "Times tables: right / asked"));
+    DrawFittedText(p, QRectF(gridPlace.left(), gridPlace.top(), cellWidth, 28),
+                   Qt::AlignHCenter | Qt::AlignVCenter,
+                   QCoreApplication::translate("Progress", "Times tables: right / asked"));
     const double side = cellHeight - 36;
     PaintMasteryGrid(p, QRectF(gridPlace.center().x() - side / 2, gridPlace.top() + 34, side, side),
                      data.mastery);
@@ -138,14 +141,14 @@ bool WriteProgressReport(const QString& path, const QString& child, const histor
     // Recent mistakes.
     p.setFont(Font(22, true));
     p.setPen(kInk);
-    p.drawText(QRectF(kMargin, y, width, 32), Qt::AlignLeft | Qt::AlignVCenter,
-               QCoreApplication::translate("Progress", "Recent mistakes"));
+    DrawFittedText(p, QRectF(kMargin, y, width, 32), Qt::AlignLeft | Qt::AlignVCenter,
+                   QCoreApplication::translate("Progress", "Recent mistakes"));
     y += 36;
     p.setFont(Font(16));
     const int room = static_cast<int>((page.height() - 50 - y) / 24);
     if (data.recentMistakes.empty()) {
-        p.drawText(QRectF(kMargin, y, width, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                   QCoreApplication::translate("Progress", "None — well done!"));
+        DrawFittedText(p, QRectF(kMargin, y, width, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                       QCoreApplication::translate("Progress", "None — well done!"));
     }
     int shown = 0;
     for (const history::Mistake& mistake : data.recentMistakes) {
@@ -154,10 +157,10 @@ bool WriteProgressReport(const QString& path, const QString& child, const histor
                                    ? QCoreApplication::translate("Progress", "answer shown")
                                    : QCoreApplication::translate("Progress", "answered %1")
                                          .arg(QString::fromStdU16String(mistake.answer));
-        p.drawText(QRectF(kMargin, y, width, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                   QCoreApplication::translate("Progress", "%1   —   %2, right: %3")
-                       .arg(QString::fromStdU16String(mistake.question), answer,
-                            QString::fromStdU16String(mistake.rightAnswer)));
+        DrawFittedText(p, QRectF(kMargin, y, width, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                       QCoreApplication::translate("Progress", "%1   —   %2, right: %3")
+                           .arg(QString::fromStdU16String(mistake.question), answer,
+                                QString::fromStdU16String(mistake.rightAnswer)));
         y += 24;
     }
     return p.end();

@@ -11,6 +11,7 @@
 
 #include "assets/Art.h"
 #include "assets/ArtIds.h"
+#include "platform/FittedText.h"
 #include "platform/Language.h"
 #include "profiles/ProfilePictures.h"
 #include "progress/ProgressLayout.h"
@@ -206,8 +207,8 @@ void ProgressView::PaintNamePlate(QPainter& p) const
     const QFont summaryFont = UiFont(12);
     p.setFont(summaryFont);
     p.setPen(kSoftInk);
-    p.drawText(text.adjusted(0, 28, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(summaryFont).elidedText(summary_, Qt::ElideRight, text.width()));
+    DrawFittedText(p, text.adjusted(0, 28, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   summary_);
     p.restore();
 }
 
@@ -252,13 +253,14 @@ void ProgressView::PaintGridKey(QPainter& p) const
         x = square.right() + 1 + kSquareGap;
         p.setPen(kInk);
         const int width = metrics.horizontalAdvance(text);
-        p.drawText(QRect(x, key.top(), width + 2, kSquare + 6), Qt::AlignLeft | Qt::AlignVCenter, text);
+        DrawFittedText(p, QRect(x, key.top(), width + 2, kSquare + 6), Qt::AlignLeft | Qt::AlignVCenter,
+                       text);
         x += width + kSampleGap;
     }
     p.setFont(UiFont(11));
     p.setPen(kSoftInk);
-    p.drawText(QRect(key.left(), key.top() + 24, key.width(), 20), Qt::AlignCenter,
-               tr("In each square: right answers / questions asked"));
+    DrawFittedText(p, QRect(key.left(), key.top() + 24, key.width(), 20), Qt::AlignCenter,
+                   tr("In each square: right answers / questions asked"));
     p.restore();
 }
 

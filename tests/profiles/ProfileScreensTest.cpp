@@ -178,6 +178,23 @@ TEST_F(Profiles, EachChildChoosesTheLanguageTheySee)
     ApplyLanguage(QStringLiteral("en"));
 }
 
+// The history's refusals reach the dialog in the program's language, a name
+// in one put where the language puts it.
+TEST_F(Profiles, RefusalsAreSaidInTheProgramsLanguage)
+{
+    auto dialog = Dialog();
+    Add(*dialog, QStringLiteral("Anna"), 1);
+    ASSERT_TRUE(ApplyLanguage(QStringLiteral("de")));
+    Add(*dialog, QStringLiteral("anna"), 2);
+    EXPECT_EQ(
+        dialog->Message(),
+        QStringLiteral("Es gibt schon ein Profil mit dem Namen \u201eAnna\u201c. Bitte w\u00e4hle einen "
+                       "anderen Namen."));
+    Add(*dialog, QString(), 2);
+    EXPECT_EQ(dialog->Message(), QStringLiteral("Bitte schreib einen Namen."));
+    ApplyLanguage(QStringLiteral("en"));
+}
+
 TEST_F(Profiles, EachChildHasSettingsFilesOfTheirOwnAndGuestKeepsTheWorkingDirectory)
 {
     EXPECT_EQ(service->SettingsPath(QStringLiteral("prac2.cfg")), QStringLiteral("prac2.cfg"));

@@ -146,7 +146,15 @@ void ExerciseSettingsDialog::AddTrackbar(int id, int labelId, const QString& cap
                                          int captionWidth, int y, int low, int high, int value)
 {
     auto* captionLabel = new QLabel(caption, this);
-    captionLabel->setGeometry(Units(captionX, y + kLabelOffsetY, captionWidth, kLabelHeight));
+    // A caption a little wider than its place may use the gap before the
+    // value, rather than lose its last pixels.
+    const QRect captionPlace = Units(captionX, y + kLabelOffsetY, captionWidth, kLabelHeight);
+    const int valueLeft = Units(kLabelX, 0, 0, 0).left();
+    captionLabel->setGeometry(
+        captionPlace.adjusted(0, 0,
+                              std::clamp(captionLabel->sizeHint().width() - captionPlace.width(), 0,
+                                         valueLeft - 2 - captionPlace.right()),
+                              0));
 
     auto* trackbar = new QSlider(Qt::Horizontal, this);
     trackbar->setGeometry(Units(kTrackbarX, y, kTrackbarWidth, kTrackbarHeight));
