@@ -22,7 +22,7 @@ inline constexpr QRect ChartCell(int index)
 }
 // The times-table grid (square) and its colour key under it.
 inline constexpr QRect kGrid{627, 52, 324, 324};
-inline constexpr QRect kGridKey{618, 384, 342, 46};
+inline constexpr QRect kGridKey{618, 384, 342, 54};  // one row of samples, or two, and a line
 // The list of recent mistakes.
 inline constexpr QRect kMistakes{620, 488, 338, 188};
 // The back button's template position and size in dialog units (27, 661 in

@@ -3,12 +3,17 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QFontMetricsF>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <QtCharts/QChart>
 #include <algorithm>
+#include <cstdlib>
+
+#include "platform/Language.h"
 
 namespace quizorb {
 
@@ -99,6 +104,27 @@ void PaintMasteryGrid(QPainter& p, const QRectF& box, const history::MasteryGrid
     p.restore();
 }
 
+void FitChartTitle(QChart* chart, double width)
+{
+    const QString title = chart->title();
+    const QFontMetricsF metrics(chart->titleFont());
+    constexpr double kTitleMargins = 16;  // the chart's margins and rounded frame
+    const double room = width - kTitleMargins;
+    if (metrics.horizontalAdvance(title) <= room) return;
+    // Two lines, broken at the space nearest the middle that lets both fit.
+    qsizetype best = -1;
+    for (qsizetype at = title.indexOf(QLatin1Char(' ')); at > 0;
+         at = title.indexOf(QLatin1Char(' '), at + 1)) {
+        const bool fits = metrics.horizontalAdvance(title.left(at)) <= room &&
+                          metrics.horizontalAdvance(title.mid(at + 1)) <= room;
+        if (fits && (best < 0 || std::abs(at - title.size() / 2) < std::abs(best - title.size() / 2)))
+            best = at;
+    }
+    if (best < 0) return;
+    chart->setTitle(title.left(best).toHtmlEscaped() + QStringLiteral("<br>") +
+                    title.mid(best + 1).toHtmlEscaped());
+}
+
 QChart* NewModeChart(const ModeInfo& mode, const history::ProgressData& data)
 {
     auto* chart = new QChart;
@@ -109,6 +135,8 @@ QChart* NewModeChart(const ModeInfo& mode, const history::ProgressData& data)
     chart->setTitleFont(title);
     chart->setTitleBrush(kInk);
     chart->legend()->hide();
+    // Month names on the time axis in the program's language.
+    chart->setLocale(QLocale(CurrentLanguage()));
     chart->setBackgroundRoundness(10);
     chart->setMargins(QMargins(4, 2, 4, 2));
 

@@ -35,5 +35,8 @@ void PaintMasteryGrid(QPainter& p, const QRectF& box, const history::MasteryGrid
 // A chart of one mode over time: each session's final score (games) or
 // right-answer rate in per cent (practice runs), by the session's start.
 QChart* NewModeChart(const ModeInfo& mode, const history::ProgressData& data);
+// Puts the chart's title on two lines when one line is wider than a chart
+// `width` pixels wide can show (the chart would cut it short).
+void FitChartTitle(QChart* chart, double width);
 
 }  // namespace quizorb

@@ -37,6 +37,7 @@ void DrawChart(QPainter& p, const QRectF& target, QChart* chart)
     // reads on paper like on the screen.
     const QSizeF layoutSize = target.size() / 1.6;
     chart->resize(layoutSize);
+    FitChartTitle(chart, layoutSize.width());
     scene.setSceneRect(QRectF(QPointF(0, 0), layoutSize));
     scene.render(&p, target, scene.sceneRect());
 }

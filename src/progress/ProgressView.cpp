@@ -142,6 +142,7 @@ ProgressView::ProgressView(QWidget* parent, const QString& child, int picture,
         view->setRenderHint(QPainter::Antialiasing);
         view->setBackgroundBrush(Qt::NoBrush);
         view->setGeometry(layout::ChartCell(static_cast<int>(i)));
+        FitChartTitle(chart, view->width());
     }
     // The sixth cell: what the child has done in each mode.
     auto* totals = new QLabel(TotalsText(data_), this);
@@ -227,39 +228,59 @@ void ProgressView::PaintGridKey(QPainter& p) const
     constexpr int kSquare = 13;
     constexpr int kSquareGap = 4;
     constexpr int kSampleGap = 10;
+    constexpr int kLargestPixels = 11;
+    constexpr int kSmallestPixels = 8;
+    constexpr int kOneRowSmallestPixels = 9;  // below this, two rows read better
+    constexpr int kRowPitch = 17;
     const QRect key = layout::kGridKey;
-    QFont font = UiFont(11);
-    auto rowWidth = [&](const QFontMetrics& metrics) {
+    const auto rowWidth = [&](const QFontMetrics& metrics, int from, int to) {
         int width = 0;
-        for (const Sample& s : samples) {
-            width += kSquare + kSquareGap + metrics.horizontalAdvance(tr(s.text)) + kSampleGap;
-        }
+        for (int i = from; i < to; ++i)
+            width += kSquare + kSquareGap + metrics.horizontalAdvance(tr(samples[i].text)) + kSampleGap;
         return width - kSampleGap;
     };
-    while (font.pixelSize() > 8 && rowWidth(QFontMetrics(font)) > key.width())
+    // One centred row while it fits at a readable size, else two rows of two.
+    constexpr int kSampleCount = static_cast<int>(std::size(samples));
+    QFont font = UiFont(kLargestPixels);
+    while (font.pixelSize() > kOneRowSmallestPixels &&
+           rowWidth(QFontMetrics(font), 0, kSampleCount) > key.width())
         font.setPixelSize(font.pixelSize() - 1);
+    const bool twoRows = rowWidth(QFontMetrics(font), 0, kSampleCount) > key.width();
+    const int perRow = twoRows ? kSampleCount / 2 : kSampleCount;
+    if (twoRows) {
+        font.setPixelSize(kLargestPixels);
+        const auto widest = [&](const QFontMetrics& metrics) {
+            return std::max(rowWidth(metrics, 0, perRow), rowWidth(metrics, perRow, kSampleCount));
+        };
+        while (font.pixelSize() > kSmallestPixels && widest(QFontMetrics(font)) > key.width())
+            font.setPixelSize(font.pixelSize() - 1);
+    }
     const QFontMetrics metrics(font);
 
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(font);
-    int x = key.left() + (key.width() - rowWidth(metrics)) / 2;
-    for (const Sample& s : samples) {
-        const QString text = tr(s.text);
-        const QRect square(x, key.top() + 3, kSquare, kSquare);
-        p.setPen(QPen(kInk, 1));
-        p.setBrush(MasteryColour(s.cell));
-        p.drawRoundedRect(square, 3, 3);
-        x = square.right() + 1 + kSquareGap;
-        p.setPen(kInk);
-        const int width = metrics.horizontalAdvance(text);
-        DrawFittedText(p, QRect(x, key.top(), width + 2, kSquare + 6), Qt::AlignLeft | Qt::AlignVCenter,
-                       text);
-        x += width + kSampleGap;
+    for (int row = 0; row * perRow < kSampleCount; ++row) {
+        const int first = row * perRow;
+        const int top = key.top() + row * kRowPitch;
+        int x = key.left() + (key.width() - rowWidth(metrics, first, first + perRow)) / 2;
+        for (int i = first; i < first + perRow; ++i) {
+            const QString text = tr(samples[i].text);
+            const QRect square(x, top + 3, kSquare, kSquare);
+            p.setPen(QPen(kInk, 1));
+            p.setBrush(MasteryColour(samples[i].cell));
+            p.drawRoundedRect(square, 3, 3);
+            x = square.right() + 1 + kSquareGap;
+            p.setPen(kInk);
+            const int width = std::min(metrics.horizontalAdvance(text) + 2, key.right() + 1 - x);
+            DrawFittedText(p, QRect(x, top, width, kSquare + 6), Qt::AlignLeft | Qt::AlignVCenter, text);
+            x += metrics.horizontalAdvance(text) + kSampleGap;
+        }
     }
-    p.setFont(UiFont(11));
+    p.setFont(UiFont(kLargestPixels));
     p.setPen(kSoftInk);
-    DrawFittedText(p, QRect(key.left(), key.top() + 24, key.width(), 20), Qt::AlignCenter,
+    const int explanationTop = key.top() + (twoRows ? 2 * kRowPitch : 24);
+    DrawFittedText(p, QRect(key.left(), explanationTop, key.width(), 20), Qt::AlignCenter,
                    tr("In each square: right answers / questions asked"));
     p.restore();
 }

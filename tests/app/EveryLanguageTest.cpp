@@ -13,12 +13,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -32,6 +36,7 @@
 #include <QTranslator>
 #include <QValueAxis>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,10 +44,15 @@
 #include "app/QuizorbApp.h"
 #include "controls/SkinButton.h"
 #include "games/cards24/CardGameScreen.h"
+#include "games/cards24/HelpAreas.h"
+#include "games/elimination/BoardHelp.h"
 #include "games/elimination/EliminationScreen.h"
 #include "games/elimination/EqualBoard.h"
 #include "games/elimination/HintSearch.h"
+#include "games/mission/MissionRenderer.h"
 #include "games/mission/MissionScreen.h"
+#include "games/mission/MissionTestSupport.h"
+#include "games/mission/MissionTexts.h"
 #include "history/HistoryTestSupport.h"
 #include "platform/FittedText.h"
 #include "platform/Language.h"
@@ -69,8 +79,10 @@ constexpr QChar kMarkOpen = QChar(0x27e6);   // ⟦
 constexpr QChar kMarkClose = QChar(0x27e7);  // ⟧
 const QString kMadeUpLanguage = QStringLiteral("pseudo");
 
-// Every text 40 % longer, between the marks (which count towards the 40 %),
-// its placeholders, line breaks and markup kept.
+// Every text 40 % longer, between the marks (which count towards the 40 %):
+// each word grows in proportion to its length, as a translation's words do,
+// so that the text still breaks where it did; placeholders, line breaks and
+// markup are kept.
 class LongerMarkedTranslator : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
@@ -78,8 +90,33 @@ public:
     {
         const QString text = QString::fromUtf8(source);
         if (text.isEmpty()) return text;
+        // Words: runs of letters outside markup.
+        std::vector<std::pair<qsizetype, qsizetype>> words;  // end, length
+        qsizetype letters = 0;
+        bool inTag = false;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == QLatin1Char('<')) inTag = true;
+            if (text[i] == QLatin1Char('>')) inTag = false;
+            if (inTag || !text[i].isLetter()) continue;
+            if (!words.empty() && words.back().first == i) {
+                ++words.back().first;
+                ++words.back().second;
+            } else {
+                words.emplace_back(i + 1, 1);
+            }
+            ++letters;
+        }
         const auto longer = static_cast<qsizetype>(std::ceil(static_cast<double>(text.size()) * 0.4));
-        return kMarkOpen + text + QString(std::max<qsizetype>(0, longer - 2), QLatin1Char('~')) + kMarkClose;
+        const qsizetype extra = std::max<qsizetype>(0, longer - 2);
+        QString result = text;
+        qsizetype given = 0;
+        for (std::size_t w = words.size(); w-- > 0;) {  // from the end, so that positions hold
+            const qsizetype share = w == 0 ? extra - given : extra * words[w].second / letters;
+            result.insert(words[w].first, QString(share, QLatin1Char('~')));
+            given += share;
+        }
+        if (words.empty()) result += QString(extra, QLatin1Char('~'));
+        return kMarkOpen + result + kMarkClose;
     }
 };
 
@@ -308,8 +345,16 @@ void CheckOnShow(QWidget* top, LanguageFindings& findings)
                 }
             }
         } else if (auto* chart = qobject_cast<QChartView*>(widget)) {
-            findings.Shown(chart->chart()->title());
+            QTextDocument title;
+            title.setHtml(chart->chart()->title());
+            findings.Shown(title.toPlainText());
             for (QAbstractAxis* axis : chart->chart()->axes()) findings.Shown(axis->titleText());
+            // A chart cuts a text too long for its place short with "...".
+            for (QGraphicsItem* item : chart->scene()->items()) {
+                if (auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+                    text && text->isVisible() && text->toPlainText().endsWith(QStringLiteral("...")))
+                    findings.Problem(QStringLiteral("\"%1\" is cut short").arg(text->toPlainText()));
+            }
         }
     }
 }
@@ -385,6 +430,8 @@ protected:
     void CheckMenuAndProfiles(LanguageFindings& findings, CheckingMessageBoxes&);
     void CheckProgress(LanguageFindings& findings, const QString& code);
     void CheckGames(LanguageFindings& findings);
+    QStringList HelpTextsOnHover(LanguageFindings& findings, const std::function<QString()>& helpShown);
+    void CheckMissionTexts(LanguageFindings& findings);
     void CheckPractice(LanguageFindings& findings);
     void CheckPrintedPages(LanguageFindings& findings);
 
@@ -468,13 +515,95 @@ void EveryLanguage::CheckGames(LanguageFindings& findings)
         ASSERT_NE(screen, nullptr) << game.scene;
         CheckOnShow(shell_->window.get(), findings);
         screen->Control(game.restartButton)->click();  // asks first
-        if (game.index == kCards24Index) {
+        if (auto* cards = dynamic_cast<CardGameScreen*>(screen)) {
             // The answers of the question on show, or that it has none.
             screen->Control(CardGameScreen::kAnswerButton)->click();
             CheckOnShow(shell_->window.get(), findings);
+            // Every help text: before a deal, after one, and with a card
+            // moved up so that the expression has one too.
+            const auto click = [cards](QPoint at, Qt::MouseButton button) {
+                for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                    QMouseEvent event(type, QPointF(at), cards->mapToGlobal(QPointF(at)), button,
+                                      type == QEvent::MouseButtonPress ? button : Qt::NoButton,
+                                      Qt::NoModifier);
+                    QApplication::sendEvent(cards, &event);
+                }
+            };
+            const auto helpShown = [cards] { return cards->HelpTextShown(); };
+            QStringList seen = HelpTextsOnHover(findings, helpShown);
+            click(cards->Layout().DeckTopCard(cards->Table().CardsLeft()).center(), Qt::LeftButton);
+            seen += HelpTextsOnHover(findings, helpShown);
+            click(cards->Layout().Slot(0).center(), Qt::RightButton);
+            seen += HelpTextsOnHover(findings, helpShown);
+            for (int area = kHelpPanel; area <= kHelpResult; ++area)
+                EXPECT_TRUE(seen.contains(HelpText(area))) << area;
+        }
+        if (auto* elimination = dynamic_cast<EliminationScreen*>(screen)) {
+            const QStringList seen =
+                HelpTextsOnHover(findings, [elimination] { return elimination->HelpTextShown(); });
+            EXPECT_GE(seen.size(), 5);
         }
         shell_->Back();
     }
+    CheckMissionTexts(findings);
+}
+
+// Moves the pointer over the open screen, a little at a time, and paints the
+// screen with each help text it brings up; returns the texts seen.
+QStringList EveryLanguage::HelpTextsOnHover(LanguageFindings& findings,
+                                            const std::function<QString()>& helpShown)
+{
+    ModeScreen* screen = shell_->window->FirstOpenScreen();
+    QStringList seen;
+    constexpr int kStep = 12;
+    for (int y = kStep / 2; y < screen->height(); y += kStep) {
+        for (int x = kStep / 2; x < screen->width(); x += kStep) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(x, y), screen->mapToGlobal(QPointF(x, y)),
+                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(screen, &move);
+            const QString help = helpShown();
+            if (help.isEmpty() || seen.contains(help)) continue;
+            seen.push_back(help);
+            (void)screen->grab();
+        }
+    }
+    findings.Shown(seen.join(QLatin1Char(' ')));
+    return seen;
+}
+
+void DrawAndWipe(QPainter& painter, const MissionRenderer& renderer, const char16_t* message)
+{
+    painter.fillRect(kMissionMessageArea, Qt::white);
+    renderer.DrawMessage(painter, message);
+}
+
+// The mission game's messages, and its captions when a mission is complete,
+// the last one too, and when the game is over.
+void EveryLanguage::CheckMissionTexts(LanguageFindings& findings)
+{
+    findings.At(QStringLiteral("mission messages"));
+    const MissionRenderer renderer;
+    QImage image = renderer.NewImage();
+    {
+        QPainter painter(&image);
+        for (const char16_t* message : mission_text::kAll) DrawAndWipe(painter, renderer, message);
+    }
+    MissionGame game = testing::GameOn(testing::SevensWith({}));
+    game.ShakeFrame();  // the first mission complete
+    ASSERT_GT(game.Animation().completeFrames, 0);
+    renderer.Render(image, game);
+    game.JumpToMission(kMissionCount - 1);
+    game.ShakeFrame();  // the last one
+    renderer.Render(image, game);
+    game.NewGame();
+    game.LoadBoard(testing::SevensWith({}));
+    game.SetHealthPoints(1);
+    game.SelectSquare(5, 12);
+    game.SelectSquare(6, 12);
+    game.Submit();
+    ASSERT_TRUE(game.IsOver());
+    game.Animation().gameOverDrop = 30;  // where the screen's drop ends
+    renderer.Render(image, game);
 }
 
 void EveryLanguage::CheckPractice(LanguageFindings& findings)

@@ -97,7 +97,7 @@ void MissionRenderer::Render(QImage& image, const MissionGame& game) const
     DrawCaptions(p, game);
     DrawStatus(p, game);
     DrawEquations(p, game);
-    DrawMessage(p, game);
+    DrawMessage(p, game.MessageText());
 }
 
 namespace {
@@ -273,15 +273,15 @@ void MissionRenderer::DrawEquations(QPainter& p, const MissionGame& game) const
     }
 }
 
-void MissionRenderer::DrawMessage(QPainter& p, const MissionGame& game) const
+void MissionRenderer::DrawMessage(QPainter& p, std::u16string_view message) const
 {
     p.setFont(messageFont_);
     p.setPen(kPanelGreen);
     // The game's messages are in English; they show in the program's
     // language.
-    QString message = TranslatedText("Mission", game.MessageText());
-    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    DrawFittedText(p, kMissionMessageArea, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, message);
+    QString shown = TranslatedText("Mission", message);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    DrawFittedText(p, kMissionMessageArea, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, shown);
 }
 
 }  // namespace quizorb

@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "assets/SpriteCache.h"
 
@@ -49,13 +50,16 @@ public:
     // again.
     void DrawSquare(QPainter& p, const QRect& square, const QColor& fill, const QColor& ink, int digit) const;
 
+    // One of the game's messages (mission_text), in the program's language,
+    // in the message area.
+    void DrawMessage(QPainter& p, std::u16string_view message) const;
+
 private:
     void DrawSquares(QPainter& p, const MissionGame& game) const;
 
     void DrawCaptions(QPainter& p, const MissionGame& game) const;
     void DrawStatus(QPainter& p, const MissionGame& game) const;
     void DrawEquations(QPainter& p, const MissionGame& game) const;
-    void DrawMessage(QPainter& p, const MissionGame& game) const;
 
     // The digits 0 to 9 laid out once in the digit font, centred across a
     // square. Drawing a laid-out line puts the glyphs exactly where drawText

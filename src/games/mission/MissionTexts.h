@@ -2,6 +2,8 @@
 // screen shows them translated.
 #pragma once
 
+#include <array>
+
 #include "platform/Translatable.h"
 
 namespace quizorb::mission_text {
@@ -28,5 +30,11 @@ inline constexpr char16_t kHintRefused[] = QZ_TRANSLATABLE(
     "Mission", "\r\nYou can't use \"HINT\" button, \r\nbecause Health Point doesn't \r\nexceed 100.");
 inline constexpr char16_t kHintUsed[] =
     QZ_TRANSLATABLE("Mission", "\r\nUsing hint function once, \r\nHealth Point will reduce 100.");
+
+// Every message above.
+inline constexpr std::array<const char16_t*, 11> kAll = {
+    kStart,   kTooMany,     kBingo,    kNotAdjacent, kKeepSelecting, kNoEquation,
+    kFailure, kElimination, kGameOver, kHintRefused, kHintUsed,
+};
 
 }  // namespace quizorb::mission_text
