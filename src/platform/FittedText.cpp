@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -163,12 +165,33 @@ QString BrokenInTwo(const QString& text, const QFontMetrics& metrics)
     return best;
 }
 
+// The size a control needs for its text in its present font, measured
+// afresh (a check box keeps its size hint from before a font change).
+QSize NeededForText(QWidget* widget)
+{
+    const QString text = widget->property("text").toString();
+    const QSize textSize = widget->fontMetrics().size(Qt::TextShowMnemonic, text);
+    if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = text;
+        return box->style()->sizeFromContents(QStyle::CT_CheckBox, &option, textSize, box);
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        const QMargins margins = label->contentsMargins();
+        const int margin = 2 * label->margin();
+        return textSize +
+               QSize(margins.left() + margins.right() + margin, margins.top() + margins.bottom() + margin);
+    }
+    return widget->sizeHint();
+}
+
 // Makes `widget` as tall as its text needs, growing evenly up and down,
 // when that keeps it inside its parent and clear of every other control (a
 // frame drawn around it, such as a group box, is no obstacle).
 bool GrowToTextHeight(QWidget* widget)
 {
-    const int wanted = widget->sizeHint().height();
+    const int wanted = NeededForText(widget).height();
     if (wanted <= widget->height()) return true;
     const QRect place = widget->geometry();
     const int top = place.top() - (wanted - place.height()) / 2;
@@ -194,7 +217,7 @@ void FitControlText(QWidget* widget, int leftLimit)
     constexpr int kButtonMargin = 12;
     const auto needed = [widget, button] {
         return button ? button->fontMetrics().horizontalAdvance(button->text()) + kButtonMargin
-                      : widget->sizeHint().width();
+                      : NeededForText(widget).width();
     };
     if (needed() <= widget->width()) return;
     const QRect place = widget->geometry();

@@ -139,7 +139,10 @@ void PaintExercisePreview(QPainter& p, const QSize& size)
     OutlinedText(p, QRectF(561, 296, 84, 38), QStringLiteral("0"), BoldFont(22), Qt::white, colours::kInk, 2);
     p.setBrush(SwatchNamed(QStringLiteral("teal")).base);
     p.drawEllipse(QPointF(670, 315), 19, 19);
-    OutlinedText(p, QRectF(651, 296, 38, 38), QStringLiteral("."), BoldFont(28), Qt::white, colours::kInk, 2);
+    // The keypad's point key as the language writes it.
+    OutlinedText(p, QRectF(651, 296, 38, 38),
+                 QCoreApplication::translate("Art", ".", "the decimal mark of the keypad's point key"),
+                 BoldFont(28), Qt::white, colours::kInk, 2);
     // Score line.
     Panel(p, QRectF(552, 360, 146, 90), 16);
     Label(p, QRectF(560, 366, 130, 30), QCoreApplication::translate("Art", "Right: 9/10"), 17,
