@@ -170,14 +170,17 @@ QString BrokenInTwo(const QString& text, const QFontMetrics& metrics)
 QSize NeededForText(QWidget* widget)
 {
     const QString text = widget->property("text").toString();
-    const QSize textSize = widget->fontMetrics().size(Qt::TextShowMnemonic, text);
     if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        // As QCheckBox::sizeHint measures it.
+        const QSize textSize =
+            box->style()->itemTextRect(box->fontMetrics(), QRect(), Qt::TextShowMnemonic, false, text).size();
         QStyleOptionButton option;
         option.initFrom(box);
         option.text = text;
         return box->style()->sizeFromContents(QStyle::CT_CheckBox, &option, textSize, box);
     }
     if (auto* label = qobject_cast<QLabel*>(widget)) {
+        const QSize textSize = label->fontMetrics().size(Qt::TextShowMnemonic, text);
         const QMargins margins = label->contentsMargins();
         const int margin = 2 * label->margin();
         return textSize +
