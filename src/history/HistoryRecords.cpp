@@ -11,6 +11,8 @@ std::u16string_view ResultName(ItemResult result)
             return u"wrong";
         case ItemResult::AnswerShown:
             return u"shown";
+        case ItemResult::GivenUp:
+            return u"given_up";
     }
     return u"wrong";
 }
@@ -22,7 +24,8 @@ std::u16string_view KindName(ItemKind kind)
 
 std::optional<ItemResult> ResultFromName(std::u16string_view name)
 {
-    for (ItemResult result : {ItemResult::Right, ItemResult::Wrong, ItemResult::AnswerShown}) {
+    for (ItemResult result :
+         {ItemResult::Right, ItemResult::Wrong, ItemResult::AnswerShown, ItemResult::GivenUp}) {
         if (ResultName(result) == name) return result;
     }
     return std::nullopt;

@@ -21,13 +21,14 @@ enum class ItemResult {
     Right,        // answered or claimed correctly
     Wrong,        // answered or claimed wrongly
     AnswerShown,  // the child gave up and the answer was shown
+    GivenUp,      // still open when the child finished the run: not a mistake
 };
 
 // An item is an answer to a question, or a claim that a question has no
 // answer (the 24-point game's "no solution").
 enum class ItemKind { Answer, Claim };
 
-std::u16string_view ResultName(ItemResult result);  // "right", "wrong", "shown"
+std::u16string_view ResultName(ItemResult result);  // "right", "wrong", "shown", "given_up"
 std::u16string_view KindName(ItemKind kind);        // "answer", "claim"
 std::optional<ItemResult> ResultFromName(std::u16string_view name);
 std::optional<ItemKind> KindFromName(std::u16string_view name);
@@ -54,6 +55,7 @@ struct SessionStart {
     std::u16string mode;  // one of the kMode names
     UnixSeconds started = 0;
     std::u16string settings;  // the settings in force, as the mode describes them
+    bool review = false;      // a review run of the child's missed questions or times facts
 };
 
 // One finished item of a session.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "history/ReviewQueue.h"
 #include "history/TimesFactCounts.h"
 
 namespace quizorb::history {
@@ -70,10 +71,52 @@ const char* const kMigrations[kSchemaVersion] = {
     "CREATE INDEX items_by_session ON items(session_id);",
     // 3: each profile's language; empty for the system's.
     "ALTER TABLE profiles ADD COLUMN language TEXT NOT NULL DEFAULT '';",
+    // 4: a result for a question given up (left open at the end of a run),
+    // which needs the items table made again for its CHECK; review runs;
+    // each times fact's last answers; the review queues.
+    "CREATE TABLE items_new("
+    "  id INTEGER PRIMARY KEY,"
+    "  session_id INTEGER NOT NULL REFERENCES sessions(id) ON DELETE CASCADE,"
+    "  answered INTEGER NOT NULL,"
+    "  question TEXT NOT NULL,"
+    "  answer TEXT NOT NULL,"
+    "  kind TEXT NOT NULL CHECK(kind IN ('answer', 'claim')),"
+    "  result TEXT NOT NULL CHECK(result IN ('right', 'wrong', 'shown', 'given_up')),"
+    "  seconds REAL NOT NULL,"
+    "  score_change INTEGER NOT NULL,"
+    "  right_answer TEXT NOT NULL DEFAULT '');"
+    "INSERT INTO items_new(id, session_id, answered, question, answer, kind, result, seconds, score_change,"
+    "  right_answer)"
+    "  SELECT id, session_id, answered, question, answer, kind, result, seconds, score_change, right_answer"
+    "  FROM items;"
+    "DROP TABLE items;"
+    "ALTER TABLE items_new RENAME TO items;"
+    "CREATE INDEX items_by_session ON items(session_id);"
+    "CREATE TRIGGER items_counted AFTER INSERT ON items BEGIN"
+    "  UPDATE sessions SET item_count = item_count + 1,"
+    "    right_count = right_count + (new.result = 'right'),"
+    "    score_total = score_total + new.score_change,"
+    "    seconds_total = seconds_total + new.seconds"
+    "  WHERE id = new.session_id;"
+    "END;"
+    "ALTER TABLE sessions ADD COLUMN review INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE times_facts ADD COLUMN recent TEXT NOT NULL DEFAULT '';"
+    "CREATE TABLE reviews("
+    "  profile_id INTEGER NOT NULL REFERENCES profiles(id) ON DELETE CASCADE,"
+    "  mode TEXT NOT NULL,"
+    "  question TEXT NOT NULL,"
+    "  right_answer TEXT NOT NULL,"
+    "  box INTEGER NOT NULL,"
+    "  due_day INTEGER NOT NULL,"
+    "  moved INTEGER NOT NULL,"
+    "  PRIMARY KEY(profile_id, mode, question)) WITHOUT ROWID;"
+    "CREATE INDEX reviews_due ON reviews(profile_id, due_day) WHERE box <= 4;",
 };
 
-// The version that brought the table times_facts.
-constexpr int kTimesFactsVersion = 2;
+// The version that brought each times fact's last answers and the review
+// queues: both are filled from the items then (the counts of version 2's
+// table times_facts with them).
+constexpr int kReviewsVersion = 4;
 
 }  // namespace
 
@@ -110,8 +153,10 @@ int MigrateTo(SqliteDb& db, int target)
             continue;
         }
         rc = db.Exec(kMigrations[version]);
-        // The times-table counts need the question parser, which SQL lacks.
-        if (rc == SQLITE_OK && version + 1 == kTimesFactsVersion) rc = RecountAllTimesFacts(db);
+        // The times-table counts and the review queues need the question
+        // parser, which SQL lacks.
+        if (rc == SQLITE_OK && version + 1 == kReviewsVersion) rc = RecountAllTimesFacts(db);
+        if (rc == SQLITE_OK && version + 1 == kReviewsVersion) rc = RefillReviewQueues(db);
         if (rc == SQLITE_OK) {
             const std::string bump = "PRAGMA user_version = " + std::to_string(version + 1);
             rc = db.Exec(bump.c_str());

@@ -8,7 +8,7 @@
 namespace quizorb::history {
 
 // The version this program writes.
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 4;
 
 int SchemaVersion(SqliteDb& db);
 

@@ -12,6 +12,7 @@
 #include "history/DataFolder.h"
 #include "history/HistorySchema.h"
 #include "history/ProfileRules.h"
+#include "history/ReviewQueue.h"
 #include "history/TimesFactCounts.h"
 
 namespace quizorb::history {
@@ -261,8 +262,10 @@ int HistoryStore::Write(const Record& record, bool ownTransaction)
                 const int itemResult = insert.Run();
                 if (itemResult != SQLITE_OK) return itemResult;
                 const SessionStart& start = sessions_.at(r.session).start;
-                return CountItemTimesFacts(db_, start.profile, start.mode, r.item.question,
-                                           r.item.result == ItemResult::Right);
+                const int counted = CountItemTimesFacts(db_, start.profile, start.mode, r.item.question,
+                                                        r.item.result, r.item.seconds);
+                if (counted != SQLITE_OK) return counted;
+                return QueueForReview(db_, start.profile, start.mode, start.review, r.item);
             } else if constexpr (std::is_same_v<R, WriteEnd>) {
                 const int ensured = EnsureSessionRow(r.session, inserted);
                 if (ensured != SQLITE_OK) return ensured;
@@ -315,11 +318,13 @@ int HistoryStore::EnsureSessionRow(SessionHandle session, std::vector<SessionHan
     if (found == sessions_.end()) return SQLITE_MISUSE;
     OpenSession& open = found->second;
     if (open.rowId != 0) return SQLITE_OK;
-    Statement insert(db_, "INSERT INTO sessions(profile_id, mode, started, settings) VALUES(?, ?, ?, ?)");
+    Statement insert(
+        db_, "INSERT INTO sessions(profile_id, mode, started, settings, review) VALUES(?, ?, ?, ?, ?)");
     insert.Bind(1, open.start.profile)
         .Bind(2, std::u16string_view(open.start.mode))
         .Bind(3, open.start.started)
-        .Bind(4, std::u16string_view(open.start.settings));
+        .Bind(4, std::u16string_view(open.start.settings))
+        .Bind(5, open.start.review ? 1 : 0);
     const int rc = insert.Run();
     if (rc != SQLITE_OK) return rc;
     open.rowId = db_.LastInsertId();
@@ -443,6 +448,32 @@ void HistoryStore::SetLastProfile(ProfileId id)
     if (FindProfile(id) == nullptr || id == lastProfile_) return;
     lastProfile_ = id;
     if (profilesLoaded_) Enqueue(WriteLastProfile{id});
+}
+
+// --- Reviews and fluency ----------------------------------------------------
+
+std::vector<ReviewItem> HistoryStore::DueReviews(ProfileId profile, Day day, int limit)
+{
+    std::vector<ReviewItem> items;
+    if (TryOpen() && LoadDueReviews(db_, profile, day, limit, items) != SQLITE_OK) items.clear();
+    return items;
+}
+
+int HistoryStore::DueReviewCount(ProfileId profile, Day day)
+{
+    int count = 0;
+    if (!TryOpen() || CountDueReviews(db_, profile, day, count) != SQLITE_OK) return 0;
+    return count;
+}
+
+FluencyGrid HistoryStore::Fluency(ProfileId profile)
+{
+    FluencyGrid grid;
+    for (auto& row : grid) row.fill(history::Fluency::NotMet);
+    if (TryOpen() && LoadFluencyGrid(db_, profile, grid) != SQLITE_OK) {
+        for (auto& row : grid) row.fill(history::Fluency::NotMet);
+    }
+    return grid;
 }
 
 }  // namespace quizorb::history

@@ -20,7 +20,9 @@
 #include <variant>
 #include <vector>
 
+#include "history/FactFluency.h"
 #include "history/HistoryRecords.h"
+#include "history/ReviewQueue.h"
 #include "history/SqliteDb.h"
 
 namespace quizorb::history {
@@ -87,6 +89,16 @@ public:
         int items = 0;
     };
     HistorySize SizeOf(ProfileId id);
+    // --- Reviews and fluency -------------------------------------------------
+    // What is written so far (records still waiting in memory not counted);
+    // nothing while the file cannot be read.
+    // The review items of `profile` due on `day`, oldest first, at most
+    // `limit` (negative: all).
+    std::vector<ReviewItem> DueReviews(ProfileId profile, Day day, int limit = kReviewRunSize);
+    int DueReviewCount(ProfileId profile, Day day);
+    // How fluently `profile` knows each times fact.
+    FluencyGrid Fluency(ProfileId profile);
+
     // The profile chosen last (Guest when none was, or it is gone).
     ProfileId LastProfile() const;
     void SetLastProfile(ProfileId id);

@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <string>
+
+#include "history/FactFluency.h"
+
 namespace quizorb::history {
 
 bool CountsForMastery(std::u16string_view mode)
@@ -10,19 +14,37 @@ bool CountsForMastery(std::u16string_view mode)
 }
 
 int CountItemTimesFacts(SqliteDb& db, ProfileId profile, std::u16string_view mode,
-                        std::u16string_view question, bool right)
+                        std::u16string_view question, ItemResult result, double seconds)
 {
-    if (!CountsForMastery(mode)) return SQLITE_OK;
+    // A question left open is no answer at all.
+    if (!CountsForMastery(mode) || result == ItemResult::GivenUp) return SQLITE_OK;
     const std::vector<TimesFact> facts = FindTimesFacts(question);
     if (facts.empty()) return SQLITE_OK;
-    Statement upsert(
-        db,
-        "INSERT INTO times_facts(profile_id, factor1, factor2, right_count, total) VALUES(?, ?, ?, ?, 1) "
-        "ON CONFLICT(profile_id, factor1, factor2) DO UPDATE SET "
-        "right_count = right_count + excluded.right_count, total = total + 1");
+    const bool right = result == ItemResult::Right;
+    // A fact asked on its own in a practice run is timed.
+    const bool timed = mode != kModeMission && BareTimesFact(question).has_value();
+    const FactAnswer answer{right, timed ? std::optional<double>(seconds) : std::nullopt};
+    Statement recent(db,
+                     "SELECT recent FROM times_facts WHERE profile_id = ? AND factor1 = ? AND factor2 = ?");
+    Statement upsert(db,
+                     "INSERT INTO times_facts(profile_id, factor1, factor2, right_count, total, recent) "
+                     "VALUES(?, ?, ?, ?, 1, ?) "
+                     "ON CONFLICT(profile_id, factor1, factor2) DO UPDATE SET "
+                     "right_count = right_count + excluded.right_count, total = total + 1, "
+                     "recent = excluded.recent");
     for (const TimesFact& fact : facts) {
-        upsert.Bind(1, profile).Bind(2, fact.left).Bind(3, fact.right).Bind(4, right ? 1 : 0);
-        const int rc = upsert.Run();
+        recent.Bind(1, profile).Bind(2, fact.left).Bind(3, fact.right);
+        int rc = recent.Step();
+        const std::u16string before =
+            rc == SQLITE_ROW ? std::u16string(recent.TextView(0)) : std::u16string();
+        recent.Reset();
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return rc;
+        upsert.Bind(1, profile)
+            .Bind(2, fact.left)
+            .Bind(3, fact.right)
+            .Bind(4, right ? 1 : 0)
+            .Bind(5, std::u16string_view(WithRecentAnswer(before, answer)));
+        rc = upsert.Run();
         if (rc != SQLITE_OK) return rc;
     }
     return SQLITE_OK;
@@ -32,12 +54,14 @@ int RecountAllTimesFacts(SqliteDb& db)
 {
     int rc = db.Exec("DELETE FROM times_facts");
     if (rc != SQLITE_OK) return rc;
+    // In the order they were answered, so that each fact keeps its last answers.
     Statement items(db,
-                    "SELECT s.profile_id, s.mode, i.question, i.result = 'right' "
-                    "FROM sessions s JOIN items i ON i.session_id = s.id");
+                    "SELECT s.profile_id, s.mode, i.question, i.result, i.seconds "
+                    "FROM sessions s JOIN items i ON i.session_id = s.id ORDER BY i.answered, i.id");
     for (rc = items.Step(); rc == SQLITE_ROW; rc = items.Step()) {
-        const int counted =
-            CountItemTimesFacts(db, items.Int(0), items.TextView(1), items.TextView(2), items.Int(3) != 0);
+        const ItemResult result = ResultFromName(items.TextView(3)).value_or(ItemResult::Wrong);
+        const int counted = CountItemTimesFacts(db, items.Int(0), items.TextView(1), items.TextView(2),
+                                                result, items.Real(4));
         if (counted != SQLITE_OK) return counted;
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;

@@ -15,10 +15,11 @@ namespace quizorb::history {
 // the exercise and the mission game.
 bool CountsForMastery(std::u16string_view mode);
 
-// Counts the facts of one item of `mode` for `profile`; returns the SQLite
-// result code.
+// Counts the facts of one item of `mode` for `profile`, answered with
+// `result` in `seconds`, and keeps it among each fact's last answers; a
+// question given up counts for nothing. Returns the SQLite result code.
 int CountItemTimesFacts(SqliteDb& db, ProfileId profile, std::u16string_view mode,
-                        std::u16string_view question, bool right);
+                        std::u16string_view question, ItemResult result, double seconds);
 // Counts the facts of every item in the file again from the start.
 int RecountAllTimesFacts(SqliteDb& db);
 // Reads the grid of `profile` into `grid`; returns the SQLite result code.

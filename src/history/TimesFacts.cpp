@@ -1,6 +1,7 @@
 #include "history/TimesFacts.h"
 
 #include <cstddef>
+#include <string>
 
 namespace quizorb::history {
 
@@ -71,6 +72,33 @@ std::vector<TimesFact> FindTimesFacts(std::u16string_view question)
         before[2] = token;
     }
     return facts;
+}
+
+std::optional<TimesFact> BareTimesFact(std::u16string_view question)
+{
+    std::vector<Token> tokens;
+    std::size_t i = 0;
+    for (Token token; NextToken(question, i, token);) tokens.push_back(token);
+    // "a × b", then nothing or "= ?".
+    if (tokens.size() != 3 && tokens.size() != 5) return std::nullopt;
+    if (!IsTableNumber(tokens[0]) || tokens[1].kind != TokenKind::Times || !IsTableNumber(tokens[2]))
+        return std::nullopt;
+    if (tokens.size() == 5) {
+        const std::size_t equals = question.find(u'=');
+        const std::size_t mark = question.find(u'?');
+        if (equals == std::u16string_view::npos || mark == std::u16string_view::npos || mark < equals)
+            return std::nullopt;
+    }
+    return TimesFact{tokens[0].value, tokens[2].value};
+}
+
+std::u16string FactQuestion(const TimesFact& fact)
+{
+    const auto number = [](int n) {
+        const std::string digits = std::to_string(n);
+        return std::u16string(digits.begin(), digits.end());
+    };
+    return number(fact.left) + u" \u00d7 " + number(fact.right) + u" = ?";
 }
 
 }  // namespace quizorb::history

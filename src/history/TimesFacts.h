@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +23,11 @@ struct TimesFact {
 // multiplication or division on its left ("2 × 3 × 4" asks 2 × 3 only, "12 ÷
 // 3 × 4" asks neither). Decimals such as 2.5 never count.
 std::vector<TimesFact> FindTimesFacts(std::u16string_view question);
+
+// The fact a question asks when it is that fact alone: "7 × 8", "7 × 8 = ?".
+std::optional<TimesFact> BareTimesFact(std::u16string_view question);
+// A fact asked as a question of its own: "7 × 8 = ?".
+std::u16string FactQuestion(const TimesFact& fact);
 
 // How often each fact was answered and how often rightly; rows are the left
 // number, columns the right number, both counted from 1.
