@@ -1,5 +1,6 @@
 // A history for the benchmarks: a scratch folder, sample items and a file
-// of 100,000 items (5,000 sessions of 20, over the five modes) for Guest.
+// of 100,000 items (5,000 sessions of 20, over the five modes) for Guest,
+// with its times facts and review queue.
 #pragma once
 
 #include <stdlib.h>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "history/HistoryStore.h"
+#include "history/ReviewQueue.h"
 #include "history/TimesFactCounts.h"
 
 namespace quizorb::history::bench {
@@ -31,7 +33,9 @@ private:
     std::filesystem::path path_;
 };
 
-inline ItemRecord SampleItem(int n)
+// Item n: a times fact, or in the drill (`drill`) a sum of its own, so that
+// the drill's mistakes fill a long review queue.
+inline ItemRecord SampleItem(int n, bool drill = false)
 {
     const int a = n % 10 + 1;
     const int b = n / 7 % 10 + 1;
@@ -42,7 +46,7 @@ inline ItemRecord SampleItem(int n)
         return text;
     };
     return ItemRecord{1'700'000'000 + n,
-                      number(a) + u" × " + number(b),
+                      drill ? number(n) + u" + " + number(n % 97) + u" = ?" : number(a) + u" × " + number(b),
                       right ? u"12" : u"13",
                       u"12",
                       ItemKind::Answer,
@@ -78,7 +82,7 @@ inline const std::filesystem::path& LargeHistory()
             session.Run();
             const std::int64_t sessionId = db.LastInsertId();
             for (int i = 0; i < 20; ++i, ++n) {
-                const ItemRecord record = SampleItem(n);
+                const ItemRecord record = SampleItem(n, s % 5 == 3);
                 item.Bind(1, sessionId)
                     .Bind(2, record.answered)
                     .Bind(3, std::u16string_view(record.question))
@@ -90,7 +94,9 @@ inline const std::filesystem::path& LargeHistory()
                 item.Run();
             }
         }
-        RecountAllTimesFacts(db);  // what the store keeps for each item it writes
+        // What the store keeps for each item it writes.
+        RecountAllTimesFacts(db);
+        RefillReviewQueues(db);
         db.Exec("COMMIT");
         return path;
     }();

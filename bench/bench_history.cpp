@@ -1,16 +1,20 @@
 // Speed of the progress history: writing one record while a child plays
-// (each in its own transaction; the median must stay under a millisecond)
-// and loading everything the progress screen shows from a history of
-// 100,000 items (under 100 ms).
+// (each in its own transaction; the median must stay under a millisecond),
+// loading everything the progress screen shows from a history of 100,000
+// items (under 100 ms), and building today's review run and the times-table
+// fluency grid from it (each under 20 ms).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "HistoryFixture.h"
+#include "history/FactFluency.h"
 #include "history/HistoryStore.h"
 #include "history/ProgressData.h"
+#include "history/ReviewQueue.h"
 
 namespace {
 
@@ -43,5 +47,42 @@ void BM_LoadProgress100k(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadProgress100k)->Unit(benchmark::kMillisecond);
+
+// Opening the file is part of each: the program opens it once, so this is
+// the slower case.
+void BM_TodaysReviews100k(benchmark::State& state)
+{
+    const std::filesystem::path& file = LargeHistory();
+    const Day today = LocalDay(NowSeconds());
+    for (auto _ : state) {
+        SqliteDb db;
+        db.Open(file.string(), SqliteDb::Mode::ReadOnly);
+        std::vector<ReviewItem> items;
+        int due = 0;
+        if (LoadDueReviews(db, kGuestProfileId, today, kReviewRunSize, items) != 0 ||
+            CountDueReviews(db, kGuestProfileId, today, due) != 0 || items.size() != kReviewRunSize ||
+            due < 1000) {
+            state.SkipWithError("review run not built");
+        }
+        benchmark::DoNotOptimize(items);
+    }
+}
+BENCHMARK(BM_TodaysReviews100k)->Unit(benchmark::kMillisecond);
+
+void BM_FluencyGrid100k(benchmark::State& state)
+{
+    const std::filesystem::path& file = LargeHistory();
+    for (auto _ : state) {
+        SqliteDb db;
+        db.Open(file.string(), SqliteDb::Mode::ReadOnly);
+        FluencyGrid grid;
+        if (LoadFluencyGrid(db, kGuestProfileId, grid) != 0 || grid[0][0] == Fluency::NotMet) {
+            state.SkipWithError("grid not loaded");
+        }
+        const std::vector<quizorb::history::TimesFact> practice = LeastFluentFacts(grid, kReviewRunSize);
+        benchmark::DoNotOptimize(practice);
+    }
+}
+BENCHMARK(BM_FluencyGrid100k)->Unit(benchmark::kMillisecond);
 
 }  // namespace

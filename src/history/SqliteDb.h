@@ -26,7 +26,7 @@ class Statement;
 
 class SqliteDb {
 public:
-    enum class Mode { ReadWriteCreate, ReadOnly };
+    enum class Mode { ReadWriteCreate, ReadWrite, ReadOnly };  // ReadWrite: an existing file only
 
     SqliteDb() = default;
     ~SqliteDb();

@@ -52,6 +52,17 @@ const Command kCommands[] = {
      "            NAME kept in FILE as comma-separated values, one line per\n"
      "            question, claim or equation (reads no input)",
      quizorb::engine::RunHistory},
+    {"review",
+     "--db FILE --profile NAME [--date YYYY-MM-DD]: prints the review items\n"
+     "            of the profile NAME due on that date (today without --date),\n"
+     "            oldest first: box, due date, kind, question and right answer,\n"
+     "            separated by tabs (reads no input)",
+     quizorb::engine::RunReview},
+    {"facts",
+     "--db FILE --profile NAME: prints the 10 x 10 times-table grid of the\n"
+     "            profile NAME, each fact F (fluent), S (right but slow),\n"
+     "            W (mostly wrong) or . (not met yet) (reads no input)",
+     quizorb::engine::RunFacts},
     {"equal",
      "--seed S: seeds the random generator with S, restarts an elimination\n"
      "            board and asks a hint on it; prints three lines: the 100\n"
