@@ -938,6 +938,10 @@ bitte stelle sie auf 1024*768 oder höher!</translation>
         <source>Close(&amp;C)     Alt+F4</source>
         <translation>Schließen(&amp;C)     Alt+F4</translation>
     </message>
+    <message>
+        <source>%1 is playing now.</source>
+        <translation>Jetzt spielt %1.</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::MissionScreen</name>
@@ -970,6 +974,14 @@ bitte stelle sie auf 1024*768 oder höher!</translation>
     <message>
         <source>Progress history</source>
         <translation>Lernverlauf</translation>
+    </message>
+    <message>
+        <source>1 review due today</source>
+        <translation>Heute 1 Wiederholung</translation>
+    </message>
+    <message>
+        <source>%1 reviews due today</source>
+        <translation>Heute %1 Wiederholungen</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1121,14 @@ Dabei werden der Lernverlauf von %1 (%2 Spiele und Übungen mit %3 Antworten) un
         <source>The progress history cannot be read now.</source>
         <translation>Der Lernverlauf kann gerade nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>Practise my mistakes (%1)</source>
+        <translation>Meine Fehler üben (%1)</translation>
+    </message>
+    <message>
+        <source>Practise times facts</source>
+        <translation>Einmaleins üben</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::ProgressView</name>
@@ -1117,24 +1137,24 @@ Dabei werden der Lernverlauf von %1 (%2 Spiele und Übungen mit %3 Antworten) un
         <translation>Noch keine Fehler.</translation>
     </message>
     <message>
-        <source>not yet</source>
-        <translation>noch nicht</translation>
-    </message>
-    <message>
         <source>mostly wrong</source>
         <translation>meist falsch</translation>
     </message>
     <message>
-        <source>often right</source>
-        <translation>oft richtig</translation>
-    </message>
-    <message>
-        <source>always right</source>
-        <translation>immer richtig</translation>
-    </message>
-    <message>
         <source>In each square: right answers / questions asked</source>
         <translation>In jedem Feld: richtige Antworten / gestellte Aufgaben</translation>
+    </message>
+    <message>
+        <source>not met yet</source>
+        <translation>noch nicht geübt</translation>
+    </message>
+    <message>
+        <source>right but slow</source>
+        <translation>richtig, aber langsam</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>sitzt</translation>
     </message>
 </context>
 </TS>

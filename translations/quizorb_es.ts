@@ -938,6 +938,10 @@ please set it to 1024*768 or higher!</source>
         <source>Close(&amp;C)     Alt+F4</source>
         <translation>Cerrar(&amp;C)     Alt+F4</translation>
     </message>
+    <message>
+        <source>%1 is playing now.</source>
+        <translation>Ahora juega %1.</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::MissionScreen</name>
@@ -970,6 +974,14 @@ please set it to 1024*768 or higher!</source>
     <message>
         <source>Progress history</source>
         <translation>Historial de progreso</translation>
+    </message>
+    <message>
+        <source>1 review due today</source>
+        <translation>1 repaso para hoy</translation>
+    </message>
+    <message>
+        <source>%1 reviews due today</source>
+        <translation>%1 repasos para hoy</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1121,14 @@ Se borrará el historial de progreso de %1 (%2 partidas y ejercicios con %3 resp
         <source>The progress history cannot be read now.</source>
         <translation>Ahora no se puede leer el historial de progreso.</translation>
     </message>
+    <message>
+        <source>Practise my mistakes (%1)</source>
+        <translation>Repasar mis errores (%1)</translation>
+    </message>
+    <message>
+        <source>Practise times facts</source>
+        <translation>Repasar las tablas</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::ProgressView</name>
@@ -1117,24 +1137,24 @@ Se borrará el historial de progreso de %1 (%2 partidas y ejercicios con %3 resp
         <translation>Aún no hay errores.</translation>
     </message>
     <message>
-        <source>not yet</source>
-        <translation>aún no</translation>
-    </message>
-    <message>
         <source>mostly wrong</source>
         <translation>casi siempre mal</translation>
     </message>
     <message>
-        <source>often right</source>
-        <translation>a menudo bien</translation>
-    </message>
-    <message>
-        <source>always right</source>
-        <translation>siempre bien</translation>
-    </message>
-    <message>
         <source>In each square: right answers / questions asked</source>
         <translation>En cada casilla: aciertos / preguntas</translation>
+    </message>
+    <message>
+        <source>not met yet</source>
+        <translation>sin ver aún</translation>
+    </message>
+    <message>
+        <source>right but slow</source>
+        <translation>bien, pero lento</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>dominado</translation>
     </message>
 </context>
 </TS>

@@ -938,6 +938,10 @@ règle-la sur 1024*768 ou plus !</translation>
         <source>Close(&amp;C)     Alt+F4</source>
         <translation>Fermer(&amp;C)     Alt+F4</translation>
     </message>
+    <message>
+        <source>%1 is playing now.</source>
+        <translation>C’est %1 qui joue maintenant.</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::MissionScreen</name>
@@ -970,6 +974,14 @@ règle-la sur 1024*768 ou plus !</translation>
     <message>
         <source>Progress history</source>
         <translation>Historique des progrès</translation>
+    </message>
+    <message>
+        <source>1 review due today</source>
+        <translation>1 révision aujourd’hui</translation>
+    </message>
+    <message>
+        <source>%1 reviews due today</source>
+        <translation>%1 révisions aujourd’hui</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1121,14 @@ Cela efface l’historique des progrès de %1 (%2 parties et entraînements, ave
         <source>The progress history cannot be read now.</source>
         <translation>Impossible de lire l’historique des progrès pour l’instant.</translation>
     </message>
+    <message>
+        <source>Practise my mistakes (%1)</source>
+        <translation>Revoir mes erreurs (%1)</translation>
+    </message>
+    <message>
+        <source>Practise times facts</source>
+        <translation>Revoir les tables</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::ProgressView</name>
@@ -1117,24 +1137,24 @@ Cela efface l’historique des progrès de %1 (%2 parties et entraînements, ave
         <translation>Pas encore d’erreur.</translation>
     </message>
     <message>
-        <source>not yet</source>
-        <translation>pas encore</translation>
-    </message>
-    <message>
         <source>mostly wrong</source>
         <translation>souvent faux</translation>
     </message>
     <message>
-        <source>often right</source>
-        <translation>souvent juste</translation>
-    </message>
-    <message>
-        <source>always right</source>
-        <translation>toujours juste</translation>
-    </message>
-    <message>
         <source>In each square: right answers / questions asked</source>
         <translation>Dans chaque case&#xa0;: bonnes réponses / questions posées</translation>
+    </message>
+    <message>
+        <source>not met yet</source>
+        <translation>pas encore vu</translation>
+    </message>
+    <message>
+        <source>right but slow</source>
+        <translation>juste mais lent</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>acquis</translation>
     </message>
 </context>
 </TS>

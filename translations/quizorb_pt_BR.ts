@@ -938,6 +938,10 @@ coloque-a em 1024*768 ou mais!</translation>
         <source>Close(&amp;C)     Alt+F4</source>
         <translation>Fechar(&amp;C)     Alt+F4</translation>
     </message>
+    <message>
+        <source>%1 is playing now.</source>
+        <translation>%1 está jogando agora.</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::MissionScreen</name>
@@ -970,6 +974,14 @@ coloque-a em 1024*768 ou mais!</translation>
     <message>
         <source>Progress history</source>
         <translation>Histórico de progresso</translation>
+    </message>
+    <message>
+        <source>1 review due today</source>
+        <translation>1 revisão para hoje</translation>
+    </message>
+    <message>
+        <source>%1 reviews due today</source>
+        <translation>%1 revisões para hoje</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1121,14 @@ Isso apaga o histórico de progresso de %1 (%2 jogos e treinos com %3 respostas)
         <source>The progress history cannot be read now.</source>
         <translation>Não foi possível ler o histórico de progresso agora.</translation>
     </message>
+    <message>
+        <source>Practise my mistakes (%1)</source>
+        <translation>Revisar meus erros (%1)</translation>
+    </message>
+    <message>
+        <source>Practise times facts</source>
+        <translation>Revisar a tabuada</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::ProgressView</name>
@@ -1117,24 +1137,24 @@ Isso apaga o histórico de progresso de %1 (%2 jogos e treinos com %3 respostas)
         <translation>Nenhum erro até agora.</translation>
     </message>
     <message>
-        <source>not yet</source>
-        <translation>ainda não</translation>
-    </message>
-    <message>
         <source>mostly wrong</source>
         <translation>muitos erros</translation>
     </message>
     <message>
-        <source>often right</source>
-        <translation>muitos acertos</translation>
-    </message>
-    <message>
-        <source>always right</source>
-        <translation>tudo certo</translation>
-    </message>
-    <message>
         <source>In each square: right answers / questions asked</source>
         <translation>Em cada quadrado: respostas certas / perguntas feitas</translation>
+    </message>
+    <message>
+        <source>not met yet</source>
+        <translation>ainda não visto</translation>
+    </message>
+    <message>
+        <source>right but slow</source>
+        <translation>certo, mas devagar</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>sabe bem</translation>
     </message>
 </context>
 </TS>

@@ -937,6 +937,10 @@ please set it to 1024*768 or higher!</source>
         <source>Close(&amp;C)     Alt+F4</source>
         <translation>关闭(&amp;C)     Alt+F4</translation>
     </message>
+    <message>
+        <source>%1 is playing now.</source>
+        <translation>现在是%1在玩。</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::MissionScreen</name>
@@ -969,6 +973,14 @@ please set it to 1024*768 or higher!</source>
     <message>
         <source>Progress history</source>
         <translation>学习记录</translation>
+    </message>
+    <message>
+        <source>1 review due today</source>
+        <translation>今天要复习 1 题</translation>
+    </message>
+    <message>
+        <source>%1 reviews due today</source>
+        <translation>今天要复习 %1 题</translation>
     </message>
 </context>
 <context>
@@ -1108,6 +1120,14 @@ This deletes %1’s progress history (%2 games and practice runs with %3 answers
         <source>The progress history cannot be read now.</source>
         <translation>暂时读不出学习记录。</translation>
     </message>
+    <message>
+        <source>Practise my mistakes (%1)</source>
+        <translation>练习我的错题（%1）</translation>
+    </message>
+    <message>
+        <source>Practise times facts</source>
+        <translation>练习乘法口诀</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::ProgressView</name>
@@ -1116,24 +1136,24 @@ This deletes %1’s progress history (%2 games and practice runs with %3 answers
         <translation>还没有做错的题。</translation>
     </message>
     <message>
-        <source>not yet</source>
-        <translation>还没做</translation>
-    </message>
-    <message>
         <source>mostly wrong</source>
         <translation>错得多</translation>
     </message>
     <message>
-        <source>often right</source>
-        <translation>对得多</translation>
-    </message>
-    <message>
-        <source>always right</source>
-        <translation>全都对</translation>
-    </message>
-    <message>
         <source>In each square: right answers / questions asked</source>
         <translation>每个方格里：答对的题数 / 出过的题数</translation>
+    </message>
+    <message>
+        <source>not met yet</source>
+        <translation>还没做过</translation>
+    </message>
+    <message>
+        <source>right but slow</source>
+        <translation>对了但慢</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>很熟练</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMenu>
 #include <QMouseEvent>
@@ -22,6 +23,8 @@
 #include "assets/ProgramResources.h"
 #include "controls/SkinButton.h"
 #include "platform/ContentScale.h"
+#include "platform/MessageBox.h"
+#include "practice/board/PracticeScreen.h"
 #include "screens/ModeScreen.h"
 
 namespace quizorb {
@@ -569,6 +572,46 @@ void MainWindow::ScreenLeft(int index)
     mainMenu->EnableLaunchButton(index);
     SetScreenSlot(index, nullptr);
     currentScreen = -1;
+    if (review_) LaunchReviewPart();
+}
+
+void MainWindow::StartReview(ReviewKind kind)
+{
+    ProfileService* service = ProfileService::Instance();
+    if (service == nullptr) return;
+    // The child whose progress is shown plays the review.
+    const history::Profile child = service->ProgressProfile();
+    ProfileService::ReviewPlan plan = kind == ReviewKind::Mistakes ? service->MistakesToPractise(child.id)
+                                                                   : service->TimesFactsToPractise(child.id);
+    if (plan.Empty()) return;
+    if (service->Current() != child.id) {
+        service->SetCurrent(child.id);
+        ShowMessageBox(this, tr("%1 is playing now.").arg(ProfileService::DisplayName(child)),
+                       QCoreApplication::translate("quizorb::ProfileDialog", "Who is playing?"),
+                       MessageIcon::Information);
+    }
+    review_ = std::move(plan);
+    if (ModeScreen* screen = FirstOpenScreen()) {
+        screen->OnCancel();  // slides out, then ScreenLeft opens the first part
+    } else {
+        LaunchReviewPart();
+    }
+}
+
+void MainWindow::LaunchReviewPart()
+{
+    const bool drill = !review_->drill.empty();
+    std::vector<history::ReviewItem>& items = drill ? review_->drill : review_->exercise;
+    std::vector<PracticeScreen::GivenQuestion> questions;
+    for (history::ReviewItem& item : items)
+        questions.push_back(
+            PracticeScreen::GivenQuestion{std::move(item.question), std::move(item.rightAnswer)});
+    items.clear();
+    if (review_->Empty()) review_.reset();
+    const int index = drill ? kDrillIndex : kExerciseIndex;
+    mainMenu->Launch(index);
+    if (auto* practice = dynamic_cast<PracticeScreen*>(ScreenSlot(index)))
+        practice->StartReviewRun(std::move(questions));
 }
 
 QWidget* MainWindow::TopLevel()

@@ -6,8 +6,10 @@
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
+#include "profiles/ProfileService.h"
 #include "screens/ScreenHost.h"
 #include "screens/ScreenTransition.h"
 
@@ -100,6 +102,7 @@ public:
     QWidget* MenuWindow() override;
     void RaiseCaptionButtons() override;
     void ScreenLeft(int index) override;
+    void StartReview(ReviewKind kind) override;
 
     MainMenu* mainMenu = nullptr;
     // One slot per mode screen class, in slot order.
@@ -131,6 +134,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Opens the next practice screen of the review run under way with its
+    // questions: the drill's first, then the exercise's.
+    void LaunchReviewPart();
+
     void BuildSystemMenu();
     void UpdateSystemMenu(bool restore, bool minimise, bool maximise);
     void SkinCaptionButtons();
@@ -174,6 +181,8 @@ private:
     QPoint manualDragOffset_;
     QPoint lastDragLocal_;
     bool skipDragEcho_ = false;
+    // What is left of a review run: the practice screens still to open.
+    std::optional<ProfileService::ReviewPlan> review_;
 };
 
 }  // namespace quizorb

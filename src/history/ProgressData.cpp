@@ -72,6 +72,10 @@ std::optional<ProgressData> LoadProgress(SqliteDb& db, ProfileId profile, int* r
         totals->seconds += session.seconds;
     }
     std::ranges::stable_sort(data.totals, {}, [](const ModeTotals& t) { return ModeRank(t.mode); });
+    if (const int rc = LoadFluencyGrid(db, profile, data.fluency); rc != SQLITE_OK) {
+        Fail(rc, resultCode);
+        return std::nullopt;
+    }
     if (const int rc = LoadMasteryGrid(db, profile, data.mastery); rc != SQLITE_OK) {
         Fail(rc, resultCode);
         return std::nullopt;

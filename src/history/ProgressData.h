@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "history/FactFluency.h"
 #include "history/HistoryRecords.h"
 #include "history/SqliteDb.h"
 #include "history/TimesFacts.h"
@@ -51,6 +52,7 @@ struct ProgressData {
     std::vector<SessionSummary> sessions;  // oldest first
     std::vector<ModeTotals> totals;        // one per mode played, in the order of the kMode names
     MasteryGrid mastery{};                 // from the drill, the exercise and the mission game
+    FluencyGrid fluency{};                 // how fluently each fact is known
     std::vector<Mistake> recentMistakes;   // newest first, at most kRecentMistakeCount
 };
 

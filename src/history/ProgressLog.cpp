@@ -10,9 +10,9 @@ ProgressReporter* g_reporter = nullptr;
 
 }  // namespace
 
-void ProgressLog::Start(std::u16string_view mode, std::u16string_view settings)
+void ProgressLog::Start(std::u16string_view mode, std::u16string_view settings, bool review)
 {
-    if (g_reporter != nullptr) g_reporter->SessionStarted(mode, settings);
+    if (g_reporter != nullptr) g_reporter->SessionStarted(mode, settings, review);
 }
 
 void ProgressLog::Item(const ItemReport& item)
@@ -39,10 +39,10 @@ StoreReporter::~StoreReporter()
     SessionEnded(std::nullopt);
 }
 
-void StoreReporter::SessionStarted(std::u16string_view mode, std::u16string_view settings)
+void StoreReporter::SessionStarted(std::u16string_view mode, std::u16string_view settings, bool review)
 {
     SessionEnded(std::nullopt);
-    started_ = SessionStart{profile_, std::u16string(mode), NowSeconds(), std::u16string(settings)};
+    started_ = SessionStart{profile_, std::u16string(mode), NowSeconds(), std::u16string(settings), review};
 }
 
 void StoreReporter::ItemFinished(const ItemReport& item)
@@ -73,9 +73,10 @@ RecordingReporter::~RecordingReporter()
     if (g_reporter == this) g_reporter = previous_;
 }
 
-void RecordingReporter::SessionStarted(std::u16string_view mode, std::u16string_view settings)
+void RecordingReporter::SessionStarted(std::u16string_view mode, std::u16string_view settings, bool review)
 {
-    events.push_back(Event{Kind::Started, std::u16string(mode), std::u16string(settings), {}, std::nullopt});
+    events.push_back(
+        Event{Kind::Started, std::u16string(mode), std::u16string(settings), {}, std::nullopt, review});
 }
 
 void RecordingReporter::ItemFinished(const ItemReport& item)

@@ -32,7 +32,8 @@ struct ItemReport {
 class ProgressReporter {
 public:
     virtual ~ProgressReporter() = default;
-    virtual void SessionStarted(std::u16string_view mode, std::u16string_view settings) = 0;
+    // `review`: a review run of the child's missed questions or times facts.
+    virtual void SessionStarted(std::u16string_view mode, std::u16string_view settings, bool review) = 0;
     virtual void ItemFinished(const ItemReport& item) = 0;
     virtual void SessionEnded(std::optional<int> finalScore) = 0;
 };
@@ -41,7 +42,7 @@ struct ProgressLog {
     // A game or practice run of `mode` (a kMode name) begins with
     // `settings` in force, described as the mode likes; a session still
     // open ends first.
-    static void Start(std::u16string_view mode, std::u16string_view settings = {});
+    static void Start(std::u16string_view mode, std::u16string_view settings = {}, bool review = false);
     static void Item(const ItemReport& item);
     // The session ends: the games pass their final score.
     static void End(std::optional<int> finalScore = std::nullopt);
@@ -61,7 +62,7 @@ public:
     void SetProfile(ProfileId profile) { profile_ = profile; }
     ProfileId Profile() const { return profile_; }
 
-    void SessionStarted(std::u16string_view mode, std::u16string_view settings) override;
+    void SessionStarted(std::u16string_view mode, std::u16string_view settings, bool review) override;
     void ItemFinished(const ItemReport& item) override;
     void SessionEnded(std::optional<int> finalScore) override;
 
@@ -82,6 +83,7 @@ public:
         std::u16string settings;   // Started
         ItemReport item;           // Item
         std::optional<int> score;  // Ended
+        bool review = false;       // Started
     };
 
     RecordingReporter();
@@ -89,7 +91,7 @@ public:
     RecordingReporter(const RecordingReporter&) = delete;
     RecordingReporter& operator=(const RecordingReporter&) = delete;
 
-    void SessionStarted(std::u16string_view mode, std::u16string_view settings) override;
+    void SessionStarted(std::u16string_view mode, std::u16string_view settings, bool review) override;
     void ItemFinished(const ItemReport& item) override;
     void SessionEnded(std::optional<int> finalScore) override;
 

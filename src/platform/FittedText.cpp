@@ -214,13 +214,19 @@ bool GrowToTextHeight(QWidget* widget)
 
 void FitControlText(QWidget* widget, int leftLimit)
 {
-    // A push button's style asks for a minimum width of its own; its text
-    // needs its advance and a little margin.
+    // A push button's text needs its advance, the frame its style draws
+    // around the text, and a little air.
     auto* button = qobject_cast<QPushButton*>(widget);
-    constexpr int kButtonMargin = 12;
+    constexpr int kButtonAir = 4;
     const auto needed = [widget, button] {
-        return button ? button->fontMetrics().horizontalAdvance(button->text()) + kButtonMargin
-                      : NeededForText(widget).width();
+        if (button == nullptr) return NeededForText(widget).width();
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const int frame =
+            button->width() -
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        return button->fontMetrics().horizontalAdvance(button->text()) + frame + kButtonAir;
     };
     if (needed() <= widget->width()) return;
     const QRect place = widget->geometry();

@@ -37,7 +37,7 @@ ProfileChip::ProfileChip(QWidget* menu, ProfileService& service) : QWidget(menu)
     setCursor(ProgramCursor(kCursorPoint));
     setToolTip(tr("Choose who is playing"));
     setAttribute(Qt::WA_TranslucentBackground);
-    connect(&service_, &ProfileService::ProfileChanged, this, qOverload<>(&QWidget::update));
+    connect(&service_, &ProfileService::ProfileChanged, this, &ProfileChip::CountDueReviews);
 }
 
 QString ProfileChip::Name() const
@@ -82,7 +82,11 @@ void ProfileChip::paintEvent(QPaintEvent*)
     hintFont.setPixelSize(11);
     p.setFont(hintFont);
     p.setPen(QColor(0x5a, 0x63, 0x8c));
-    DrawFittedText(p, text.adjusted(0, 22, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, tr("Who is playing?"));
+    // Under the name: the reviews due today, else what the chip is for.
+    DrawFittedText(p, text.adjusted(0, 22, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   dueReviews_ == 0   ? tr("Who is playing?")
+                   : dueReviews_ == 1 ? tr("1 review due today")
+                                      : tr("%1 reviews due today").arg(dueReviews_));
 }
 
 void ProfileChip::mouseReleaseEvent(QMouseEvent* event)
@@ -114,8 +118,16 @@ void ProfileChip::leaveEvent(QEvent*)
     update();
 }
 
+void ProfileChip::CountDueReviews()
+{
+    dueReviews_ = service_.DueReviewCount(service_.Current());
+    update();
+}
+
 void ProfileChip::showEvent(QShowEvent*)
 {
+    // The menu shows again after each game or run: the count may have changed.
+    CountDueReviews();
     if (noticeShown_) return;
     noticeShown_ = true;
     // A damaged history file was put aside: say so once, after the menu shows.

@@ -26,17 +26,23 @@ public:
 
     QString Name() const;
     int Picture() const;
+    // The reviews due today for the child playing, as the chip shows them.
+    int DueReviews() const { return dueReviews_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // Counts the reviews due, which the chip shows under the name.
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    void CountDueReviews();
+
     ProfileService& service_;
+    int dueReviews_ = 0;
     bool hover_ = false;
     bool noticeShown_ = false;
 };

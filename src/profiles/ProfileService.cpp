@@ -128,4 +128,46 @@ QString ProfileService::ShownMessage(std::u16string_view message)
                              {history::kNameTakenPattern, history::kHistoryPutAsidePattern});
 }
 
+// --- Reviews -------------------------------------------------------------------
+
+history::Day ProfileService::Today()
+{
+    const QByteArray chosen = qgetenv("QUIZORB_TODAY");
+    if (!chosen.isEmpty()) {
+        if (const auto day = history::DayFromText(QString::fromLatin1(chosen).toStdU16String())) return *day;
+    }
+    return history::LocalDay(history::NowSeconds());
+}
+
+int ProfileService::DueReviewCount(history::ProfileId id)
+{
+    store_->Flush();
+    return store_->DueReviewCount(id, Today());
+}
+
+ProfileService::ReviewPlan ProfileService::MistakesToPractise(history::ProfileId id)
+{
+    store_->Flush();
+    ReviewPlan plan;
+    for (history::ReviewItem& item : store_->DueReviews(id, Today(), history::kReviewRunSize)) {
+        (item.mode == history::kModeDrill ? plan.drill : plan.exercise).push_back(std::move(item));
+    }
+    return plan;
+}
+
+ProfileService::ReviewPlan ProfileService::TimesFactsToPractise(history::ProfileId id)
+{
+    store_->Flush();
+    ReviewPlan plan;
+    const history::FluencyGrid grid = store_->Fluency(id);
+    for (const history::TimesFact& fact : history::LeastFluentFacts(grid, history::kReviewRunSize)) {
+        history::ReviewItem item;
+        item.mode = std::u16string(history::kReviewFact);
+        item.question = history::FactQuestion(fact);
+        item.rightAnswer = QString::number(fact.left * fact.right).toStdU16String();
+        plan.exercise.push_back(std::move(item));
+    }
+    return plan;
+}
+
 }  // namespace quizorb

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "history/HistoryStore.h"
 #include "history/ProgressData.h"
@@ -60,6 +61,24 @@ public:
 
     // The one notice about the history file for the user, if any.
     QString TakeNotice();
+
+    // --- Reviews ---------------------------------------------------------
+    // Today as the reviews count days: the local date, or the date
+    // QUIZORB_TODAY names (YYYY-MM-DD, for trying reviews out by hand).
+    static history::Day Today();
+    // How many review items of `id` are due today (records waiting in
+    // memory are written first).
+    int DueReviewCount(history::ProfileId id);
+    // A review run's questions: the drill's first, then the exercise's.
+    struct ReviewPlan {
+        std::vector<history::ReviewItem> drill;
+        std::vector<history::ReviewItem> exercise;  // expressions and times facts
+        bool Empty() const { return drill.empty() && exercise.empty(); }
+    };
+    // Up to 20 items of `id` due today, oldest first.
+    ReviewPlan MistakesToPractise(history::ProfileId id);
+    // Up to 20 times facts of `id`, the least fluent first.
+    ReviewPlan TimesFactsToPractise(history::ProfileId id);
 
 signals:
     // The current profile changed, or its name or picture.

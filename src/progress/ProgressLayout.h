@@ -22,6 +22,9 @@ inline constexpr QRect ChartCell(int index)
 }
 // The times-table grid (square) and its colour key under it.
 inline constexpr QRect kGrid{627, 52, 324, 324};
+// The review buttons, beside the back button.
+inline constexpr QRect kMistakesButton{170, 660, 232, 36};
+inline constexpr QRect kFactsButton{410, 660, 186, 36};
 inline constexpr QRect kGridKey{618, 384, 342, 54};  // one row of samples, or two, and a line
 // The list of recent mistakes.
 inline constexpr QRect kMistakes{620, 488, 338, 188};

@@ -41,33 +41,23 @@ QString ModeTitle(const ModeInfo& mode)
     return QCoreApplication::translate("Progress", mode.title);
 }
 
-QColor MasteryColour(const history::MasteryCell& cell)
+QColor FluencyColour(history::Fluency fluency)
 {
-    if (cell.total == 0) return kNeverMet;
-    const double rate = static_cast<double>(cell.right) / cell.total;
-    // Red, orange, yellow, green at 0, 0.5, 0.75 and 1.
-    struct Stop {
-        double at;
-        QColor colour;
-    };
-    const Stop stops[] = {{0.0, QColor(0xff, 0x5a, 0x5f)},
-                          {0.5, QColor(0xff, 0xa1, 0x3d)},
-                          {0.75, QColor(0xff, 0xd8, 0x3d)},
-                          {1.0, QColor(0x3c, 0xc8, 0x6a)}};
-    for (std::size_t i = 1; i < std::size(stops); ++i) {
-        if (rate <= stops[i].at) {
-            const double t = (rate - stops[i - 1].at) / (stops[i].at - stops[i - 1].at);
-            const QColor& a = stops[i - 1].colour;
-            const QColor& b = stops[i].colour;
-            return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
-                                    static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
-                                    static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
-        }
+    switch (fluency) {
+        case history::Fluency::NotMet:
+            return kNeverMet;
+        case history::Fluency::MostlyWrong:
+            return QColor(0xff, 0x5a, 0x5f);
+        case history::Fluency::RightButSlow:
+            return QColor(0xff, 0xd8, 0x3d);
+        case history::Fluency::Fluent:
+            return QColor(0x3c, 0xc8, 0x6a);
     }
-    return stops[std::size(stops) - 1].colour;
+    return kNeverMet;
 }
 
-void PaintMasteryGrid(QPainter& p, const QRectF& box, const history::MasteryGrid& grid)
+void PaintMasteryGrid(QPainter& p, const QRectF& box, const history::MasteryGrid& grid,
+                      const history::FluencyGrid& fluency)
 {
     const double cell = std::min(box.width(), box.height()) / (history::kTimesTableSize + 1);
     const QPointF origin = box.topLeft();
@@ -92,7 +82,7 @@ void PaintMasteryGrid(QPainter& p, const QRectF& box, const history::MasteryGrid
             const history::MasteryCell& c = grid[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
             const QRectF r(origin + QPointF((b + 1) * cell, (a + 1) * cell), QSizeF(cell, cell));
             p.setPen(QPen(Qt::white, std::max(1.0, cell * 0.06)));
-            p.setBrush(MasteryColour(c));
+            p.setBrush(FluencyColour(fluency[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)]));
             p.drawRoundedRect(r, cell * 0.18, cell * 0.18);
             if (c.total > 0) {
                 p.setFont(small);

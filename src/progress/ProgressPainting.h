@@ -24,13 +24,13 @@ const std::vector<ModeInfo>& ProgressModes();
 // A mode's title in the current language.
 QString ModeTitle(const ModeInfo& mode);
 
-// The colour of a grid cell: grey when never met, then from red (mostly
-// wrong) through orange and yellow to green (reliably right).
-QColor MasteryColour(const history::MasteryCell& cell);
-
 // The 10 x 10 times-table grid with its row and column headings, filling
 // `box` (square cells).
-void PaintMasteryGrid(QPainter& p, const QRectF& box, const history::MasteryGrid& grid);
+// The colour of a fact's square: how fluently the child knows it.
+QColor FluencyColour(history::Fluency fluency);
+// Each square coloured by the fact's fluency and showing its counts.
+void PaintMasteryGrid(QPainter& p, const QRectF& box, const history::MasteryGrid& grid,
+                      const history::FluencyGrid& fluency);
 
 // A chart of one mode over time: each session's final score (games) or
 // right-answer rate in per cent (practice runs), by the session's start.

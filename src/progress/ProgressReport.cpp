@@ -136,7 +136,7 @@ bool WriteProgressReport(const QString& path, const QString& child, const histor
                    QCoreApplication::translate("Progress", "Times tables: right / asked"));
     const double side = cellHeight - 36;
     PaintMasteryGrid(p, QRectF(gridPlace.center().x() - side / 2, gridPlace.top() + 34, side, side),
-                     data.mastery);
+                     data.mastery, data.fluency);
     y += 3 * (cellHeight + gap);
 
     // Recent mistakes.

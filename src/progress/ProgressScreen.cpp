@@ -1,13 +1,17 @@
 #include "progress/ProgressScreen.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QResizeEvent>
 
 #include "assets/ArtIds.h"
+#include "assets/ProgramResources.h"
 #include "controls/SkinButton.h"
+#include "platform/FittedText.h"
 #include "profiles/ProfileService.h"
 #include "progress/ProgressLayout.h"
 #include "progress/ProgressView.h"
+#include "screens/ScreenHost.h"
 
 namespace quizorb {
 
@@ -32,6 +36,35 @@ void ProgressScreen::InitScreen()
                   layout::kBackHeight)
         ->ApplySkin(kArtPracticeBackNormal, kArtPracticeBackPressed, kArtPracticeBackHover, 0,
                     kArtScreenButtonMask);
+
+    // The child's review runs: their due mistakes, and the times facts they
+    // know least well.
+    int due = 0;
+    if (ProfileService* service = ProfileService::Instance())
+        due = service->DueReviewCount(service->ProgressProfile().id);
+    const auto reviewButton = [this](const char* name, const QString& text, QRect place, ReviewKind kind) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(place);
+        button->setCursor(ProgramCursor(kCursorPoint));
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setBold(true);
+        font.setPixelSize(15);
+        button->setFont(font);
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { background: #fffbea; color: #262f5a; border: 3px solid #262f5a;"
+                           " border-radius: 17px; padding: 0; }"
+                           "QPushButton:hover { background: #fff3b8; }"
+                           "QPushButton:pressed { background: #f0e0a0; }"
+                           "QPushButton:disabled { color: #9aa0b8; border-color: #9aa0b8; }"));
+        FitControlText(button, place.left());
+        connect(button, &QAbstractButton::clicked, this, [this, kind] { Host()->StartReview(kind); });
+        return button;
+    };
+    reviewButton("practiseMistakes", tr("Practise my mistakes (%1)").arg(due), layout::kMistakesButton,
+                 ReviewKind::Mistakes)
+        ->setEnabled(due > 0);
+    reviewButton("practiseFacts", tr("Practise times facts"), layout::kFactsButton, ReviewKind::TimesFacts);
 }
 
 void ProgressScreen::resizeEvent(QResizeEvent* event)

@@ -97,8 +97,9 @@ QString MistakeText(const history::Mistake& mistake)
 
 }  // namespace
 
-MasteryGridWidget::MasteryGridWidget(QWidget* parent, const history::MasteryGrid& grid)
-    : QWidget(parent), grid_(grid)
+MasteryGridWidget::MasteryGridWidget(QWidget* parent, const history::MasteryGrid& grid,
+                                     const history::FluencyGrid& fluency)
+    : QWidget(parent), grid_(grid), fluency_(fluency)
 {
     setMinimumSize(260, 260);
 }
@@ -107,7 +108,7 @@ void MasteryGridWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const double side = std::min(width(), height());
-    PaintMasteryGrid(p, QRectF((width() - side) / 2, (height() - side) / 2, side, side), grid_);
+    PaintMasteryGrid(p, QRectF((width() - side) / 2, (height() - side) / 2, side, side), grid_, fluency_);
 }
 
 ProgressView::ProgressView(QWidget* parent, const QString& child, int picture,
@@ -152,7 +153,7 @@ ProgressView::ProgressView(QWidget* parent, const QString& child, int picture,
     totals->setContentsMargins(10, 4, 8, 4);
     totals->setGeometry(layout::ChartCell(static_cast<int>(modes.size())).adjusted(4, 3, -4, -3));
 
-    auto* grid = new MasteryGridWidget(this, data_.mastery);
+    auto* grid = new MasteryGridWidget(this, data_.mastery, data_.fluency);
     grid->setGeometry(layout::kGrid);
 
     auto* mistakes = new QListWidget(this);
@@ -218,13 +219,13 @@ void ProgressView::PaintGridKey(QPainter& p) const
     // One sample square per colour band, in a centred row, then what a
     // square's numbers mean.
     struct Sample {
-        history::MasteryCell cell;
+        history::Fluency fluency;
         const char* text;
     };
-    const Sample samples[] = {{{0, 0}, QT_TR_NOOP("not yet")},
-                              {{0, 1}, QT_TR_NOOP("mostly wrong")},
-                              {{3, 4}, QT_TR_NOOP("often right")},
-                              {{1, 1}, QT_TR_NOOP("always right")}};
+    const Sample samples[] = {{history::Fluency::NotMet, QT_TR_NOOP("not met yet")},
+                              {history::Fluency::MostlyWrong, QT_TR_NOOP("mostly wrong")},
+                              {history::Fluency::RightButSlow, QT_TR_NOOP("right but slow")},
+                              {history::Fluency::Fluent, QT_TR_NOOP("fluent")}};
     constexpr int kSquare = 13;
     constexpr int kSquareGap = 4;
     constexpr int kSampleGap = 10;
@@ -268,7 +269,7 @@ void ProgressView::PaintGridKey(QPainter& p) const
             const QString text = tr(samples[i].text);
             const QRect square(x, top + 3, kSquare, kSquare);
             p.setPen(QPen(kInk, 1));
-            p.setBrush(MasteryColour(samples[i].cell));
+            p.setBrush(FluencyColour(samples[i].fluency));
             p.drawRoundedRect(square, 3, 3);
             x = square.right() + 1 + kSquareGap;
             p.setPen(kInk);

@@ -42,13 +42,14 @@ private:
 class MasteryGridWidget : public QWidget {
     Q_OBJECT
 public:
-    MasteryGridWidget(QWidget* parent, const history::MasteryGrid& grid);
+    MasteryGridWidget(QWidget* parent, const history::MasteryGrid& grid, const history::FluencyGrid& fluency);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     history::MasteryGrid grid_;
+    history::FluencyGrid fluency_;
 };
 
 }  // namespace quizorb

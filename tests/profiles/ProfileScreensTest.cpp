@@ -18,11 +18,13 @@
 
 #include "app/MainMenu.h"
 #include "app/ShellLayout.h"
+#include "controls/QuestionList.h"
 #include "controls/SkinButton.h"
 #include "history/DataFolder.h"
 #include "history/HistoryTestSupport.h"
 #include "platform/Language.h"
 #include "practice/drill/DrillScreen.h"
+#include "practice/drill/Worksheet.h"
 #include "practice/exercise/ExerciseScreen.h"
 #include "profiles/PracticeSettingsFile.h"
 #include "profiles/ProfileChip.h"
@@ -350,6 +352,97 @@ TEST_F(Profiles, ProgressFromTheDialogSlidesInTheChosenChildsScreenAndBackToTheM
     EXPECT_TRUE(shell->Menu()->isVisible());
     EXPECT_TRUE(shell->Menu()->isEnabled());
     EXPECT_EQ(shell->sounds.played.back(), QStringLiteral("./wav/slipgo.wav"));
+}
+
+// Dara's mistakes of today are due tomorrow: the chip counts them, and her
+// progress screen's "Practise my mistakes" runs the column question in the
+// drill screen and then the times fact in the exercise screen; answered
+// right there, each moves up to box 2.
+TEST_F(Profiles, MistakesComeBackInAReviewRunThatMovesThemUp)
+{
+    auto dialog = Dialog();
+    Add(*dialog, QStringLiteral("Dara"), 6);
+    const history::ProfileId dara = service->Current();
+    using history::ItemKind;
+    using history::ItemResult;
+    history::ProgressLog::Start(history::kModeDrill);
+    history::ProgressLog::Item({u"683 - 371 = ?", u"300", u"312", ItemKind::Answer, ItemResult::Wrong, 4, 0});
+    history::ProgressLog::End();
+    history::ProgressLog::Start(history::kModeExercise);
+    history::ProgressLog::Item({u"7 × 8 = ?", u"54", u"56", ItemKind::Answer, ItemResult::Wrong, 3, 0});
+    history::ProgressLog::End();
+    const history::Day today = history::LocalDay(history::NowSeconds());
+    Add(*dialog, QStringLiteral("Eli"), 2);  // Eli plays now
+
+    struct Tomorrow {
+        explicit Tomorrow(history::Day day)
+        {
+            qputenv("QUIZORB_TODAY", QString::fromStdU16String(history::DayText(day + 1)).toLatin1());
+        }
+        ~Tomorrow() { qunsetenv("QUIZORB_TODAY"); }
+    } tomorrow(today);
+    service->SetCurrent(dara);
+    EXPECT_EQ(Chip()->DueReviews(), 2);
+
+    // Eli plays; Dara's progress screen starts her review and makes her play.
+    service->SetCurrent(history::kGuestProfileId);
+    shell->dialogs.Answer([dara](QDialog& shown) {
+        auto& profiles = dynamic_cast<ProfileDialog&>(shown);
+        profiles.Select(dara);
+        profiles.findChild<QPushButton*>(QStringLiteral("progress"))->click();
+    });
+    QTest::mouseClick(Chip(), Qt::LeftButton);
+    shell->Menu()->Timers().Fire(kProgressIndex);
+    auto* progress = dynamic_cast<ProgressScreen*>(shell->window->ScreenSlot(kProgressIndex));
+    ASSERT_NE(progress, nullptr);
+    auto* practise = progress->findChild<QPushButton*>(QStringLiteral("practiseMistakes"));
+    ASSERT_NE(practise, nullptr);
+    EXPECT_EQ(practise->text(), QStringLiteral("Practise my mistakes (2)"));
+    QTest::mouseClick(practise, Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(service->Current(), dara);
+    ASSERT_FALSE(shell->messageBoxes.asked.empty());
+    EXPECT_EQ(shell->messageBoxes.asked.back().text, QStringLiteral("Dara is playing now."));
+
+    // The drill screen asks the column question, laid out as before.
+    auto* drill = dynamic_cast<DrillScreen*>(shell->window->ScreenSlot(kDrillIndex));
+    ASSERT_NE(drill, nullptr);
+    EXPECT_TRUE(drill->IsReviewRun());
+    ASSERT_EQ(drill->List()->RowCount(), 1);
+    EXPECT_EQ(drill->Cell(0, DrillScreen::kQuestionColumn), u"683 - 371 = ?");
+    const std::u16string expected = drill->Cell(0, DrillScreen::kExpectedColumn);
+    const auto& cells = drill->CurrentWorksheet().cells;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (!IsAnswerCell(cells[i])) continue;
+        QTest::mouseClick(drill, Qt::LeftButton, Qt::NoModifier,
+                          QPoint((cells[i].left + cells[i].right) / 2, (cells[i].top + cells[i].bottom) / 2));
+        QTest::keyClick(drill->InputBox(), static_cast<Qt::Key>(Qt::Key_0 + (expected[i] - u'0')));
+    }
+    QTest::mouseClick(drill->Control(DrillScreen::kButtonIds.check), Qt::LeftButton);
+    EXPECT_EQ(drill->RightCount(), 1);
+    shell->Back();
+
+    // Then the exercise screen asks the times fact.
+    auto* exercise = dynamic_cast<ExerciseScreen*>(shell->window->ScreenSlot(kExerciseIndex));
+    ASSERT_NE(exercise, nullptr);
+    EXPECT_TRUE(exercise->IsReviewRun());
+    ASSERT_EQ(exercise->List()->RowCount(), 1);
+    EXPECT_EQ(exercise->Cell(0, ExerciseScreen::kQuestionColumn), u"7 × 8 = ?");
+    exercise->AnswerBox()->setFocus();
+    QTest::keyClicks(exercise->AnswerBox(), QStringLiteral("56"));
+    QTest::keyClick(exercise->AnswerBox(), Qt::Key_Return);
+    EXPECT_EQ(exercise->RightCount(), 1);
+    shell->Back();
+    EXPECT_EQ(shell->window->FirstOpenScreen(), nullptr) << "the review is over";
+
+    // Both moved up to box 2, due two days after today's answers.
+    const std::vector<history::ReviewItem> queued = service->Store().DueReviews(dara, today + 100, -1);
+    ASSERT_EQ(queued.size(), 2u);
+    for (const history::ReviewItem& item : queued) {
+        EXPECT_EQ(item.place, (history::ReviewPlace{2, today + 2}))
+            << std::string(item.question.begin(), item.question.end());
+    }
+    EXPECT_EQ(Chip()->DueReviews(), 0);
 }
 
 // The charts only show: presses, double clicks and drags of either button on

@@ -30,7 +30,7 @@ inline history::MasteryGrid TimesGridOf(const history::RecordingReporter& record
             for (const history::RecordingReporter::Event& event : recorded.events) {
                 switch (event.kind) {
                     case Kind::Started:
-                        reporter.SessionStarted(event.mode, event.settings);
+                        reporter.SessionStarted(event.mode, event.settings, event.review);
                         break;
                     case Kind::Item:
                         reporter.ItemFinished(event.item);

@@ -83,8 +83,7 @@ void PracticeScreen::SetCell(int row, int column, std::u16string_view text)
 
 RunCounts PracticeScreen::Counts()
 {
-    return RunCounts{elapsedSeconds_, rightCount_, SettingsStore().QuestionCount(), wrongCount_,
-                     scorePercent_};
+    return RunCounts{elapsedSeconds_, rightCount_, QuestionCount(), wrongCount_, scorePercent_};
 }
 
 bool PracticeScreen::HasCurrentQuestion() const
@@ -215,9 +214,25 @@ void PracticeScreen::OnTimer(int id)
     }
 }
 
+void PracticeScreen::StartReviewRun(std::vector<GivenQuestion> questions)
+{
+    if (questions.empty()) return;
+    StopTimer(kSettingsTimer);
+    EndHistorySession();
+    givenQuestions_ = std::move(questions);
+    SetRunState(RunState::Start);
+    OnRunButton();
+}
+
+int PracticeScreen::QuestionCount()
+{
+    return IsReviewRun() ? static_cast<int>(givenQuestions_.size()) : SettingsStore().QuestionCount();
+}
+
 void PracticeScreen::OpenSettings()
 {
     if (!SettingsStore().Edit(this)) return;
+    givenQuestions_.clear();  // new settings: new questions
     SetRunState(RunState::Start);
     OnRunButton();
 }
@@ -245,10 +260,14 @@ void PracticeScreen::StartRun(bool newSet)
     if (newSet) {
         list_->RemoveAllRows();
         SeedRandomFromClock();
-        for (int i = 0; i < SettingsStore().QuestionCount(); ++i) {
+        for (int i = 0; i < QuestionCount(); ++i) {
             list_->AddRow(i);
             list_->SetCellNumber(i, kNumberColumn, i + 1);
-            WriteNewQuestion(i);
+            if (IsReviewRun()) {
+                WriteGivenQuestion(i, givenQuestions_[static_cast<std::size_t>(i)]);
+            } else {
+                WriteNewQuestion(i);
+            }
         }
     } else {
         for (int row = 0; row < list_->RowCount(); ++row) {
@@ -279,13 +298,14 @@ void PracticeScreen::EndRun()
     CloseAnswerEntry();
     for (int row = 0; row < list_->RowCount(); ++row) {
         if (!IsUnresolved(Cell(row, kStatusColumn))) continue;
+        // Shown as given up; a question left open is not a mistake.
         MarkAnswerShown(row);
-        ReportQuestion(row, history::ItemResult::AnswerShown);
+        ReportQuestion(row, history::ItemResult::GivenUp);
     }
     EndHistorySession();
     list_->MarkFirstColumnRed();
     OnRunFinishedEarly();
-    scorePercent_ = quizorb::ScorePercent(rightCount_, SettingsStore().QuestionCount());
+    scorePercent_ = quizorb::ScorePercent(rightCount_, QuestionCount());
     Redraw(PracticeRedraw::All);
     SetRunState(RunState::Again);
 }
@@ -357,7 +377,7 @@ void PracticeScreen::MoveOn()
     StopTimer(kClockTimer);
     SetRunState(RunState::Again);
     CloseAnswerEntry();
-    scorePercent_ = quizorb::ScorePercent(rightCount_, SettingsStore().QuestionCount());
+    scorePercent_ = quizorb::ScorePercent(rightCount_, QuestionCount());
     Redraw(PracticeRedraw::All);
 }
 
@@ -428,7 +448,7 @@ void PracticeScreen::OnCancel()
 void PracticeScreen::StartHistorySession()
 {
     EndHistorySession();
-    history::ProgressLog::Start(historyMode_, SettingsStore().HistoryText());
+    history::ProgressLog::Start(historyMode_, SettingsStore().HistoryText(), IsReviewRun());
     sessionOpen_ = true;
     trackedItem_ = -1;
 }

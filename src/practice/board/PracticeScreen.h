@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "history/ProgressLog.h"
 #include "platform/QtText.h"
@@ -95,6 +96,19 @@ public:
     // Leaving ends a run still going for the progress history.
     void OnCancel() override;
 
+    // A question given to ask again, with its right answer as the run that
+    // first asked it showed it.
+    struct GivenQuestion {
+        std::u16string question;
+        std::u16string rightAnswer;
+    };
+    // Starts a review run of `questions` instead of the settings dialog and
+    // new questions: they are asked in this order, checked, marked and
+    // recorded as in any run (as a review run); Again asks them again.
+    // Settings... and a new set leave the review.
+    void StartReviewRun(std::vector<GivenQuestion> questions);
+    bool IsReviewRun() const { return !givenQuestions_.empty(); }
+
     // What tests and the screenshot tools look at.
     RunState State() const { return runState_; }
     int CurrentItem() const { return currentItem_; }
@@ -122,6 +136,8 @@ protected:
     virtual PracticeSettingsStore& SettingsStore() = 0;
     // Fills a new row's question and hidden columns (its number is set).
     virtual void WriteNewQuestion(int row) = 0;
+    // The same with a question given for a review run.
+    virtual void WriteGivenQuestion(int row, const GivenQuestion& question) = 0;
     // Empties what was entered for `row` when a run is played again.
     virtual void ClearAnswer(int row) = 0;
     // The answer controls as a run starts and as it ends.
@@ -184,8 +200,12 @@ private:
     void StartHistorySession();
     void EndHistorySession();
 
+    // The number of questions of a run.
+    int QuestionCount();
+
     PracticeScreenLayout layout_;
     std::u16string_view historyMode_;
+    std::vector<GivenQuestion> givenQuestions_;  // a review run's questions; empty otherwise
     QuestionList* list_ = nullptr;
     SkinButton* runButton_ = nullptr;
     SkinButton* checkButton_ = nullptr;

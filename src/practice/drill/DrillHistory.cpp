@@ -109,7 +109,8 @@ history::ItemReport DrillItemReport(std::u16string_view question, std::u16string
 {
     history::ItemReport item;
     item.question = std::u16string(question);
-    if (result != history::ItemResult::AnswerShown) item.answer = DrillResultText(question, entered);
+    if (result != history::ItemResult::AnswerShown && result != history::ItemResult::GivenUp)
+        item.answer = DrillResultText(question, entered);
     std::u16string expected;
     int currentCell = 0;
     DrillSettings scratch;

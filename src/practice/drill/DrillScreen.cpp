@@ -134,6 +134,15 @@ void DrillScreen::WriteNewQuestion(int row)
     SetCell(row, kEnteredColumn, empty);
 }
 
+void DrillScreen::WriteGivenQuestion(int row, const GivenQuestion& question)
+{
+    // The worksheet is laid out from the question alone, as the first time.
+    const std::u16string empty = EmptyCellString();
+    SetCell(row, kQuestionColumn, question.question);
+    SetCell(row, kExpectedColumn, empty);
+    SetCell(row, kEnteredColumn, empty);
+}
+
 void DrillScreen::ClearAnswer(int row)
 {
     SetCell(row, kEnteredColumn, EmptyCellString());

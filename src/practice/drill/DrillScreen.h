@@ -52,6 +52,7 @@ private:
     // The run's questions and the worksheet of the current one.
     PracticeSettingsStore& SettingsStore() override;
     void WriteNewQuestion(int row) override;
+    void WriteGivenQuestion(int row, const GivenQuestion& question) override;
     void ClearAnswer(int row) override;
     void ShowQuestion(int row) override;
     history::ItemReport QuestionReport(int row, std::u16string_view entry, history::ItemResult result,

@@ -124,6 +124,12 @@ void ExerciseScreen::WriteNewQuestion(int row)
     SetCell(row, kAnswerColumn, question.answer);
 }
 
+void ExerciseScreen::WriteGivenQuestion(int row, const GivenQuestion& question)
+{
+    SetCell(row, kQuestionColumn, question.question);
+    SetCell(row, kAnswerColumn, question.rightAnswer);
+}
+
 void ExerciseScreen::ClearAnswer(int row)
 {
     SetCell(row, kCheckedColumn, u"");

@@ -64,6 +64,7 @@ private:
     // The run's questions; showing one lays out and draws its board.
     PracticeSettingsStore& SettingsStore() override;
     void WriteNewQuestion(int row) override;
+    void WriteGivenQuestion(int row, const GivenQuestion& question) override;
     void ClearAnswer(int row) override;
     history::ItemReport QuestionReport(int row, std::u16string_view entry, history::ItemResult result,
                                        int seconds) const override;

@@ -76,18 +76,18 @@ TEST_F(DrillScreenHistory, ChecksShownAnswersAndQuestionsGivenUpAreItemsOfTheRun
         {u"7 × 8 = ?", u"66", u"56", ItemKind::Answer, ItemResult::Wrong, 5, 0},
         {u"7 × 8 = ?", u"56", u"56", ItemKind::Answer, ItemResult::Right, 2, 0},
         {u"157 ÷ 12 = ?", u"", u"13 R 1", ItemKind::Answer, ItemResult::AnswerShown, 3, 0},
-        {u"482 + 3917 = ?", u"", u"4399", ItemKind::Answer, ItemResult::AnswerShown, 0, 0},
-        {u"6 × 7 = ?", u"", u"42", ItemKind::Answer, ItemResult::AnswerShown, 0, 0},
+        {u"482 + 3917 = ?", u"", u"4399", ItemKind::Answer, ItemResult::GivenUp, 0, 0},
+        {u"6 × 7 = ?", u"", u"42", ItemKind::Answer, ItemResult::GivenUp, 0, 0},
     };
     EXPECT_EQ(history.Items(), expected);
     ASSERT_FALSE(history.events.empty());
     EXPECT_EQ(history.events.back().kind, Kind::Ended);
     EXPECT_EQ(history.events.back().score, std::nullopt);
 
-    // 7 × 8 asked twice, right once; 6 × 7 given up.
+    // 7 × 8 asked twice, right once; 6 × 7 given up, so never answered.
     const history::MasteryGrid grid = testing::TimesGridOf(history);
     EXPECT_EQ(testing::TimesCell(grid, 7, 8), (history::MasteryCell{1, 2}));
-    EXPECT_EQ(testing::TimesCell(grid, 6, 7), (history::MasteryCell{0, 1}));
+    EXPECT_EQ(testing::TimesCell(grid, 6, 7), (history::MasteryCell{0, 0}));
 
     // A new run of the same questions is a session of its own.
     history.events.clear();

@@ -127,7 +127,7 @@ TEST_F(ExerciseScreenHistory, ChecksShownAnswersAndQuestionsGivenUpAreItemsOfThe
         {u"6 × 7 = ?", u"41", u"42", ItemKind::Answer, ItemResult::Wrong, 4, 0},
         {u"6 × 7 = ?", u"42", u"42", ItemKind::Answer, ItemResult::Right, 1, 0},
         {u"( 2 + 3 ) × 4 = ?", u"", u"20", ItemKind::Answer, ItemResult::AnswerShown, 2, 0},
-        {u"8 × ? = 56", u"", u"7", ItemKind::Answer, ItemResult::AnswerShown, 0, 0},
+        {u"8 × ? = 56", u"", u"7", ItemKind::Answer, ItemResult::GivenUp, 0, 0},
     };
     EXPECT_EQ(history.Items(), expected);
     ASSERT_FALSE(history.events.empty());
