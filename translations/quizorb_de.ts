@@ -764,6 +764,22 @@ Jeder Tipp kostet dich<byte value="xd"/>
         <comment>the date&apos;s format</comment>
         <translation>d. MMM yyyy</translation>
     </message>
+    <message>
+        <source>not met yet</source>
+        <translation>noch nicht geübt</translation>
+    </message>
+    <message>
+        <source>mostly wrong</source>
+        <translation>meist falsch</translation>
+    </message>
+    <message>
+        <source>right but slow</source>
+        <translation>richtig, aber langsam</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>sitzt</translation>
+    </message>
 </context>
 <context>
     <name>QuizorbApp</name>
@@ -1137,24 +1153,8 @@ Dabei werden der Lernverlauf von %1 (%2 Spiele und Übungen mit %3 Antworten) un
         <translation>Noch keine Fehler.</translation>
     </message>
     <message>
-        <source>mostly wrong</source>
-        <translation>meist falsch</translation>
-    </message>
-    <message>
         <source>In each square: right answers / questions asked</source>
         <translation>In jedem Feld: richtige Antworten / gestellte Aufgaben</translation>
-    </message>
-    <message>
-        <source>not met yet</source>
-        <translation>noch nicht geübt</translation>
-    </message>
-    <message>
-        <source>right but slow</source>
-        <translation>richtig, aber langsam</translation>
-    </message>
-    <message>
-        <source>fluent</source>
-        <translation>sitzt</translation>
     </message>
 </context>
 </TS>

@@ -764,6 +764,22 @@ pierdes 100 puntos de vida.</translation>
         <comment>the date&apos;s format</comment>
         <translation>d MMM yyyy</translation>
     </message>
+    <message>
+        <source>not met yet</source>
+        <translation>sin ver aún</translation>
+    </message>
+    <message>
+        <source>mostly wrong</source>
+        <translation>casi siempre mal</translation>
+    </message>
+    <message>
+        <source>right but slow</source>
+        <translation>bien, pero lento</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>dominado</translation>
+    </message>
 </context>
 <context>
     <name>QuizorbApp</name>
@@ -1137,24 +1153,8 @@ Se borrará el historial de progreso de %1 (%2 partidas y ejercicios con %3 resp
         <translation>Aún no hay errores.</translation>
     </message>
     <message>
-        <source>mostly wrong</source>
-        <translation>casi siempre mal</translation>
-    </message>
-    <message>
         <source>In each square: right answers / questions asked</source>
         <translation>En cada casilla: aciertos / preguntas</translation>
-    </message>
-    <message>
-        <source>not met yet</source>
-        <translation>sin ver aún</translation>
-    </message>
-    <message>
-        <source>right but slow</source>
-        <translation>bien, pero lento</translation>
-    </message>
-    <message>
-        <source>fluent</source>
-        <translation>dominado</translation>
     </message>
 </context>
 </TS>

@@ -764,6 +764,22 @@ tu perds 100 points de vie.</translation>
         <comment>the date&apos;s format</comment>
         <translation>d MMM yyyy</translation>
     </message>
+    <message>
+        <source>not met yet</source>
+        <translation>pas encore vu</translation>
+    </message>
+    <message>
+        <source>mostly wrong</source>
+        <translation>souvent faux</translation>
+    </message>
+    <message>
+        <source>right but slow</source>
+        <translation>juste mais lent</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>acquis</translation>
+    </message>
 </context>
 <context>
     <name>QuizorbApp</name>
@@ -1137,24 +1153,8 @@ Cela efface l’historique des progrès de %1 (%2 parties et entraînements, ave
         <translation>Pas encore d’erreur.</translation>
     </message>
     <message>
-        <source>mostly wrong</source>
-        <translation>souvent faux</translation>
-    </message>
-    <message>
         <source>In each square: right answers / questions asked</source>
         <translation>Dans chaque case&#xa0;: bonnes réponses / questions posées</translation>
-    </message>
-    <message>
-        <source>not met yet</source>
-        <translation>pas encore vu</translation>
-    </message>
-    <message>
-        <source>right but slow</source>
-        <translation>juste mais lent</translation>
-    </message>
-    <message>
-        <source>fluent</source>
-        <translation>acquis</translation>
     </message>
 </context>
 </TS>

@@ -764,6 +764,22 @@ perde 100 pontos de vida.</translation>
         <comment>the date&apos;s format</comment>
         <translation>d &apos;de&apos; MMM &apos;de&apos; yyyy</translation>
     </message>
+    <message>
+        <source>not met yet</source>
+        <translation>ainda não visto</translation>
+    </message>
+    <message>
+        <source>mostly wrong</source>
+        <translation>muitos erros</translation>
+    </message>
+    <message>
+        <source>right but slow</source>
+        <translation>certo, mas devagar</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>sabe bem</translation>
+    </message>
 </context>
 <context>
     <name>QuizorbApp</name>
@@ -1137,24 +1153,8 @@ Isso apaga o histórico de progresso de %1 (%2 jogos e treinos com %3 respostas)
         <translation>Nenhum erro até agora.</translation>
     </message>
     <message>
-        <source>mostly wrong</source>
-        <translation>muitos erros</translation>
-    </message>
-    <message>
         <source>In each square: right answers / questions asked</source>
         <translation>Em cada quadrado: respostas certas / perguntas feitas</translation>
-    </message>
-    <message>
-        <source>not met yet</source>
-        <translation>ainda não visto</translation>
-    </message>
-    <message>
-        <source>right but slow</source>
-        <translation>certo, mas devagar</translation>
-    </message>
-    <message>
-        <source>fluent</source>
-        <translation>sabe bem</translation>
     </message>
 </context>
 </TS>

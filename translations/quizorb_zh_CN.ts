@@ -763,6 +763,22 @@ Health Point will reduce 100.</source>
         <comment>the date&apos;s format</comment>
         <translation>yyyy年M月d日</translation>
     </message>
+    <message>
+        <source>not met yet</source>
+        <translation>还没做过</translation>
+    </message>
+    <message>
+        <source>mostly wrong</source>
+        <translation>错得多</translation>
+    </message>
+    <message>
+        <source>right but slow</source>
+        <translation>对了但慢</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>很熟练</translation>
+    </message>
 </context>
 <context>
     <name>QuizorbApp</name>
@@ -1136,24 +1152,8 @@ This deletes %1’s progress history (%2 games and practice runs with %3 answers
         <translation>还没有做错的题。</translation>
     </message>
     <message>
-        <source>mostly wrong</source>
-        <translation>错得多</translation>
-    </message>
-    <message>
         <source>In each square: right answers / questions asked</source>
         <translation>每个方格里：答对的题数 / 出过的题数</translation>
-    </message>
-    <message>
-        <source>not met yet</source>
-        <translation>还没做过</translation>
-    </message>
-    <message>
-        <source>right but slow</source>
-        <translation>对了但慢</translation>
-    </message>
-    <message>
-        <source>fluent</source>
-        <translation>很熟练</translation>
     </message>
 </context>
 </TS>

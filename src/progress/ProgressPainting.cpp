@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/FittedText.h"
 #include "platform/Language.h"
 
 namespace quizorb {
@@ -54,6 +55,66 @@ QColor FluencyColour(history::Fluency fluency)
             return QColor(0x3c, 0xc8, 0x6a);
     }
     return kNeverMet;
+}
+
+QString FluencyName(history::Fluency fluency)
+{
+    switch (fluency) {
+        case history::Fluency::NotMet:
+            return QCoreApplication::translate("Progress", "not met yet");
+        case history::Fluency::MostlyWrong:
+            return QCoreApplication::translate("Progress", "mostly wrong");
+        case history::Fluency::RightButSlow:
+            return QCoreApplication::translate("Progress", "right but slow");
+        case history::Fluency::Fluent:
+            return QCoreApplication::translate("Progress", "fluent");
+    }
+    return {};
+}
+
+void PaintFluencyKey(QPainter& p, const QRectF& box)
+{
+    // One coloured square and name per state, in a centred row.
+    const history::Fluency states[] = {history::Fluency::NotMet, history::Fluency::MostlyWrong,
+                                       history::Fluency::RightButSlow, history::Fluency::Fluent};
+    const double square = box.height() * 0.6;
+    const double gap = square * 0.4;
+    const auto rowWidth = [&](const QFontMetricsF& metrics) {
+        double width = -2 * gap;
+        for (history::Fluency state : states)
+            width += square + gap + metrics.horizontalAdvance(FluencyName(state)) + 2 * gap;
+        return width;
+    };
+    // A row too long for the box takes a smaller size of the font.
+    p.save();
+    QFont font = p.font();
+    const QFont original = font;
+    for (double scale = 0.9;
+         rowWidth(QFontMetricsF(font, p.device())) > box.width() && scale >= kSmallestFitScale;
+         scale *= 0.9) {
+        if (original.pixelSize() > 0) {
+            font.setPixelSize(std::max(1, static_cast<int>(original.pixelSize() * scale)));
+        } else {
+            font.setPointSizeF(original.pointSizeF() * scale);
+        }
+    }
+    p.setFont(font);
+    const QFontMetricsF metrics(font, p.device());
+    const double width = rowWidth(metrics);
+    double x = box.left() + std::max(0.0, (box.width() - width) / 2);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (history::Fluency state : states) {
+        p.setPen(QPen(kInk, 1));
+        p.setBrush(FluencyColour(state));
+        p.drawRoundedRect(QRectF(x, box.center().y() - square / 2, square, square), square * 0.2,
+                          square * 0.2);
+        x += square + gap;
+        const double room = std::min(metrics.horizontalAdvance(FluencyName(state)) + 2, box.right() - x);
+        DrawFittedText(p, QRectF(x, box.top(), room, box.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                       FluencyName(state));
+        x += metrics.horizontalAdvance(FluencyName(state)) + 2 * gap;
+    }
+    p.restore();
 }
 
 void PaintMasteryGrid(QPainter& p, const QRectF& box, const history::MasteryGrid& grid,

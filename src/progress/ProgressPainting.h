@@ -26,6 +26,10 @@ QString ModeTitle(const ModeInfo& mode);
 
 // The 10 x 10 times-table grid with its row and column headings, filling
 // `box` (square cells).
+// The name of a fluency state, as the grid's key shows it.
+QString FluencyName(history::Fluency fluency);
+// The grid's key in one row across `box`, in the painter's font.
+void PaintFluencyKey(QPainter& p, const QRectF& box);
 // The colour of a fact's square: how fluently the child knows it.
 QColor FluencyColour(history::Fluency fluency);
 // Each square coloured by the fact's fluency and showing its counts.

@@ -134,9 +134,12 @@ bool WriteProgressReport(const QString& path, const QString& child, const histor
     DrawFittedText(p, QRectF(gridPlace.left(), gridPlace.top(), cellWidth, 28),
                    Qt::AlignHCenter | Qt::AlignVCenter,
                    QCoreApplication::translate("Progress", "Times tables: right / asked"));
-    const double side = cellHeight - 36;
+    constexpr double kKeyHeight = 26;
+    const double side = cellHeight - 36 - kKeyHeight;
     PaintMasteryGrid(p, QRectF(gridPlace.center().x() - side / 2, gridPlace.top() + 34, side, side),
                      data.mastery, data.fluency);
+    p.setFont(Font(14));
+    PaintFluencyKey(p, QRectF(gridPlace.left(), gridPlace.top() + 34 + side + 2, cellWidth, kKeyHeight));
     y += 3 * (cellHeight + gap);
 
     // Recent mistakes.

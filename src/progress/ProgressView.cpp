@@ -220,12 +220,12 @@ void ProgressView::PaintGridKey(QPainter& p) const
     // square's numbers mean.
     struct Sample {
         history::Fluency fluency;
-        const char* text;
+        QString text;
     };
-    const Sample samples[] = {{history::Fluency::NotMet, QT_TR_NOOP("not met yet")},
-                              {history::Fluency::MostlyWrong, QT_TR_NOOP("mostly wrong")},
-                              {history::Fluency::RightButSlow, QT_TR_NOOP("right but slow")},
-                              {history::Fluency::Fluent, QT_TR_NOOP("fluent")}};
+    const Sample samples[] = {{history::Fluency::NotMet, FluencyName(history::Fluency::NotMet)},
+                              {history::Fluency::MostlyWrong, FluencyName(history::Fluency::MostlyWrong)},
+                              {history::Fluency::RightButSlow, FluencyName(history::Fluency::RightButSlow)},
+                              {history::Fluency::Fluent, FluencyName(history::Fluency::Fluent)}};
     constexpr int kSquare = 13;
     constexpr int kSquareGap = 4;
     constexpr int kSampleGap = 10;
@@ -237,7 +237,7 @@ void ProgressView::PaintGridKey(QPainter& p) const
     const auto rowWidth = [&](const QFontMetrics& metrics, int from, int to) {
         int width = 0;
         for (int i = from; i < to; ++i)
-            width += kSquare + kSquareGap + metrics.horizontalAdvance(tr(samples[i].text)) + kSampleGap;
+            width += kSquare + kSquareGap + metrics.horizontalAdvance(samples[i].text) + kSampleGap;
         return width - kSampleGap;
     };
     // One centred row while it fits at a readable size, else two rows of two.
@@ -266,7 +266,7 @@ void ProgressView::PaintGridKey(QPainter& p) const
         const int top = key.top() + row * kRowPitch;
         int x = key.left() + (key.width() - rowWidth(metrics, first, first + perRow)) / 2;
         for (int i = first; i < first + perRow; ++i) {
-            const QString text = tr(samples[i].text);
+            const QString& text = samples[i].text;
             const QRect square(x, top + 3, kSquare, kSquare);
             p.setPen(QPen(kInk, 1));
             p.setBrush(FluencyColour(samples[i].fluency));
