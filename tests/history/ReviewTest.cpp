@@ -13,6 +13,7 @@
 #include "history/FactFluency.h"
 #include "history/HistorySchema.h"
 #include "history/HistoryStore.h"
+#include "history/ProgressData.h"
 #include "history/ReviewQueue.h"
 #include "history/ReviewSchedule.h"
 
@@ -107,6 +108,14 @@ TEST_F(ReviewQueueTest, MistakesEnterOnceAndGivenUpQuestionsStayOut)
     EXPECT_EQ(questions, (std::vector<std::u16string>{u"drill: 452 + 19 = ?", u"drill: 683 - 371 = ?",
                                                       u"exercise: ( 3 × 4 ) + 2 = ?", u"fact: 3 × 4 = ?"}));
     EXPECT_EQ(store.DueReviewCount(kGuestProfileId, DayOf(0)), 0) << "due the next day";
+    // Nor is a question given up among the recent mistakes.
+    {
+        SqliteDb db = testing::OpenForReading(folder.File());
+        const auto progress = LoadProgress(db, kGuestProfileId);
+        ASSERT_TRUE(progress);
+        for (const Mistake& mistake : progress->recentMistakes) EXPECT_NE(mistake.question, u"81 ÷ 9 = ?");
+        EXPECT_EQ(progress->recentMistakes.size(), 4u);  // the mission game's one too
+    }
     EXPECT_EQ(store.DueReviewCount(kGuestProfileId, DayOf(1)), 4);
 
     // Missed again three days later: still one entry, back in box 1 from then.
