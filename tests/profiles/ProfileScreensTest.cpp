@@ -420,6 +420,14 @@ TEST_F(Profiles, MistakesComeBackInAReviewRunThatMovesThemUp)
     }
     QTest::mouseClick(drill->Control(DrillScreen::kButtonIds.check), Qt::LeftButton);
     EXPECT_EQ(drill->RightCount(), 1);
+    // Finish, then Again asks the same question once more.
+    QTest::mouseClick(drill->Control(DrillScreen::kButtonIds.run), Qt::LeftButton);
+    ASSERT_EQ(drill->State(), RunState::Again);
+    QTest::mouseClick(drill->Control(DrillScreen::kButtonIds.run), Qt::LeftButton);
+    EXPECT_TRUE(drill->IsReviewRun());
+    ASSERT_EQ(drill->List()->RowCount(), 1);
+    EXPECT_EQ(drill->Cell(0, DrillScreen::kQuestionColumn), u"683 - 371 = ?");
+    EXPECT_EQ(drill->RightCount(), 0);
     shell->Back();
 
     // Then the exercise screen asks the times fact.
