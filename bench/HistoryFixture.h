@@ -55,7 +55,43 @@ inline ItemRecord SampleItem(int n, bool drill = false)
                       right ? 10 : 0};
 }
 
-// 5,000 sessions of 20 items, spread over the five modes, for one child.
+// Writes 5,000 sessions of 20 items, spread over the five modes, for Guest
+// into an open history file (of any schema that has the second's columns).
+inline void WriteSampleSessions(SqliteDb& db)
+{
+    db.Exec("BEGIN");
+    const char16_t* const modes[] = {u"cards24", u"elimination", u"mission", u"drill", u"exercise"};
+    Statement session(
+        db, "INSERT INTO sessions(profile_id, mode, started, ended, settings) VALUES(1, ?, ?, ?, '')");
+    Statement item(
+        db,
+        "INSERT INTO items(session_id, answered, question, answer, right_answer, kind, result, seconds, "
+        "score_change) VALUES(?, ?, ?, ?, ?, 'answer', ?, ?, ?)");
+    int n = 0;
+    for (int s = 0; s < 5000; ++s) {
+        session.Bind(1, std::u16string_view(modes[s % 5]))
+            .Bind(2, 1'700'000'000 + s * 600)
+            .Bind(3, 1'700'000'000 + s * 600 + 500);
+        session.Run();
+        const std::int64_t sessionId = db.LastInsertId();
+        for (int i = 0; i < 20; ++i, ++n) {
+            const ItemRecord record = SampleItem(n, s % 5 == 3);
+            item.Bind(1, sessionId)
+                .Bind(2, record.answered)
+                .Bind(3, std::u16string_view(record.question))
+                .Bind(4, std::u16string_view(record.answer))
+                .Bind(5, std::u16string_view(record.rightAnswer))
+                .Bind(6, ResultName(record.result))
+                .Bind(7, record.seconds)
+                .Bind(8, record.scoreChange);
+            item.Run();
+        }
+    }
+    db.Exec("COMMIT");
+}
+
+// The sample sessions in a file of today's schema, with the times facts and
+// review queue the store keeps for each item it writes.
 inline const std::filesystem::path& LargeHistory()
 {
     static ScratchFolder folder;
@@ -66,35 +102,8 @@ inline const std::filesystem::path& LargeHistory()
         }
         SqliteDb db;
         db.Open(path.string(), SqliteDb::Mode::ReadWriteCreate);
+        WriteSampleSessions(db);
         db.Exec("BEGIN");
-        const char16_t* const modes[] = {u"cards24", u"elimination", u"mission", u"drill", u"exercise"};
-        Statement session(
-            db, "INSERT INTO sessions(profile_id, mode, started, ended, settings) VALUES(1, ?, ?, ?, '')");
-        Statement item(
-            db,
-            "INSERT INTO items(session_id, answered, question, answer, right_answer, kind, result, seconds, "
-            "score_change) VALUES(?, ?, ?, ?, ?, 'answer', ?, ?, ?)");
-        int n = 0;
-        for (int s = 0; s < 5000; ++s) {
-            session.Bind(1, std::u16string_view(modes[s % 5]))
-                .Bind(2, 1'700'000'000 + s * 600)
-                .Bind(3, 1'700'000'000 + s * 600 + 500);
-            session.Run();
-            const std::int64_t sessionId = db.LastInsertId();
-            for (int i = 0; i < 20; ++i, ++n) {
-                const ItemRecord record = SampleItem(n, s % 5 == 3);
-                item.Bind(1, sessionId)
-                    .Bind(2, record.answered)
-                    .Bind(3, std::u16string_view(record.question))
-                    .Bind(4, std::u16string_view(record.answer))
-                    .Bind(5, std::u16string_view(record.rightAnswer))
-                    .Bind(6, ResultName(record.result))
-                    .Bind(7, record.seconds)
-                    .Bind(8, record.scoreChange);
-                item.Run();
-            }
-        }
-        // What the store keeps for each item it writes.
         RecountAllTimesFacts(db);
         RefillReviewQueues(db);
         db.Exec("COMMIT");

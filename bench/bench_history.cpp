@@ -12,6 +12,7 @@
 
 #include "HistoryFixture.h"
 #include "history/FactFluency.h"
+#include "history/HistorySchema.h"
 #include "history/HistoryStore.h"
 #include "history/ProgressData.h"
 #include "history/ReviewQueue.h"
@@ -84,5 +85,22 @@ void BM_FluencyGrid100k(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FluencyGrid100k)->Unit(benchmark::kMillisecond);
+
+// Bringing a history of the schema before the review queue, with 100,000
+// items, up to date: once, when the new program first opens it.
+void BM_MigrateOlderHistory100k(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        ScratchFolder folder;
+        SqliteDb db;
+        db.Open((folder.Path() / "history.sqlite3").string(), SqliteDb::Mode::ReadWriteCreate);
+        MigrateTo(db, kSchemaVersion - 1);
+        WriteSampleSessions(db);
+        state.ResumeTiming();
+        if (MigrateTo(db) != 0) state.SkipWithError("not migrated");
+    }
+}
+BENCHMARK(BM_MigrateOlderHistory100k)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
