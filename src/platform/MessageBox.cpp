@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <memory>
 
 #include "platform/ScaledDialog.h"
 
@@ -75,9 +76,8 @@ class RealMessageBoxes : public MessageBoxService {
 public:
     MessageResult Show(QWidget* parent, const MessageRequest& request) override
     {
-        QMessageBox box(ToStandard(request.icon), request.caption, request.text, ToStandard(request.buttons),
-                        parent);
-        box.setDefaultButton(ToStandard(request.defaultButton));
+        const std::unique_ptr<QMessageBox> made = MakeMessageBox(parent, request);
+        QMessageBox& box = *made;
         switch (ExecScaled(box)) {
             case QMessageBox::Ok:
                 return MessageResult::Ok;
@@ -97,6 +97,14 @@ RealMessageBoxes g_realBoxes;
 MessageBoxService* g_service = &g_realBoxes;
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const MessageRequest& request)
+{
+    auto box = std::make_unique<QMessageBox>(ToStandard(request.icon), request.caption, request.text,
+                                             ToStandard(request.buttons), parent);
+    box->setDefaultButton(ToStandard(request.defaultButton));
+    return box;
+}
 
 MessageResult FirstButton(MessageButtons buttons)
 {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace quizorb {
@@ -18,6 +20,10 @@ struct MessageRequest {
     MessageButtons buttons = MessageButtons::Ok;
     MessageResult defaultButton = MessageResult::Ok;  // preselected button
 };
+
+// The box the program shows for `request`, not yet shown (the real service
+// runs it; the layout tests look at it).
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const MessageRequest& request);
 
 // The first button of a set, which is preselected unless told otherwise.
 MessageResult FirstButton(MessageButtons buttons);

@@ -374,20 +374,8 @@ public:
 
     MessageResult Show(QWidget*, const MessageRequest& request) override
     {
-        const auto buttons = [&]() -> QMessageBox::StandardButtons {
-            switch (request.buttons) {
-                case MessageButtons::Ok:
-                    return QMessageBox::Ok;
-                case MessageButtons::OkCancel:
-                    return QMessageBox::Ok | QMessageBox::Cancel;
-                case MessageButtons::YesNo:
-                    return QMessageBox::Yes | QMessageBox::No;
-                case MessageButtons::YesNoCancel:
-                    return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-            }
-            return QMessageBox::Ok;
-        }();
-        QMessageBox box(QMessageBox::Information, request.caption, request.text, buttons);
+        const std::unique_ptr<QMessageBox> made = MakeMessageBox(nullptr, request);
+        QMessageBox& box = *made;
         box.show();
         CheckOnShow(&box, findings_);
         shown.push_back(request.text);
