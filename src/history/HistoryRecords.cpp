@@ -1,5 +1,7 @@
 #include "history/HistoryRecords.h"
 
+#include <string>
+
 namespace quizorb::history {
 
 std::u16string_view ResultName(ItemResult result)
@@ -15,6 +17,12 @@ std::u16string_view ResultName(ItemResult result)
             return u"given_up";
     }
     return u"wrong";
+}
+
+std::u16string NumberText(std::int64_t value)
+{
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
 }
 
 std::u16string_view KindName(ItemKind kind)

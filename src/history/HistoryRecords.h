@@ -33,6 +33,9 @@ std::u16string_view KindName(ItemKind kind);        // "answer", "claim"
 std::optional<ItemResult> ResultFromName(std::u16string_view name);
 std::optional<ItemKind> KindFromName(std::u16string_view name);
 
+// A whole number as the history writes it: "56", "-3".
+std::u16string NumberText(std::int64_t value);
+
 using ProfileId = std::int64_t;
 using UnixSeconds = std::int64_t;
 

@@ -16,12 +16,6 @@ bool IsPracticeMode(std::u16string_view mode)
     return mode == kModeDrill || mode == kModeExercise;
 }
 
-std::u16string Number(int n)
-{
-    const std::string digits = std::to_string(n);
-    return std::u16string(digits.begin(), digits.end());
-}
-
 // Puts a missed question into box 1, or back there.
 int Enter(SqliteDb& db, ProfileId profile, std::u16string_view mode, std::u16string_view question,
           std::u16string_view rightAnswer, UnixSeconds when)
@@ -80,7 +74,7 @@ int QueueForReview(SqliteDb& db, ProfileId profile, std::u16string_view mode, bo
     const std::optional<TimesFact> bare = BareTimesFact(item.question);
     const std::u16string ownMode = bare ? std::u16string(kReviewFact) : std::u16string(mode);
     const std::u16string ownQuestion = bare ? FactQuestion(*bare) : item.question;
-    const std::u16string ownAnswer = bare ? Number(bare->left * bare->right) : item.rightAnswer;
+    const std::u16string ownAnswer = bare ? NumberText(bare->left * bare->right) : item.rightAnswer;
     int rc = SQLITE_OK;
     if (missed) {
         rc = Enter(db, profile, ownMode, ownQuestion, ownAnswer, item.answered);
@@ -90,7 +84,7 @@ int QueueForReview(SqliteDb& db, ProfileId profile, std::u16string_view mode, bo
     if (rc != SQLITE_OK || bare || item.result != ItemResult::Wrong) return rc;
     // The facts met in a longer question answered wrong.
     for (const TimesFact& fact : FindTimesFacts(item.question)) {
-        rc = Enter(db, profile, kReviewFact, FactQuestion(fact), Number(fact.left * fact.right),
+        rc = Enter(db, profile, kReviewFact, FactQuestion(fact), NumberText(fact.left * fact.right),
                    item.answered);
         if (rc != SQLITE_OK) return rc;
     }

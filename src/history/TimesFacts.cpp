@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "history/HistoryRecords.h"
+
 namespace quizorb::history {
 
 namespace {
@@ -94,11 +96,7 @@ std::optional<TimesFact> BareTimesFact(std::u16string_view question)
 
 std::u16string FactQuestion(const TimesFact& fact)
 {
-    const auto number = [](int n) {
-        const std::string digits = std::to_string(n);
-        return std::u16string(digits.begin(), digits.end());
-    };
-    return number(fact.left) + u" \u00d7 " + number(fact.right) + u" = ?";
+    return NumberText(fact.left) + u" \u00d7 " + NumberText(fact.right) + u" = ?";
 }
 
 }  // namespace quizorb::history

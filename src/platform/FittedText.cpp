@@ -72,15 +72,8 @@ void DrawFitted(QPainter& painter, const Box& box, int flags, const QString& tex
     }
     // Then a smaller size of the same face.
     constexpr double kStep = 0.9;
-    QFont smaller = original;
-    const bool pixelSized = original.pixelSize() > 0;
-    const double start = pixelSized ? original.pixelSize() : original.pointSizeF();
     for (double scale = kStep; scale >= kSmallestFitScale - 1e-9; scale *= kStep) {
-        if (pixelSized) {
-            smaller.setPixelSize(std::max(1, static_cast<int>(start * scale)));
-        } else {
-            smaller.setPointSizeF(start * scale);
-        }
+        const QFont smaller = ScaledFont(original, scale);
         if (Fits(smaller, painter.device(), box, flags, text, &needed)) {
             painter.setFont(smaller);
             painter.drawText(box, flags, text);
@@ -93,6 +86,17 @@ void DrawFitted(QPainter& painter, const Box& box, int flags, const QString& tex
 }
 
 }  // namespace
+
+QFont ScaledFont(const QFont& font, double scale)
+{
+    QFont scaled = font;
+    if (font.pixelSize() > 0) {
+        scaled.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * scale)));
+    } else {
+        scaled.setPointSizeF(font.pointSizeF() * scale);
+    }
+    return scaled;
+}
 
 void DrawFittedText(QPainter& painter, const QRect& box, int flags, const QString& text)
 {
@@ -236,15 +240,7 @@ void FitControlText(QWidget* widget, int leftLimit)
 
     const QFont original = widget->font();
     const QString text = widget->property("text").toString();
-    const auto useScale = [widget, &original](double scale) {
-        QFont font = original;
-        if (original.pixelSize() > 0) {
-            font.setPixelSize(std::max(1, static_cast<int>(original.pixelSize() * scale)));
-        } else {
-            font.setPointSizeF(original.pointSizeF() * scale);
-        }
-        widget->setFont(font);
-    };
+    const auto useScale = [widget, &original](double scale) { widget->setFont(ScaledFont(original, scale)); };
     // A slightly smaller size first, then two lines where the control has
     // room above and below, then smaller sizes down to the smallest.
     constexpr double kSlightlySmaller = 0.9;

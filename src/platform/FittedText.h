@@ -4,6 +4,7 @@
 // QPainter::drawText draws it and makes room for one that does not.
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QRectF>
 #include <QString>
@@ -26,6 +27,9 @@ void DrawFittedText(QPainter& painter, const QRect& box, int flags, const QStrin
 void DrawFittedText(QPainter& painter, const QRectF& box, int flags, const QString& text);
 
 inline constexpr double kSmallestFitScale = 0.7;
+
+// `font` at `scale` times its size, in pixels or points as it is sized.
+QFont ScaledFont(const QFont& font, double scale);
 
 // Draws the labels of a panel whose English `layout` places its words with
 // spaces and line breaks (drawn left aligned in `box`, at its top or, with

@@ -164,7 +164,7 @@ ProfileService::ReviewPlan ProfileService::TimesFactsToPractise(history::Profile
         history::ReviewItem item;
         item.mode = std::u16string(history::kReviewFact);
         item.question = history::FactQuestion(fact);
-        item.rightAnswer = QString::number(fact.left * fact.right).toStdU16String();
+        item.rightAnswer = history::NumberText(fact.left * fact.right);
         plan.exercise.push_back(std::move(item));
     }
     return plan;

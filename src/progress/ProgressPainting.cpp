@@ -92,11 +92,7 @@ void PaintFluencyKey(QPainter& p, const QRectF& box)
     for (double scale = 0.9;
          rowWidth(QFontMetricsF(font, p.device())) > box.width() && scale >= kSmallestFitScale;
          scale *= 0.9) {
-        if (original.pixelSize() > 0) {
-            font.setPixelSize(std::max(1, static_cast<int>(original.pixelSize() * scale)));
-        } else {
-            font.setPointSizeF(original.pointSizeF() * scale);
-        }
+        font = ScaledFont(original, scale);
     }
     p.setFont(font);
     const QFontMetricsF metrics(font, p.device());
