@@ -13,6 +13,7 @@
 #include "assets/Art.h"
 #include "assets/ArtIds.h"
 #include "assets/Sound.h"
+#include "controls/KeyboardFocus.h"
 #include "controls/SkinButton.h"
 #include "platform/DialogUnits.h"
 #include "platform/Language.h"
@@ -85,13 +86,6 @@ MainMenu::MainMenu(MainWindow* mainWindow)
             connect(button, &QAbstractButton::clicked, this, [this, index] { timers_.Start(index, 10); });
         }
     }
-    // Tab moves down the buttons as they appear on the screen.
-    QWidget::setTabOrder(buttons_[kDrillIndex], buttons_[kExerciseIndex]);
-    QWidget::setTabOrder(buttons_[kExerciseIndex], buttons_[kMissionIndex]);
-    QWidget::setTabOrder(buttons_[kMissionIndex], buttons_[kEliminationIndex]);
-    QWidget::setTabOrder(buttons_[kEliminationIndex], buttons_[kCards24Index]);
-    QWidget::setTabOrder(buttons_[kCards24Index], buttons_[kWebPageIndex]);
-
     FocusFirstButton();
 
     const QSize screen = mainWindow->ScreenSize();
@@ -103,6 +97,9 @@ MainMenu::MainMenu(MainWindow* mainWindow)
     // The current child's chip in the top-right corner (when the program
     // keeps profiles).
     AttachProfileChip(this, [this] { timers_.Start(kProgressIndex, 10); });
+    // Tab moves down the buttons as they appear on the screen, the profile
+    // chip at the top first.
+    SetReadingTabOrder(this);
 }
 
 MainMenu::~MainMenu() = default;
@@ -242,8 +239,11 @@ void MainMenu::OpenWebPage()
 
 bool MainMenu::eventFilter(QObject* watched, QEvent* event)
 {
-    // The pointer over a button makes it the hovered one.
-    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+    // The pointer over a button makes it the hovered one; so does the
+    // keyboard moving the focus to it.
+    const bool keyboardFocus = event->type() == QEvent::FocusIn && KeyboardFocus::Instance().IsShown() &&
+                               static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason;
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove || keyboardFocus) {
         for (const auto& [index, button] : buttons_) {
             if (button == watched) {
                 SetHoverIndex(index);

@@ -1,5 +1,6 @@
 #include "profiles/ProfileChip.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,6 +9,7 @@
 #include "app/ShellLayout.h"
 #include "assets/Art.h"
 #include "assets/ProgramResources.h"
+#include "controls/KeyboardFocus.h"
 #include "platform/FittedText.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
@@ -37,6 +39,9 @@ ProfileChip::ProfileChip(QWidget* menu, ProfileService& service) : QWidget(menu)
     setCursor(ProgramCursor(kCursorPoint));
     setToolTip(tr("Choose who is playing"));
     setAttribute(Qt::WA_TranslucentBackground);
+    // Tab reaches the chip and Space opens it; the focus ring follows its body.
+    setFocusPolicy(Qt::TabFocus);
+    ShowFocusRingAround(this, BodyShape());
     connect(&service_, &ProfileService::ProfileChanged, this, &ProfileChip::CountDueReviews);
 }
 
@@ -54,9 +59,7 @@ void ProfileChip::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF body = QRectF(rect()).adjusted(2, 2, -2, -3);
-    QPainterPath shape;
-    shape.addRoundedRect(body, body.height() / 2, body.height() / 2);
+    const QPainterPath shape = BodyShape();
     // A soft drop and the cream body with an ink edge; hover glows yellow.
     p.fillPath(shape.translated(0, 2), QColor(0x10, 0x18, 0x40, 60));
     if (hover_) p.strokePath(shape, QPen(kGlow, 5));
@@ -87,6 +90,42 @@ void ProfileChip::paintEvent(QPaintEvent*)
                    dueReviews_ == 0   ? tr("Who is playing?")
                    : dueReviews_ == 1 ? tr("1 review due today")
                                       : tr("%1 reviews due today").arg(dueReviews_));
+}
+
+QPainterPath ProfileChip::BodyShape() const
+{
+    const QRectF body = QRectF(rect()).adjusted(2, 2, -2, -3);
+    QPainterPath shape;
+    shape.addRoundedRect(body, body.height() / 2, body.height() / 2);
+    return shape;
+}
+
+void ProfileChip::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        spacePressed_ = true;
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+// Space opens the dialog when it is let go, as it presses a button.
+void ProfileChip::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && spacePressed_) {
+        spacePressed_ = false;
+        event->accept();
+        if (onClick) onClick();
+        return;
+    }
+    event->ignore();
+}
+
+void ProfileChip::focusOutEvent(QFocusEvent* event)
+{
+    spacePressed_ = false;
+    QWidget::focusOutEvent(event);
 }
 
 void ProfileChip::mouseReleaseEvent(QMouseEvent* event)

@@ -2,6 +2,7 @@
 // picture and name. Clicking it opens the profile dialog.
 #pragma once
 
+#include <QPainterPath>
 #include <QWidget>
 #include <functional>
 
@@ -32,6 +33,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     // Counts the reviews due, which the chip shows under the name.
@@ -40,11 +44,14 @@ protected:
 
 private:
     void CountDueReviews();
+    // The rounded body the chip paints, which the focus ring follows.
+    QPainterPath BodyShape() const;
 
     ProfileService& service_;
     int dueReviews_ = 0;
     bool hover_ = false;
     bool noticeShown_ = false;
+    bool spacePressed_ = false;
 };
 
 // Puts the profile chip on the menu when the program runs with profiles.

@@ -1,0 +1,225 @@
+#include "controls/KeyboardFocus.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <algorithm>
+#include <vector>
+
+#include "controls/SkinButton.h"
+
+namespace quizorb {
+
+namespace {
+
+constexpr const char* kRingShapeProperty = "quizorbFocusRingShape";
+
+// Keys that move the focus (or a board's highlight).
+bool MovesFocus(const QKeyEvent& key)
+{
+    switch (key.key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void ShowFocusRingAround(QWidget* widget, const QPainterPath& shape)
+{
+    widget->setProperty(kRingShapeProperty, QVariant::fromValue(shape));
+}
+
+QPainterPath FocusRingShape(const QWidget* widget)
+{
+    if (const auto* button = qobject_cast<const SkinButton*>(widget)) {
+        QPainterPath path;
+        const QRegion shape = button->Shape();
+        if (shape.isEmpty()) {
+            path.addRect(QRectF(button->rect()));
+        } else {
+            path.addRegion(shape);
+            path = path.simplified();
+        }
+        return path;
+    }
+    const QVariant marked = widget->property(kRingShapeProperty);
+    return marked.isValid() ? marked.value<QPainterPath>() : QPainterPath();
+}
+
+QImage PaintFocusRing(const QPainterPath& shape, QSize size, QPoint origin)
+{
+    QImage ring(size, QImage::Format_ARGB32_Premultiplied);
+    ring.fill(Qt::transparent);
+    QPainter p(&ring);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(origin);
+    QPainterPathStroker stroker;
+    stroker.setJoinStyle(Qt::RoundJoin);
+    stroker.setCapStyle(Qt::RoundCap);
+    // The glow fades outwards: wide faint strokes under narrower stronger ones.
+    struct Layer {
+        double width;
+        int alpha;
+    };
+    for (const Layer layer : {Layer{2.0 * kFocusRingReach, 45}, Layer{10, 80}, Layer{7, 150}}) {
+        stroker.setWidth(layer.width);
+        QColor colour = kFocusRingGlow;
+        colour.setAlpha(layer.alpha);
+        p.fillPath(stroker.createStroke(shape), colour);
+    }
+    stroker.setWidth(4);
+    p.fillPath(stroker.createStroke(shape), kFocusRingEdge);
+    // Inside the shape the widget shows itself as always.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.fillPath(shape, Qt::black);
+    return ring;
+}
+
+FocusRingWidget::FocusRingWidget(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void FocusRingWidget::Follow(QWidget* target)
+{
+    target_ = target;
+    if (!target) {
+        hide();
+        return;
+    }
+    const QRect around =
+        target->geometry().adjusted(-kFocusRingReach, -kFocusRingReach, kFocusRingReach, kFocusRingReach);
+    if (around != geometry() || ring_.isNull()) setGeometry(around);
+    ring_ = PaintFocusRing(FocusRingShape(target), around.size(), QPoint(kFocusRingReach, kFocusRingReach));
+    stackUnder(target);
+    show();
+    update();
+}
+
+void FocusRingWidget::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, ring_);
+}
+
+KeyboardFocus& KeyboardFocus::Instance()
+{
+    static QPointer<KeyboardFocus> instance;
+    if (!instance) instance = new KeyboardFocus();
+    return *instance;
+}
+
+KeyboardFocus::KeyboardFocus() : QObject(QCoreApplication::instance())
+{
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &KeyboardFocus::PlaceRing);
+}
+
+FocusRingWidget* KeyboardFocus::Ring() const
+{
+    return ring_ && ring_->isVisible() ? ring_.data() : nullptr;
+}
+
+void KeyboardFocus::Show()
+{
+    if (shown_) return;
+    shown_ = true;
+    PlaceRing();
+    emit ShownChanged(true);
+}
+
+void KeyboardFocus::Hide()
+{
+    if (!shown_) return;
+    shown_ = false;
+    PlaceRing();
+    emit ShownChanged(false);
+}
+
+void KeyboardFocus::PlaceRing()
+{
+    QWidget* target = shown_ ? QApplication::focusWidget() : nullptr;
+    if (target && (!target->isVisible() || target->isWindow() || FocusRingShape(target).isEmpty()))
+        target = nullptr;
+    watched_ = target;
+    if (!target) {
+        if (ring_) ring_->Follow(nullptr);
+        return;
+    }
+    if (!ring_ || ring_->parentWidget() != target->parentWidget()) {
+        delete ring_.data();
+        ring_ = new FocusRingWidget(target->parentWidget());
+    }
+    ring_->Follow(target);
+}
+
+bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            if (MovesFocus(static_cast<const QKeyEvent&>(*event))) Show();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            Hide();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::EnabledChange:
+            if (watched_ && watched == watched_) PlaceRing();
+            break;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SetReadingTabOrder(QWidget* container)
+{
+    std::vector<QWidget*> widgets;
+    for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && (child->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            widgets.push_back(child);
+    }
+    std::ranges::stable_sort(widgets, {}, [](const QWidget* w) { return w->geometry().top(); });
+    // Rows: a widget joins the row of the one before when their vertical
+    // extents overlap by at least half the lower one's height.
+    std::vector<std::vector<QWidget*>> rows;
+    for (QWidget* widget : widgets) {
+        const QRect g = widget->geometry();
+        if (!rows.empty()) {
+            const QRect first = rows.back().front()->geometry();
+            const int overlap = std::min(first.bottom(), g.bottom()) - std::max(first.top(), g.top()) + 1;
+            if (2 * overlap >= std::min(first.height(), g.height())) {
+                rows.back().push_back(widget);
+                continue;
+            }
+        }
+        rows.push_back({widget});
+    }
+    QWidget* previous = nullptr;
+    for (auto& row : rows) {
+        std::ranges::stable_sort(row, {}, [](const QWidget* w) { return w->geometry().left(); });
+        for (QWidget* widget : row) {
+            if (previous) QWidget::setTabOrder(previous, widget);
+            previous = widget;
+        }
+    }
+}
+
+}  // namespace quizorb
