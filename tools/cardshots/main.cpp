@@ -6,10 +6,12 @@
 //
 // writes OUTDIR/cards-table.png (mid-game), cards-solved.png (a solved
 // question with its solutions), cards-no-solution.png, cards-fraction.png
-// (47/2 as a stacked fraction) and cards-celebration.png. It needs the
+// (47/2 as a stacked fraction), cards-celebration.png and keyboard-cards.png
+// (the keyboard cursor's glow around a card, the expression built by keys). It needs the
 // picture library of the runtime folder. Sounds are not played; waits return
 // at once.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <array>
 #include <cstdio>
@@ -80,6 +82,44 @@ void EndCelebration(CardGameScreen* screen)
     LeftClick(screen, QPoint(120, 470));
 }
 
+// A key pressed and let go on the widget with the focus.
+void PressKey(Qt::Key key)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) return;
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+        QApplication::sendEvent(focus, &event);
+    }
+}
+
+// Walks the keyboard cursor to `place` with the arrow keys: up or down to
+// its row, then along it.
+void WalkTo(CardGameScreen* screen, int place)
+{
+    const auto row = [](int p) { return IsExpressionSlot(p) ? 1 : IsPaletteSlot(p) ? 2 : 0; };
+    for (int i = 0; i < 30 && screen->KeyCursor() != place; ++i) {
+        const int here = screen->KeyCursor();
+        const int cardsLeft = screen->Table().CardsLeft();
+        if (row(here) != row(place)) {
+            PressKey(row(here) < row(place) ? Qt::Key_Down : Qt::Key_Up);
+        } else {
+            const bool right = screen->Layout().PlaceRect(here, cardsLeft).x() <
+                               screen->Layout().PlaceRect(place, cardsLeft).x();
+            PressKey(right ? Qt::Key_Right : Qt::Key_Left);
+        }
+    }
+}
+
+// Carries an item with Space from one place to another.
+void KeyMove(CardGameScreen* screen, int from, int to)
+{
+    WalkTo(screen, from);
+    PressKey(Qt::Key_Space);
+    WalkTo(screen, to);
+    PressKey(Qt::Key_Space);
+}
+
 // Puts the screen into each state and saves its picture.
 bool TakeShots(shots::ShotSession& session, CardGameScreen* screen)
 {
@@ -138,6 +178,18 @@ bool TakeShots(shots::ShotSession& session, CardGameScreen* screen)
           {Home(2), Tile('/'), Tile('('), Home(0), Tile('-'), Home(3), Tile('/'), Home(1), Tile(')')});
     for (int i = 0; i < 150; ++i) screen->Timers().Fire(CardGameScreen::kCelebrationTimer);
     ok &= session.Save(QStringLiteral("cards-celebration.png"));
+
+    // Played with the keys: Tab to the table, "8 ÷ (" built with the arrows
+    // and Space, and the cursor on the next card to take.
+    screen->RestartWithDeck(DeckWithHands({solvable}));
+    screen->window()->activateWindow();
+    QApplication::processEvents();
+    PressKey(Qt::Key_Tab);
+    KeyMove(screen, Home(2), kFirstExpressionSlot);
+    KeyMove(screen, Tile('/'), kFirstExpressionSlot + 1);
+    KeyMove(screen, Tile('('), kFirstExpressionSlot + 2);
+    WalkTo(screen, Home(0));
+    ok &= session.Save(QStringLiteral("keyboard-cards.png"));
 
     return ok;
 }

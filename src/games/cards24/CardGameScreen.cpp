@@ -1,10 +1,13 @@
 #include "games/cards24/CardGameScreen.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
 
@@ -13,6 +16,8 @@
 #include "assets/CardLibrary.h"
 #include "assets/ProgramResources.h"
 #include "assets/Sound.h"
+#include "controls/BoardFocus.h"
+#include "controls/KeyboardFocus.h"
 #include "controls/SkinButton.h"
 #include "games/cards24/BouncingCard.h"
 #include "games/cards24/CardHistory.h"
@@ -48,6 +53,10 @@ bool& DealPromptBlink()
     static bool blink = true;
     return blink;
 }
+
+// Where an item carried with the keys hovers: lifted up and to the right of
+// the place under the cursor, which stays in sight with its drop highlight.
+constexpr QPoint kKeyLift(10, -16);
 
 constexpr int kPlaybackSteps = 30;
 constexpr int kPlaybackPauseMs = 400;
@@ -97,7 +106,11 @@ void CardGameScreen::InitScreen()
     printButton_->setGeometry(DialogUnitsToPixelsX(418), DialogUnitsToPixelsY(406), DialogUnitsToPixelsX(72),
                               DialogUnitsToPixelsY(21));
     if (CurrentLanguage() != QLatin1String("en")) FitControlText(printButton_, printButton_->x());
-    printButton_->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab like the skinned buttons; a click leaves the focus where it was.
+    printButton_->setFocusPolicy(Qt::TabFocus);
+    QPainterPath printShape;
+    printShape.addRoundedRect(QRectF(printButton_->rect()), 16, 16);
+    ShowFocusRingAround(printButton_, printShape);
     printButton_->setCursor(ProgramCursor(kCursorPoint));
     printButton_->setStyleSheet(
         QStringLiteral("QPushButton { background: #fffbea; color: #1d3a4a; border: 3px solid #1d4e2e;"
@@ -118,6 +131,15 @@ void CardGameScreen::InitScreen()
         QRect(layout_.Slot(kFirstHomeSlot).topLeft(), QSize(layout_.CardWidth(), layout_.CardHeight())));
     dragWindow_->hide();
 
+    // The table's Tab stop: over every place the keyboard cursor visits.
+    QRect places = layout_.DeckTopCard(kDeckSize);
+    for (int slot = 0; slot < kSlotCount; ++slot) places |= layout_.Slot(slot);
+    board_ = new BoardFocus(this, TableRenderer::KeyCursorArea(places));
+    board_->setObjectName(QStringLiteral("cardTable"));
+    board_->onKey = [this](const QKeyEvent& key) { return OnBoardKey(key); };
+    board_->onHighlightChanged = [this] { KeyCursorShownChanged(); };
+    SetReadingTabOrder(this);
+
     StartHistorySession();
     Apply(table_.Restart());
     ResetHelp();
@@ -129,7 +151,8 @@ void CardGameScreen::InitScreen()
 
 void CardGameScreen::Render(QStringView request)
 {
-    renderer_->Render(image_, table_, TableFrame{dropTarget_, helpText_});
+    renderer_->Render(image_, table_,
+                      TableFrame{dropTarget_, helpText_, ShowsKeyCursor() ? KeyCursorRect() : QRect()});
     lastRepaint_ = layout_.RedrawRegion(request);
     if (!lastRepaint_.isEmpty() && isVisible()) repaint(lastRepaint_);
 }
@@ -451,10 +474,19 @@ void CardGameScreen::LeftDown(QPoint point)
     }
 
     if (table_.CurrentAnswered() || table_.IsCarrying()) return;
-    const int slot = layout_.SlotAt(point);
+    if (!PickUpFrom(layout_.SlotAt(point))) return;
+    lastPointer_ = point;
+    if (!playingBack_) SetCursorId(kCursorGrab);
+}
+
+// Picks up the item of `slot` into the drag window, which shows it just off
+// its place; false when the table refuses.
+bool CardGameScreen::PickUpFrom(int slot)
+{
     const TableReport report = table_.PickUp(slot);
-    if (!report.done) return;
+    if (!report.done) return false;
     Apply(report);
+    carriedByKeys_ = false;
 
     QImage& surface = dragSurfaces_[nextSurface_];
     nextSurface_ = 1 - nextSurface_;
@@ -464,11 +496,10 @@ void CardGameScreen::LeftDown(QPoint point)
     dragWindow_->move(layout_.Slot(slot).topLeft() + QPoint(2, 2));
     dragWindow_->show();
     dragWindow_->raise();
-    lastPointer_ = point;
     // The image now shows the source without its item, so the table that
     // the drag window uncovers is the table as it is.
     Render(kRedrawNothing);
-    if (!playingBack_) SetCursorId(kCursorGrab);
+    return true;
 }
 
 void CardGameScreen::MoveTo(QPoint point)
@@ -479,8 +510,13 @@ void CardGameScreen::MoveTo(QPoint point)
     }
     dragWindow_->move(dragWindow_->pos() + (point - lastPointer_));
     lastPointer_ = point;
+    ShowDropTarget(layout_.SlotAt(point));
+}
 
-    const int slot = layout_.SlotAt(point);
+// Highlights `slot` as where the carried item would go, when it is an empty
+// home or expression position; removes the highlight elsewhere.
+void CardGameScreen::ShowDropTarget(int slot)
+{
     int target = kNoSlot;
     if ((IsHomeSlot(slot) || IsExpressionSlot(slot)) && table_.ItemAt(slot) == kEmptyItem) target = slot;
     if (target != kNoSlot && target != dropTarget_) {
@@ -502,21 +538,29 @@ void CardGameScreen::MoveTo(QPoint point)
 
 void CardGameScreen::LeftUp(QPoint point)
 {
-    if (table_.IsCarrying()) {
-        const TableReport report = table_.Drop(layout_.SlotAt(point));
-        dragWindow_->hide();
-        dropTarget_ = kNoSlot;
-        Apply(report);
-        Render(kRedrawTable);
-    }
-    if (layout_.DeckTopCard(table_.CardsLeft()).contains(point)) {
-        const TableReport report = table_.DealNext();
-        if (report.done) {
-            StopTimer(kDealPromptTimer);
-            Apply(report);
-            Render(kRedrawCards);
-        }
-    }
+    if (table_.IsCarrying()) PutDown(layout_.SlotAt(point));
+    if (layout_.DeckTopCard(table_.CardsLeft()).contains(point)) DealFromDeck();
+}
+
+// Ends carrying over `slot` (kNoSlot for none): the table places the item
+// or sends it back.
+void CardGameScreen::PutDown(int slot)
+{
+    const TableReport report = table_.Drop(slot);
+    dragWindow_->hide();
+    dropTarget_ = kNoSlot;
+    carriedByKeys_ = false;
+    Apply(report);
+    Render(kRedrawTable);
+}
+
+void CardGameScreen::DealFromDeck()
+{
+    const TableReport report = table_.DealNext();
+    if (!report.done) return;
+    StopTimer(kDealPromptTimer);
+    Apply(report);
+    Render(kRedrawCards);
 }
 
 void CardGameScreen::RightDown(QPoint point)
@@ -541,11 +585,7 @@ void CardGameScreen::RightDoubleClick(QPoint point)
 
 void CardGameScreen::DropCarriedOutside()
 {
-    const TableReport report = table_.Drop(kNoSlot);
-    dragWindow_->hide();
-    dropTarget_ = kNoSlot;
-    Apply(report);
-    Render(kRedrawTable);
+    PutDown(kNoSlot);
 }
 
 // --- Help texts and cursor ----------------------------------------------------
@@ -576,6 +616,22 @@ void CardGameScreen::UpdateCursorAndHelp(QPoint point)
         SetCursorId(kCursorGrab);
         return;
     }
+    ShowHelpAt(point);
+    if (helpChoice_ == kHelpQuestionRow || helpChoice_ == kHelpDeck) {
+        SetCursorId(kCursorPoint);
+    } else if ((helpChoice_ == kHelpHomeCard || helpChoice_ == kHelpExpressionItem ||
+                helpChoice_ == kHelpPalette) &&
+               !table_.CurrentAnswered()) {
+        SetCursorId(kCursorOpenHand);
+    } else {
+        SetCursorId(0);
+    }
+}
+
+// The help text of the area at `point`, as the pointer or the keyboard
+// cursor brings it up.
+void CardGameScreen::ShowHelpAt(QPoint point)
+{
     const std::vector<int> areas = HelpAreasAt(point, layout_, table_);
     for (int area : areas) {
         if (area == helpChoice_) continue;
@@ -587,15 +643,6 @@ void CardGameScreen::UpdateCursorAndHelp(QPoint point)
         helpChoice_ = kHelpNone;
         helpText_ = HelpText(kHelpNone);
         Render(kRedrawHelp);
-    }
-    if (helpChoice_ == kHelpQuestionRow || helpChoice_ == kHelpDeck) {
-        SetCursorId(kCursorPoint);
-    } else if ((helpChoice_ == kHelpHomeCard || helpChoice_ == kHelpExpressionItem ||
-                helpChoice_ == kHelpPalette) &&
-               !table_.CurrentAnswered()) {
-        SetCursorId(kCursorOpenHand);
-    } else {
-        SetCursorId(0);
     }
 }
 
@@ -614,6 +661,132 @@ void CardGameScreen::ResetHelp()
 {
     helpChoice_ = kHelpNone;
     helpText_ = HelpText(kHelpNone);
+}
+
+// --- Keyboard -----------------------------------------------------------------
+
+bool CardGameScreen::ShowsKeyCursor() const
+{
+    return board_ != nullptr && board_->ShowsHighlight();
+}
+
+QRect CardGameScreen::KeyCursorRect() const
+{
+    return layout_.PlaceRect(keyCursor_, table_.CardsLeft());
+}
+
+bool CardGameScreen::OnBoardKey(const QKeyEvent& key)
+{
+    switch (key.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Space:
+            break;
+        default:
+            return false;  // Enter, Escape and the rest go on to the screen
+    }
+    // The played-back answer moves the items; the keys wait for it.
+    if (playingBack_) return true;
+    switch (key.key()) {
+        case Qt::Key_Left:
+            StepKeyCursor(CursorStep::Left);
+            break;
+        case Qt::Key_Right:
+            StepKeyCursor(CursorStep::Right);
+            break;
+        case Qt::Key_Up:
+            StepKeyCursor(CursorStep::Up);
+            break;
+        case Qt::Key_Down:
+            StepKeyCursor(CursorStep::Down);
+            break;
+        default:
+            UseKeyCursor();
+            break;
+    }
+    return true;
+}
+
+void CardGameScreen::StepKeyCursor(CursorStep step)
+{
+    if (IsCelebrating()) {
+        // As a click does, a key ends the celebration once a card has bounced.
+        if (bounces_ == 0) return;
+        EndCelebration();
+    }
+    const QRect previous = KeyCursorRect();
+    keyCursor_ = layout_.PlaceToward(keyCursor_, step, table_.CardsLeft());
+    const int slot = keyCursor_ == kDeckPlace ? kNoSlot : keyCursor_;
+    if (table_.IsCarrying()) {
+        if (carriedByKeys_) {
+            PlaceCarriedAtKeyCursor();
+            ShowDropTarget(slot);
+        }
+    } else {
+        ShowHelpAt(KeyCursorRect().center());
+    }
+    RepaintKeyCursor(previous);
+}
+
+// Space: one half of a drag where the cursor is. Without an item in the air
+// it picks up the item under the cursor (or deals, on the deck); with one it
+// puts it down there, where the table places it or sends it back, as on
+// letting go of a drag. Putting down never deals as well.
+void CardGameScreen::UseKeyCursor()
+{
+    if (bounces_ != 0) EndCelebration();
+    const QRect previous = KeyCursorRect();
+    const int slot = keyCursor_ == kDeckPlace ? kNoSlot : keyCursor_;
+    if (table_.IsCarrying()) {
+        PutDown(slot);
+    } else if (slot != kNoSlot) {
+        if (!table_.CurrentAnswered() && PickUpFrom(slot)) {
+            carriedByKeys_ = true;
+            // A move of the pointer carries the item on from here.
+            lastPointer_ = mapFromGlobal(QCursor::pos());
+            PlaceCarriedAtKeyCursor();
+            ShowDropTarget(slot);
+        }
+    } else {
+        DealFromDeck();
+        // The last deal takes the deck away: the cursor goes to the cards.
+        if (table_.CardsLeft() == 0) keyCursor_ = HomeSlot(kHomeCount - 1);
+    }
+    if (!table_.IsCarrying() && !IsCelebrating()) ShowHelpAt(KeyCursorRect().center());
+    RepaintKeyCursor(previous);
+}
+
+void CardGameScreen::PlaceCarriedAtKeyCursor()
+{
+    dragWindow_->move(KeyCursorRect().topLeft() + kKeyLift);
+}
+
+// The table got or lost the focus, or the keys or the mouse took over.
+void CardGameScreen::KeyCursorShownChanged()
+{
+    if (!board_->hasFocus() && carriedByKeys_ && table_.IsCarrying()) {
+        // Tab away with an item in the air: it goes back, as when the
+        // pointer carries it onto a button.
+        DropCarriedOutside();
+    }
+    if (ShowsKeyCursor() && !table_.IsCarrying() && !IsCelebrating()) ShowHelpAt(KeyCursorRect().center());
+    RepaintKeyCursor(KeyCursorRect());
+}
+
+// Draws the frame with the cursor where it is now and repaints where its
+// glow was and is.
+void CardGameScreen::RepaintKeyCursor(const QRect& previousPlace)
+{
+    // The bouncing cards leave a trail in the image that a new frame would
+    // wipe; the celebration's end draws the cursor.
+    if (IsCelebrating()) return;
+    Render(kRedrawNothing);
+    const QRegion glow =
+        QRegion(TableRenderer::KeyCursorArea(previousPlace)) + TableRenderer::KeyCursorArea(KeyCursorRect());
+    lastRepaint_ = glow;
+    if (isVisible()) repaint(glow);
 }
 
 }  // namespace quizorb

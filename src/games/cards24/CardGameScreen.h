@@ -12,17 +12,21 @@
 #include "games/cards24/CardTableLayout.h"
 #include "screens/ModeScreen.h"
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
 namespace quizorb {
 
+class BoardFocus;
 class TableRenderer;
 
 // The 24-point card game screen. It owns the card table and turns mouse
 // input into table steps: cards and operator tiles are dragged (or moved by
 // right click) between the home positions, the expression row and the
-// palette; the four buttons leave, restart, claim "no solution" and play an
+// palette. The keyboard does the same: the table is one Tab stop, where the
+// arrow keys move a cursor over the cards, tiles and deck and Space picks an
+// item up, puts it down or deals. The four buttons leave, restart, claim "no solution" and play an
 // answer back. Every change is drawn whole into one off-screen image, and
 // only the regions a redraw request names are repainted. A right answer
 // starts a celebration of bouncing cards; a wrong claim starts a blinking
@@ -76,6 +80,12 @@ public:
     int BounceCount() const { return bounces_; }
     bool IsCelebrating() { return Timers().IsRunning(kCelebrationTimer); }
     QLabel* DragWindow() const { return dragWindow_; }
+    // The table's Tab stop, which takes the arrow keys and Space.
+    BoardFocus* Board() const { return board_; }
+    // Where the keyboard cursor is: a slot or kDeckPlace; and whether it is
+    // on show (the table has the focus and the keys moved it).
+    int KeyCursor() const { return keyCursor_; }
+    bool ShowsKeyCursor() const;
 
 protected:
     void InitScreen() override;
@@ -97,6 +107,22 @@ private:
     void DropCarriedOutside();
     void SetCursorId(int id);
     void ResetHelp();
+    void ShowHelpAt(QPoint point);
+
+    // The steps that the mouse and the keys share.
+    bool PickUpFrom(int slot);
+    void PutDown(int slot);
+    void DealFromDeck();
+    void ShowDropTarget(int slot);
+
+    // The keyboard cursor.
+    bool OnBoardKey(const QKeyEvent& key);
+    void StepKeyCursor(CursorStep step);
+    void UseKeyCursor();
+    void KeyCursorShownChanged();
+    QRect KeyCursorRect() const;
+    void PlaceCarriedAtKeyCursor();
+    void RepaintKeyCursor(const QRect& previousPlace);
 
     // Plays the report's sounds and starts what its outcome asks for.
     void Apply(const TableReport& report);
@@ -123,6 +149,9 @@ private:
     QRegion lastRepaint_;
     QLabel* dragWindow_ = nullptr;
     QPushButton* printButton_ = nullptr;  // "Print...", between Restart and No Solution
+    BoardFocus* board_ = nullptr;
+    int keyCursor_ = kFirstHomeSlot;
+    bool carriedByKeys_ = false;  // the item in the air was picked up with Space
     std::array<QImage, 2> dragSurfaces_;
     int nextSurface_ = 0;
     QPoint lastPointer_;

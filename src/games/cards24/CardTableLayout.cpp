@@ -1,5 +1,8 @@
 #include "games/cards24/CardTableLayout.h"
 
+#include <cstdlib>
+#include <utility>
+
 #include "games/cards24/CardTable.h"
 
 namespace quizorb {
@@ -135,6 +138,74 @@ int CardTableLayout::QuestionRowAt(QPoint point, int lastDealt) const
         if (QuestionRow(q).contains(point)) return q;
     }
     return -1;
+}
+
+namespace {
+
+// The keyboard cursor's rows, top to bottom: each place's row and the
+// first and last place of a row.
+constexpr int kHomeRow = 0;
+constexpr int kExpressionRow = 1;
+constexpr int kPaletteRow = 2;
+
+int RowOfPlace(int place)
+{
+    if (IsExpressionSlot(place)) return kExpressionRow;
+    if (IsPaletteSlot(place)) return kPaletteRow;
+    return kHomeRow;
+}
+
+std::pair<int, int> PlacesOfRow(int row, int cardsLeft)
+{
+    switch (row) {
+        case kExpressionRow:
+            return {kFirstExpressionSlot, kFirstPaletteSlot - 1};
+        case kPaletteRow:
+            return {kFirstPaletteSlot, kSlotCount - 1};
+        default:
+            return {kFirstHomeSlot, cardsLeft > 0 ? kDeckPlace : kFirstExpressionSlot - 1};
+    }
+}
+
+// The row's places in order: the deck follows the last home position.
+int NextInRow(int place, int step)
+{
+    if (place == kDeckPlace) return step < 0 ? kFirstExpressionSlot - 1 : kDeckPlace;
+    if (place == kFirstExpressionSlot - 1 && step > 0) return kDeckPlace;
+    return place + step;
+}
+
+}  // namespace
+
+QRect CardTableLayout::PlaceRect(int place, int cardsLeft) const
+{
+    return place == kDeckPlace ? DeckTopCard(cardsLeft) : Slot(place);
+}
+
+int CardTableLayout::PlaceToward(int place, CursorStep step, int cardsLeft) const
+{
+    const int row = RowOfPlace(place);
+    const auto [first, last] = PlacesOfRow(row, cardsLeft);
+    switch (step) {
+        case CursorStep::Left:
+            return place == first ? place : NextInRow(place, -1);
+        case CursorStep::Right:
+            return place == last ? place : NextInRow(place, +1);
+        case CursorStep::Up:
+        case CursorStep::Down:
+            break;
+    }
+    const int toRow = row + (step == CursorStep::Up ? -1 : +1);
+    if (toRow < kHomeRow || toRow > kPaletteRow) return place;
+    const int across = PlaceRect(place, cardsLeft).center().x();
+    const auto [from, to] = PlacesOfRow(toRow, cardsLeft);
+    int nearest = from;
+    for (int candidate = from;; candidate = NextInRow(candidate, +1)) {
+        const int distance = std::abs(PlaceRect(candidate, cardsLeft).center().x() - across);
+        if (distance < std::abs(PlaceRect(nearest, cardsLeft).center().x() - across)) nearest = candidate;
+        if (candidate == to) break;
+    }
+    return nearest;
 }
 
 QRegion CardTableLayout::SlotRegion(int slot) const

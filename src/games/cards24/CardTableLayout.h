@@ -5,7 +5,16 @@
 #include <QRegion>
 #include <QStringView>
 
+#include "games/cards24/CardTable.h"
+
 namespace quizorb {
+
+// The places the keyboard cursor visits: the slots 0..20 of the table and,
+// while cards are left, the deck.
+inline constexpr int kDeckPlace = kSlotCount;
+
+// A step of the keyboard cursor, one per arrow key.
+enum class CursorStep { Left, Right, Up, Down };
 
 // The pixel layout of the card table screen, worked out from the card size
 // that the card library reports. Rectangles are in the screen's client
@@ -52,6 +61,15 @@ public:
     int SlotAt(QPoint point) const;
     // The question row (0..lastDealt) that holds the point, -1 for none.
     int QuestionRowAt(QPoint point, int lastDealt) const;
+
+    // The keyboard cursor's places stand in three rows: the home positions
+    // with the deck at their right, the expression positions, the palette.
+    // The rectangle of a place: a slot, or the deck's top card.
+    QRect PlaceRect(int place, int cardsLeft) const;
+    // The place one step away: left and right along the row (stopping at
+    // its ends), up and down to the place of the next row whose centre is
+    // nearest across. The deck counts only while cards are left.
+    int PlaceToward(int place, CursorStep step, int cardsLeft) const;
 
     // What a redraw request repaints: characters 1 to 5 name the panel, the
     // home area, the list area, the expression area and the help area;

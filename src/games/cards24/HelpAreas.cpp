@@ -7,7 +7,10 @@
 
 namespace quizorb {
 
-QString HelpText(int area)
+namespace {
+
+// What the pointer does in the area.
+QString PointerHelpText(int area)
 {
     switch (area) {
         case kHelpPanel:
@@ -49,6 +52,32 @@ QString HelpText(int area)
                 "\n\nDouble-click the right mouse button\non the blank area, you can move all\nthe cards to "
                 "home.");
     }
+}
+
+// What the keys do there, on a line of its own after the pointer's text.
+QString KeysHelpText(int area)
+{
+    switch (area) {
+        case kHelpHomeCard:
+        case kHelpExpressionItem:
+        case kHelpPalette:
+            return QCoreApplication::translate("Cards24", "Arrow keys move, Space picks up\nand puts down.");
+        case kHelpDeck:
+            return QCoreApplication::translate("Cards24", "Or press Space on the deck.");
+        case kHelpNone:
+            return QCoreApplication::translate("Cards24",
+                                               "Press Tab to play with the\narrow keys and Space.");
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+QString HelpText(int area)
+{
+    const QString keys = KeysHelpText(area);
+    return keys.isEmpty() ? PointerHelpText(area) : PointerHelpText(area) + QLatin1Char('\n') + keys;
 }
 
 std::vector<int> HelpAreasAt(QPoint point, const CardTableLayout& layout, const CardTable& table)

@@ -24,7 +24,8 @@ enum HelpArea {
     kHelpResult = 7,          // the result slot
 };
 
-// The help text of an area id ("\n" separates lines).
+// The help text of an area id ("\n" separates lines): what the pointer does
+// there and, where they act, what the keys do.
 QString HelpText(int area);
 
 // The help areas that hold the point, in the order they are tested: panel,

@@ -6,6 +6,7 @@
 
 #include "assets/Art.h"
 #include "assets/CardLibrary.h"
+#include "controls/KeyboardFocus.h"
 #include "games/cards24/CardTable.h"
 #include "platform/FittedText.h"
 #include "platform/Fonts.h"
@@ -26,6 +27,9 @@ const QColor kHelpBrown(120, 0, 0);
 constexpr int kPanelInsetX = 36;
 constexpr int kPanelInsetY = 10;
 constexpr int kPanelValueGap = 6;
+
+// The rounded corners of a card, which the keyboard cursor's glow follows.
+constexpr double kCardCornerRadius = 5;
 
 QImage LoadBitmapImage(int id, QSize fallback, QColor fill)
 {
@@ -101,6 +105,7 @@ void TableRenderer::Render(QImage& image, const CardTable& table, const TableFra
     }
 
     DrawCards(p, table, frame);
+    if (!frame.keyCursor.isEmpty()) DrawKeyCursor(p, frame.keyCursor);
     DrawLabels(p, table);
     DrawList(p, table);
     DrawPanel(p, table);
@@ -173,6 +178,25 @@ void TableRenderer::DrawCards(QPainter& p, const CardTable& table, const TableFr
         const QRect r = layout_.Slot(target);
         cdtDraw(p, r.left(), r.top(), kCardHighlight, 1, 0);
     }
+}
+
+QRect TableRenderer::KeyCursorArea(const QRect& place)
+{
+    return place.adjusted(-kFocusRingReach, -kFocusRingReach, kFocusRingReach, kFocusRingReach);
+}
+
+void TableRenderer::DrawKeyCursor(QPainter& p, const QRect& place) const
+{
+    const QRect area = KeyCursorArea(place);
+    if (keyCursorGlow_.size() != area.size()) {
+        // The keyboard focus's ring in the shape of a card with its rounded
+        // corners; the card itself stays uncovered.
+        QPainterPath card;
+        card.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(place.size())), kCardCornerRadius,
+                            kCardCornerRadius);
+        keyCursorGlow_ = PaintFocusRing(card, area.size(), QPoint(kFocusRingReach, kFocusRingReach));
+    }
+    p.drawImage(area.topLeft(), keyCursorGlow_);
 }
 
 void TableRenderer::DrawLabels(QPainter& p, const CardTable& table) const

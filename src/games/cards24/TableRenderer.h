@@ -30,6 +30,9 @@ inline constexpr int kCardHighlight = 67;  // mode 1, the drop target
 struct TableFrame {
     int dropTarget = -1;  // highlighted slot, -1 for none
     QString helpText;     // "\n" separates lines
+    // The card, tile or deck the keyboard cursor is on, outlined by a glow;
+    // empty while the cursor is hidden.
+    QRect keyCursor;
 };
 
 // Draws the card table into the screen's off-screen image. Holds the
@@ -59,6 +62,10 @@ public:
     // A fresh card-sized drag surface (kArtDragFelt).
     QImage NewDragSurface() const;
 
+    // The area the keyboard cursor's glow covers around `place` (a slot's
+    // or the deck's rectangle).
+    static QRect KeyCursorArea(const QRect& place);
+
     // The texts of the score panel.
     static QString PanelLabels();
     static QString ClockLine(int seconds);
@@ -78,12 +85,14 @@ private:
     void DrawList(QPainter& p, const CardTable& table) const;
     void DrawPanel(QPainter& p, const CardTable& table) const;
     void DrawHelp(QPainter& p, const QString& text) const;
+    void DrawKeyCursor(QPainter& p, const QRect& place) const;
 
     const CardTableLayout& layout_;
     QImage background_;
     mutable QImage base_;
     mutable int baseTarget_ = 0;
     mutable std::array<int, kPaletteCount> basePalette_{};
+    mutable QImage keyCursorGlow_;  // the glow around a card, made at first use
     QImage dragSurface_;
     QImage bigRight_;
     QImage bigWrong_;

@@ -98,6 +98,54 @@ TEST(CardTableLayoutTest, RedrawRequestsRepaintWhatTheyName)
     }
 }
 
+TEST(CardTableLayoutTest, ArrowsMoveTheKeyboardCursorAlongRowsAndToTheNearestPlaceAcross)
+{
+    const CardTableLayout layout(71, 96);
+    const auto home = [](int i) { return HomeSlot(i); };
+    const auto expr = [](int j) { return ExpressionSlot(j); };
+    const auto tile = [](char c) { return PaletteSlotOf(c); };
+    using enum CursorStep;
+    struct Case {
+        int from;
+        CursorStep step;
+        int cardsLeft;
+        int to;
+    };
+    const Case cases[] = {
+        // Along a row, stopping at its ends; the deck follows the home positions.
+        {home(0), Left, 48, home(0)},
+        {home(1), Right, 48, home(2)},
+        {home(3), Right, 48, kDeckPlace},
+        {kDeckPlace, Right, 48, kDeckPlace},
+        {kDeckPlace, Left, 48, home(3)},
+        {home(3), Right, 0, home(3)},  // no deck once it is dealt out
+        {expr(0), Left, 48, expr(0)},
+        {expr(10), Right, 48, expr(10)},
+        {tile('+'), Left, 48, tile('+')},
+        {tile(')'), Right, 48, tile(')')},
+        // Across to the place whose centre is nearest.
+        {home(0), Down, 48, expr(3)},
+        {kDeckPlace, Down, 48, expr(8)},
+        {expr(0), Up, 48, home(0)},
+        {expr(10), Up, 48, kDeckPlace},
+        {expr(10), Up, 0, home(3)},
+        {expr(0), Down, 48, tile('+')},
+        {expr(10), Down, 48, tile(')')},
+        {tile('+'), Up, 48, expr(3)},
+        {tile('/'), Up, 48, expr(6)},
+        // Nothing above the home row or below the palette.
+        {home(2), Up, 48, home(2)},
+        {kDeckPlace, Up, 48, kDeckPlace},
+        {tile('*'), Down, 48, tile('*')},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(layout.PlaceToward(c.from, c.step, c.cardsLeft), c.to)
+            << "from " << c.from << " step " << static_cast<int>(c.step) << " with " << c.cardsLeft;
+    }
+    EXPECT_EQ(layout.PlaceRect(kDeckPlace, 48), layout.DeckTopCard(48));
+    EXPECT_EQ(layout.PlaceRect(expr(2), 48), layout.Slot(expr(2)));
+}
+
 TEST(PanelTextTest, ClockLineFormats)
 {
     const QString indent(18, QLatin1Char(' '));
