@@ -1,14 +1,21 @@
 #include "app/MainWindow.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
@@ -21,6 +28,7 @@
 #include "assets/Art.h"
 #include "assets/ArtIds.h"
 #include "assets/ProgramResources.h"
+#include "assets/Sound.h"
 #include "controls/SkinButton.h"
 #include "platform/ContentScale.h"
 #include "platform/MessageBox.h"
@@ -38,6 +46,24 @@ constexpr int kTileSize = 100;
 QRect ToQRect(const SlideRect& r)
 {
     return QRect(r.x, r.y, r.width, r.height);
+}
+
+// Widgets that take typed letters: the key M types there.
+bool TakesText(const QWidget* widget)
+{
+    if (widget == nullptr) return false;
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) return combo->isEditable();
+    return qobject_cast<const QLineEdit*>(widget) != nullptr ||
+           qobject_cast<const QTextEdit*>(widget) != nullptr ||
+           qobject_cast<const QPlainTextEdit*>(widget) != nullptr ||
+           qobject_cast<const QAbstractSpinBox*>(widget) != nullptr;
+}
+
+// The key M on its own (Shift allowed, for Caps Lock's sake).
+bool IsSoundKey(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers others = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    return key.key() == Qt::Key_M && others == Qt::NoModifier;
 }
 
 }  // namespace
@@ -99,6 +125,8 @@ void MainWindow::Create()
 
     ShowWindow();
     TopLevel()->windowHandle()->installEventFilter(this);
+    // The key M, wherever the focus is.
+    qApp->installEventFilter(this);
     TopLevel()->activateWindow();
     mainMenu->FocusFirstButton();
 }
@@ -173,7 +201,9 @@ void MainWindow::SkinCaptionButtons()
     closeButton_ = new SkinButton(this, kCloseButton);
     closeButton_->ApplySkin(kArtCaptionCloseNormal, kArtCaptionClosePressed, kArtCaptionCloseHover, 0,
                             kArtCaptionButtonMask);
-    for (SkinButton* button : {minimiseButton_, toggleButton_, closeButton_}) {
+    soundButton_ = new SkinButton(this, kSoundButton);
+    SkinSoundButton();
+    for (SkinButton* button : {soundButton_, minimiseButton_, toggleButton_, closeButton_}) {
         // The keyboard focus stays with the menu or the mode screen.
         button->setFocusPolicy(Qt::NoFocus);
         // Shown with the window; a window already shown inside a scaled
@@ -183,6 +213,35 @@ void MainWindow::SkinCaptionButtons()
     connect(minimiseButton_, &QAbstractButton::clicked, this, &MainWindow::Minimise);
     connect(toggleButton_, &QAbstractButton::clicked, this, &MainWindow::Toggle);
     connect(closeButton_, &QAbstractButton::clicked, this, &MainWindow::CloseCurrent);
+    connect(soundButton_, &QAbstractButton::clicked, this, &MainWindow::ToggleSound);
+    // The child playing (or their sound) changed: the speaker shows it.
+    if (ProfileService* service = ProfileService::Instance())
+        connect(service, &ProfileService::PlaySettingsChanged, this, &MainWindow::SkinSoundButton);
+}
+
+void MainWindow::SkinSoundButton()
+{
+    if (!soundButton_) return;
+    if (IsSoundOn()) {
+        soundButton_->ApplySkin(kArtCaptionSoundOnNormal, kArtCaptionSoundOnPressed, kArtCaptionSoundOnHover,
+                                0, kArtCaptionButtonMask);
+        soundButton_->setToolTip(tr("Sound off (M)"));
+    } else {
+        soundButton_->ApplySkin(kArtCaptionSoundOffNormal, kArtCaptionSoundOffPressed,
+                                kArtCaptionSoundOffHover, 0, kArtCaptionButtonMask);
+        soundButton_->setToolTip(tr("Sound on (M)"));
+    }
+}
+
+void MainWindow::ToggleSound()
+{
+    if (ProfileService* service = ProfileService::Instance()) {
+        // Remembered for the child playing; the service tells us to re-skin.
+        service->ToggleSound();
+    } else {
+        SetSoundOn(!IsSoundOn());
+    }
+    SkinSoundButton();
 }
 
 SkinButton* MainWindow::CaptionButton(int controlId) const
@@ -194,6 +253,8 @@ SkinButton* MainWindow::CaptionButton(int controlId) const
             return toggleButton_;
         case kCloseButton:
             return closeButton_;
+        case kSoundButton:
+            return soundButton_;
         default:
             return nullptr;
     }
@@ -206,7 +267,8 @@ void MainWindow::LayoutCaptionButtons(int windowWidth)
     toggleButton_->setGeometry(CaptionButtonX(windowWidth, size.width(), 1), 0, size.width(), size.height());
     minimiseButton_->setGeometry(CaptionButtonX(windowWidth, size.width(), 2), 0, size.width(),
                                  size.height());
-    for (SkinButton* button : {minimiseButton_, toggleButton_, closeButton_}) button->raise();
+    soundButton_->setGeometry(CaptionButtonX(windowWidth, size.width(), 3), 0, size.width(), size.height());
+    for (SkinButton* button : {soundButton_, minimiseButton_, toggleButton_, closeButton_}) button->raise();
 }
 
 QRect MainWindow::ContentRect() const
@@ -377,6 +439,7 @@ void MainWindow::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && !scaledWindow_) OnWindowStateChanged();
     if (event->type() == QEvent::LanguageChange && systemMenu_) TranslateSystemMenu();
+    if (event->type() == QEvent::LanguageChange) SkinSoundButton();
 }
 
 void MainWindow::OnWindowStateChanged()
@@ -394,6 +457,14 @@ void MainWindow::ScaleChanged()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // M turns the sound on or off wherever no text box takes it (and no
+    // menu is open, whose letters choose its entries).
+    if (event->type() == QEvent::KeyPress && IsSoundKey(static_cast<const QKeyEvent&>(*event)) &&
+        !static_cast<const QKeyEvent*>(event)->isAutoRepeat() && !TakesText(QApplication::focusWidget()) &&
+        QApplication::activePopupWidget() == nullptr && !finished_) {
+        ToggleSound();
+        return true;
+    }
     if (watched == TopLevel()->windowHandle() && event->type() == QEvent::Expose && App().windowMode < 0) {
         restoreCheck_.start();
     }
@@ -561,7 +632,7 @@ QWidget* MainWindow::MenuWindow()
 
 void MainWindow::RaiseCaptionButtons()
 {
-    for (int id : {kMinimiseButton, kToggleButton, kCloseButton}) {
+    for (int id : {kSoundButton, kMinimiseButton, kToggleButton, kCloseButton}) {
         if (SkinButton* button = CaptionButton(id)) button->raise();
     }
 }

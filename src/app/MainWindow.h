@@ -35,6 +35,7 @@ public:
     static constexpr int kMinimiseButton = 1000;
     static constexpr int kCloseButton = 1001;
     static constexpr int kToggleButton = 1002;
+    static constexpr int kSoundButton = 1003;  // the speaker: sound on or off
     // Commands of the system menu.
     static constexpr int kMinimiseCommand = 32;
     static constexpr int kRestoreCommand = 48;
@@ -64,6 +65,7 @@ public:
     void CloseCurrent();        // a mode screen returns to the menu; the menu ends the window
     void OnSizeNotification();  // the platform restored (or resized) the window
     void RequestClose();        // the platform's close command
+    void ToggleSound();         // the speaker button and the key M
 
     // The window the main window is drawn in, scaled, when it is not its own
     // window (ScaledWindow calls it while embedding it). Its window commands
@@ -141,6 +143,8 @@ private:
     void BuildSystemMenu();
     void UpdateSystemMenu(bool restore, bool minimise, bool maximise);
     void SkinCaptionButtons();
+    // The speaker as the sound is now: with waves, or crossed out.
+    void SkinSoundButton();
     void LayoutCaptionButtons(int windowWidth);
     void Layout(int mode);
     void ApplyWindowGeometry(int mode);
@@ -161,6 +165,7 @@ private:
     SkinButton* minimiseButton_ = nullptr;
     SkinButton* toggleButton_ = nullptr;
     SkinButton* closeButton_ = nullptr;
+    SkinButton* soundButton_ = nullptr;
     QMenu* systemMenu_ = nullptr;
     QAction* restoreAction_ = nullptr;
     QAction* minimiseAction_ = nullptr;

@@ -1,5 +1,7 @@
 #include "assets/Sound.h"
 
+#include <algorithm>
+
 #include "assets/SoundEffectPlayer.h"
 #include "platform/ProgramFiles.h"
 
@@ -8,6 +10,8 @@ namespace quizorb {
 namespace {
 
 SoundPlayer* installedPlayer = nullptr;
+bool soundOn = true;
+double soundVolume = 1.0;
 
 SoundEffectPlayer& RealPlayer()
 {
@@ -27,6 +31,7 @@ QString ToFilePath(const QString& path)
 
 void PlayWav(const QString& path)
 {
+    if (!soundOn) return;
     // An installed player hears the program's own path; the real one reads
     // the file from the program's folder.
     if (installedPlayer) {
@@ -41,9 +46,35 @@ void SetSoundPlayer(SoundPlayer* player)
     installedPlayer = player;
 }
 
+void SetSoundOn(bool on)
+{
+    soundOn = on;
+}
+
+bool IsSoundOn()
+{
+    return soundOn;
+}
+
+void SetSoundVolume(double volume)
+{
+    soundVolume = std::clamp(volume, 0.0, 1.0);
+    RealPlayer().SetVolume(soundVolume);
+}
+
+double SoundVolume()
+{
+    return soundVolume;
+}
+
+bool RealPlayerTouchedAudio()
+{
+    return RealPlayer().TouchedAudio();
+}
+
 void PreloadWavs(const QString& folder)
 {
-    if (installedPlayer) return;
+    if (installedPlayer || !soundOn) return;
     RealPlayer().Preload(ProgramFilePath(ToFilePath(folder)));
 }
 

@@ -23,10 +23,23 @@ public:
 // real player.
 void SetSoundPlayer(SoundPlayer* player);
 
+// Sound on or off for every later PlayWav. While it is off PlayWav plays
+// nothing and asks no player, the real one included: a program started
+// without sound opens no audio output at all.
+void SetSoundOn(bool on);
+bool IsSoundOn();
+// The volume of every later sound, from 0 (silent) to 1 (full, the default).
+void SetSoundVolume(double volume);
+double SoundVolume();
+// Whether the real player has looked for an audio output or opened one
+// (for tests: a program without sound must not).
+bool RealPlayerTouchedAudio();
+
 // Loads every WAV file under `folder` (same path rules as PlayWav, e.g.
 // ".\\wav") into the real player, so that the first time a sound plays it
-// starts without delay. Does nothing while a test player is installed, before
-// the application object exists, or when the machine has no audio output.
+// starts without delay. Does nothing while a test player is installed, while
+// the sound is off, before the application object exists, or when the
+// machine has no audio output.
 void PreloadWavs(const QString& folder);
 
 }  // namespace quizorb

@@ -186,6 +186,7 @@ void SoundEffectPlayer::Play(const QString& path)
     QAudioSink* sink = SinkFor(clip->format);
     buffer_->setData(clip->samples);  // shares the clip's bytes, no copy
     if (!buffer_->open(QIODevice::ReadOnly)) return;
+    sink->setVolume(volume_);
     sink->start(buffer_);
     if (sink->error() != QAudio::NoError) {
         sink->stop();
@@ -193,6 +194,12 @@ void SoundEffectPlayer::Play(const QString& path)
         return;
     }
     current_ = sink;
+}
+
+void SoundEffectPlayer::SetVolume(double volume)
+{
+    volume_ = volume;
+    if (current_) current_->setVolume(volume_);
 }
 
 void SoundEffectPlayer::Preload(const QString& folder)

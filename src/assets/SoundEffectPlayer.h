@@ -47,6 +47,10 @@ public:
     void Play(const QString& path) override;
     // Decodes every WAV under `folder` ahead of its first use.
     void Preload(const QString& folder);
+    // The volume of the sounds from now on, 0 to 1 (the one playing too).
+    void SetVolume(double volume);
+    // Whether the player has asked for the audio outputs or made a sink.
+    bool TouchedAudio() const { return hasOutput_ >= 0; }
 
 private:
     // Whether an audio output exists; asked of Qt Multimedia once.
@@ -59,7 +63,8 @@ private:
     QAudioSink* SinkFor(const QAudioFormat& format);
     void StopCurrent();
 
-    int hasOutput_ = -1;       // -1 not asked yet, 0 no, 1 yes
+    int hasOutput_ = -1;  // -1 not asked yet, 0 no, 1 yes
+    double volume_ = 1.0;
     QPointer<QObject> owner_;  // parent of the sinks and the buffer, a child of the application
     QHash<QString, WavClip> clips_;
     QBuffer* buffer_ = nullptr;     // the samples being played

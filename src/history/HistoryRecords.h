@@ -42,6 +42,17 @@ using UnixSeconds = std::int64_t;
 inline constexpr ProfileId kGuestProfileId = 1;
 inline constexpr std::u16string_view kGuestName = u"Guest";
 
+// How a child likes to play: with sound or without, how loud, and whether
+// the clocks run on screen. A relaxed clock only hides them: the rules,
+// the scores and the times the history records stay the same.
+inline constexpr int kFullVolume = 100;  // percent
+struct PlaySettings {
+    bool soundOn = true;
+    int volume = kFullVolume;  // 0 to kFullVolume
+    bool relaxedClock = false;
+    bool operator==(const PlaySettings&) const = default;
+};
+
 struct Profile {
     ProfileId id = kGuestProfileId;
     std::u16string name;
@@ -49,6 +60,7 @@ struct Profile {
     // The language the child sees ("de", "pt_BR", ...); empty for the
     // system's language.
     std::u16string language;
+    PlaySettings play;
     bool operator==(const Profile&) const = default;
 };
 

@@ -111,6 +111,10 @@ const char* const kMigrations[kSchemaVersion] = {
     "  moved INTEGER NOT NULL,"
     "  PRIMARY KEY(profile_id, mode, question)) WITHOUT ROWID;"
     "CREATE INDEX reviews_due ON reviews(profile_id, due_day) WHERE box <= 4;",
+    // 5: each profile's sound, volume (percent) and clock.
+    "ALTER TABLE profiles ADD COLUMN sound_on INTEGER NOT NULL DEFAULT 1;"
+    "ALTER TABLE profiles ADD COLUMN volume INTEGER NOT NULL DEFAULT 100;"
+    "ALTER TABLE profiles ADD COLUMN clock_shown INTEGER NOT NULL DEFAULT 1;",
 };
 
 // The version that brought each times fact's last answers and the review

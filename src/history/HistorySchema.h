@@ -8,7 +8,7 @@
 namespace quizorb::history {
 
 // The version this program writes.
-inline constexpr int kSchemaVersion = 4;
+inline constexpr int kSchemaVersion = 5;
 
 int SchemaVersion(SqliteDb& db);
 

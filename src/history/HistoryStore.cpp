@@ -57,7 +57,7 @@ UnixSeconds NowSeconds()
 HistoryStore::HistoryStore(std::filesystem::path file, Clock clock)
     : file_(std::move(file)), clock_(std::move(clock))
 {
-    profiles_.push_back(Profile{kGuestProfileId, std::u16string(kGuestName), 0, {}});
+    profiles_.push_back(Profile{kGuestProfileId, std::u16string(kGuestName), 0, {}, {}});
     TryOpen();
 }
 
@@ -120,15 +120,19 @@ bool HistoryStore::PrepareConnection()
 void HistoryStore::LoadProfiles()
 {
     std::vector<Profile> loaded;
-    Statement query(db_, "SELECT id, name, picture, language FROM profiles ORDER BY id");
+    Statement query(
+        db_, "SELECT id, name, picture, language, sound_on, volume, clock_shown FROM profiles ORDER BY id");
     int rc = query.Step();
     while (rc == SQLITE_ROW) {
-        loaded.push_back(Profile{query.Int(0), query.Text(1), static_cast<int>(query.Int(2)), query.Text(3)});
+        const PlaySettings play{query.Int(4) != 0, std::clamp(static_cast<int>(query.Int(5)), 0, kFullVolume),
+                                query.Int(6) == 0};
+        loaded.push_back(
+            Profile{query.Int(0), query.Text(1), static_cast<int>(query.Int(2)), query.Text(3), play});
         rc = query.Step();
     }
     if (rc != SQLITE_DONE) return;
     if (loaded.empty() || loaded.front().id != kGuestProfileId) {
-        loaded.insert(loaded.begin(), Profile{kGuestProfileId, std::u16string(kGuestName), 0, {}});
+        loaded.insert(loaded.begin(), Profile{kGuestProfileId, std::u16string(kGuestName), 0, {}, {}});
     }
     profiles_ = std::move(loaded);
     for (const Profile& profile : profiles_) nextProfileId_ = std::max(nextProfileId_, profile.id + 1);
@@ -279,14 +283,22 @@ int HistoryStore::Write(const Record& record, bool ownTransaction)
                 update.Bind(3, sessions_.at(r.session).rowId);
                 return update.Run();
             } else if constexpr (std::is_same_v<R, WriteProfile>) {
-                Statement upsert(db_,
-                                 "INSERT INTO profiles(id, name, picture, language) VALUES(?, ?, ?, ?) "
-                                 "ON CONFLICT(id) DO UPDATE SET name = excluded.name, "
-                                 "picture = excluded.picture, language = excluded.language");
+                Statement upsert(
+                    db_,
+                    "INSERT INTO profiles(id, name, picture, language, sound_on, volume, clock_shown) "
+                    "VALUES(?, ?, ?, ?, ?, ?, ?) "
+                    "ON CONFLICT(id) DO UPDATE SET name = excluded.name, "
+                    "picture = excluded.picture, language = excluded.language, "
+                    "sound_on = excluded.sound_on, volume = excluded.volume, "
+                    "clock_shown = excluded.clock_shown");
+                const PlaySettings& play = r.profile.play;
                 upsert.Bind(1, r.profile.id)
                     .Bind(2, std::u16string_view(r.profile.name))
                     .Bind(3, r.profile.picture)
-                    .Bind(4, std::u16string_view(r.profile.language));
+                    .Bind(4, std::u16string_view(r.profile.language))
+                    .Bind(5, play.soundOn ? 1 : 0)
+                    .Bind(6, play.volume)
+                    .Bind(7, play.relaxedClock ? 0 : 1);
                 return upsert.Run();
             } else if constexpr (std::is_same_v<R, DeleteProfile>) {
                 Statement remove(db_, "DELETE FROM profiles WHERE id = ?");
@@ -362,7 +374,7 @@ HistoryStore::Added HistoryStore::AddProfile(std::u16string_view name, int pictu
     if (!added.error) added.error = CheckProfileName(trimmed, profiles_, std::nullopt);
     if (added.error) return added;
     added.id = nextProfileId_++;
-    profiles_.push_back(Profile{added.id, trimmed, picture, {}});
+    profiles_.push_back(Profile{added.id, trimmed, picture, {}, {}});
     Enqueue(WriteProfile{profiles_.back()});
     return added;
 }
@@ -399,6 +411,18 @@ std::optional<std::u16string> HistoryStore::SetProfileLanguage(ProfileId id, std
     const auto found = std::ranges::find(profiles_, id, &Profile::id);
     if (found == profiles_.end()) return std::u16string(kProfileGoneText);
     found->language = language;
+    Enqueue(WriteProfile{*found});
+    return std::nullopt;
+}
+
+std::optional<std::u16string> HistoryStore::SetPlaySettings(ProfileId id, const PlaySettings& play)
+{
+    std::optional<std::u16string> error;
+    if (!ProfilesKnown(error)) return error;
+    const auto found = std::ranges::find(profiles_, id, &Profile::id);
+    if (found == profiles_.end()) return std::u16string(kProfileGoneText);
+    found->play = play;
+    found->play.volume = std::clamp(play.volume, 0, kFullVolume);
     Enqueue(WriteProfile{*found});
     return std::nullopt;
 }

@@ -80,6 +80,9 @@ public:
     std::optional<std::u16string> SetProfilePicture(ProfileId id, int picture);
     // The language a child (Guest too) sees; empty for the system's.
     std::optional<std::u16string> SetProfileLanguage(ProfileId id, std::u16string_view language);
+    // Sound, volume (kept within 0 to kFullVolume) and clock of a child
+    // (Guest too).
+    std::optional<std::u16string> SetPlaySettings(ProfileId id, const PlaySettings& play);
     // Removes the profile with its whole history and its settings folder.
     std::optional<std::u16string> RemoveProfile(ProfileId id);
     // How much history the file holds for a profile (records still waiting

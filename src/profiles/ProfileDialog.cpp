@@ -1,6 +1,7 @@
 #include "profiles/ProfileDialog.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -13,11 +14,13 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
+#include "assets/Sound.h"
 #include "history/HistoryCsv.h"
 #include "history/ProfileRules.h"
 #include "history/SqliteDb.h"
@@ -39,7 +42,8 @@ constexpr int kChooserPicture = 44;
 // The house colours: ink text on cream, rounded buttons with an ink edge.
 const char16_t kStyle[] =
     u"QDialog { background: #fff8e6; }"
-    u"QLabel, QListWidget, QLineEdit, QPushButton { color: #262f5a; font-family: 'DejaVu Sans'; font-size: "
+    u"QLabel, QListWidget, QLineEdit, QPushButton, QCheckBox { color: #262f5a; font-family: 'DejaVu Sans'; "
+    u"font-size: "
     u"14px; }"
     u"QLabel#title { font-size: 22px; font-weight: bold; }"
     u"QLabel#message { font-weight: bold; }"
@@ -61,6 +65,13 @@ const char16_t kStyle[] =
     u"border-color: #9095ad; }"
     u"QComboBox { background: white; border: 2px solid #262f5a; border-radius: 8px; padding: 4px 8px; "
     u"font-size: 14px; }"
+    u"QSlider::groove:horizontal { height: 8px; background: #ffe08a; border: 2px solid #262f5a; "
+    u"border-radius: 5px; }"
+    u"QSlider::sub-page:horizontal { background: #6fb3ff; border: 2px solid #262f5a; border-radius: 5px; }"
+    u"QSlider::handle:horizontal { background: #ffc81e; border: 2px solid #262f5a; width: 16px; "
+    u"margin: -6px 0; border-radius: 10px; }"
+    u"QSlider::sub-page:horizontal:disabled, QSlider::handle:horizontal:disabled { background: #c9cbd6; "
+    u"border-color: #9095ad; }"
     u"QToolButton { background: transparent; border: 3px solid transparent; border-radius: 27px; }"
     u"QToolButton:checked { border-color: #ffc81e; background: #ffe9a8; }"
     u"QToolButton:hover { background: #fff1c4; }";
@@ -123,6 +134,21 @@ ProfileDialog::ProfileDialog(QWidget* parent, ProfileService& service)
         language_->addItem(QString::fromUtf8(language.nativeName), QLatin1String(language.code));
     connect(language_, &QComboBox::currentIndexChanged, this, [this] { SaveLanguage(); });
 
+    // Sound, volume and clock of the selected child, saved as they change.
+    sound_ = new QCheckBox(tr("Sound"), this);
+    connect(sound_, &QCheckBox::toggled, this, [this] { SavePlaySettings(); });
+    volume_ = new QSlider(Qt::Horizontal, this);
+    volume_->setRange(0, history::kFullVolume);
+    volume_->setSingleStep(10);
+    volume_->setPageStep(25);
+    // A drag saves once, when the slider is let go; keys save at once.
+    volume_->setTracking(false);
+    volume_->setAccessibleName(tr("Volume"));
+    volume_->setToolTip(tr("Volume"));
+    connect(volume_, &QSlider::valueChanged, this, [this] { SavePlaySettings(); });
+    relaxedClock_ = new QCheckBox(tr("Relaxed clock: no clocks on screen"), this);
+    connect(relaxedClock_, &QCheckBox::toggled, this, [this] { SavePlaySettings(); });
+
     auto* pictureLabel = new QLabel(tr("Picture"), this);
     auto* pictureGrid = new QGridLayout;
     pictures_ = new QButtonGroup(this);
@@ -173,6 +199,11 @@ ProfileDialog::ProfileDialog(QWidget* parent, ProfileService& service)
     languageRow->addWidget(languageLabel);
     languageRow->addWidget(language_, 1);
     fields->addLayout(languageRow);
+    auto* soundRow = new QHBoxLayout;
+    soundRow->addWidget(sound_);
+    soundRow->addWidget(volume_, 1);
+    fields->addLayout(soundRow);
+    fields->addWidget(relaxedClock_);
     fields->addSpacing(6);
     auto* editRow = new QHBoxLayout;
     editRow->addWidget(add);
@@ -233,6 +264,15 @@ void ProfileDialog::ShowSelected()
         const QSignalBlocker blocker(language_);
         language_->setCurrentIndex(std::max(0, language_->findData(ToQString(profile->language))));
     }
+    {
+        const QSignalBlocker soundBlocker(sound_);
+        const QSignalBlocker volumeBlocker(volume_);
+        const QSignalBlocker clockBlocker(relaxedClock_);
+        sound_->setChecked(profile->play.soundOn);
+        volume_->setValue(profile->play.volume);
+        volume_->setEnabled(profile->play.soundOn);
+        relaxedClock_->setChecked(profile->play.relaxedClock);
+    }
     save_->setEnabled(!guest);
     remove_->setEnabled(!guest);
     choose_->setEnabled(selected_ != service_.Current());
@@ -246,6 +286,18 @@ void ProfileDialog::SaveLanguage()
         return;
     }
     Say(tr("Saved. The new language shows when you close this window."), false);
+}
+
+void ProfileDialog::SavePlaySettings()
+{
+    const history::PlaySettings play{sound_->isChecked(), volume_->value(), relaxedClock_->isChecked()};
+    volume_->setEnabled(play.soundOn);
+    if (const auto error = service_.SetPlaySettings(selected_, play)) {
+        Say(ProfileService::ShownMessage(*error), true);
+        return;
+    }
+    // The child playing hears the new volume at once.
+    if (selected_ == service_.Current()) PlayWav(QStringLiteral(".\\wav\\select.wav"));
 }
 
 void ProfileDialog::Select(history::ProfileId id)

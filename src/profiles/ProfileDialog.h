@@ -10,11 +10,13 @@
 #include "history/ProgressData.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QLabel;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSlider;
 
 namespace quizorb {
 
@@ -48,6 +50,10 @@ public:
     QLineEdit* NameField() const { return name_; }
     // The selected child's language: "Like the computer", then each language.
     QComboBox* LanguageField() const { return language_; }
+    // The selected child's sound, volume and clock.
+    QCheckBox* SoundField() const { return sound_; }
+    QSlider* VolumeField() const { return volume_; }
+    QCheckBox* RelaxedClockField() const { return relaxedClock_; }
     void SetPicture(int index);
     int Picture() const;
     QListWidget* List() const { return list_; }
@@ -60,12 +66,16 @@ private:
     void ShowProgress();  // "Progress…"
     void Say(const QString& text, bool refusal);
     void SaveLanguage();
+    void SavePlaySettings();
 
     ProfileService& service_;
     history::ProfileId selected_;
     QListWidget* list_ = nullptr;
     QLineEdit* name_ = nullptr;
     QComboBox* language_ = nullptr;
+    QCheckBox* sound_ = nullptr;
+    QSlider* volume_ = nullptr;
+    QCheckBox* relaxedClock_ = nullptr;
     QButtonGroup* pictures_ = nullptr;
     QLabel* message_ = nullptr;
     QPushButton* choose_ = nullptr;

@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFile>
 
+#include "assets/Sound.h"
 #include "history/DataFolder.h"
 #include "history/ProfileRules.h"
 #include "platform/Language.h"
 #include "platform/QtText.h"
 #include "profiles/PracticeSettingsFile.h"
+#include "screens/RelaxedClock.h"
 
 namespace quizorb {
 
@@ -44,11 +46,18 @@ ProfileService::ProfileService(const std::filesystem::path& dataFolder)
         if (store_->PendingCount() > 0) store_->Flush();
     });
     retry_->start(kRetryMs);
+    ApplyPlaySettings();
 }
 
 ProfileService::~ProfileService()
 {
-    if (g_service == this) g_service = nullptr;
+    if (g_service == this) {
+        g_service = nullptr;
+        // Without profiles the program plays as it always did.
+        SetSoundOn(true);
+        SetSoundVolume(1.0);
+        SetClockRelaxed(false);
+    }
     history::ProgressLog::SetReporter(nullptr);
     reporter_.reset();  // ends a session still open
 }
@@ -96,7 +105,38 @@ void ProfileService::SetCurrent(history::ProfileId id)
     reporter_->SessionEnded(std::nullopt);
     reporter_->SetProfile(id);
     store_->SetLastProfile(id);
+    ApplyPlaySettings();
     emit ProfileChanged();
+}
+
+std::optional<std::u16string> ProfileService::SetPlaySettings(history::ProfileId id,
+                                                              const history::PlaySettings& play)
+{
+    if (auto error = store_->SetPlaySettings(id, play)) return error;
+    if (id == Current()) ApplyPlaySettings();
+    return std::nullopt;
+}
+
+void ProfileService::ToggleSound()
+{
+    history::PlaySettings play = CurrentProfile().play;
+    play.soundOn = !play.soundOn;
+    if (store_->SetPlaySettings(Current(), play)) {
+        // The profiles cannot be written now: the sound still follows the key.
+        SetSoundOn(play.soundOn);
+        emit PlaySettingsChanged();
+        return;
+    }
+    ApplyPlaySettings();
+}
+
+void ProfileService::ApplyPlaySettings()
+{
+    const history::PlaySettings& play = CurrentProfile().play;
+    SetSoundOn(play.soundOn);
+    SetSoundVolume(play.volume / static_cast<double>(history::kFullVolume));
+    SetClockRelaxed(play.relaxedClock);
+    emit PlaySettingsChanged();
 }
 
 QString ProfileService::SettingsPath(const QString& fileName) const

@@ -37,6 +37,12 @@ public:
     history::ProfileId Current() const { return reporter_->Profile(); }
     const history::Profile& CurrentProfile() const;
     void SetCurrent(history::ProfileId id);
+    // Saves a child's sound, volume and clock; those of the child playing
+    // apply at once. Returns the message to show when refused.
+    std::optional<std::u16string> SetPlaySettings(history::ProfileId id, const history::PlaySettings& play);
+    // Turns the sound of the child playing on or off (the speaker button,
+    // the key M).
+    void ToggleSound();
     // The language the child playing sees: the one their profile chose, or
     // the system's.
     QString CurrentLanguage() const;
@@ -83,8 +89,14 @@ public:
 signals:
     // The current profile changed, or its name or picture.
     void ProfileChanged();
+    // The sound, volume or clock of the child playing changed (or the child).
+    void PlaySettingsChanged();
 
 private:
+    // Sound on or off, volume and clock of the child playing, for the whole
+    // program.
+    void ApplyPlaySettings();
+
     // How often records waiting for the file (locked, read-only) are tried again.
     static constexpr int kRetryMs = 10'000;
 

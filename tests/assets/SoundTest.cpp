@@ -57,6 +57,23 @@ TEST(PlayWav, MapsBackslashesAndSendsEveryRequestToTheInstalledPlayer)
     EXPECT_EQ(recorder.paths.size(), 4);
 }
 
+TEST(PlayWav, SoundOffSendsNothingAndTheVolumeStaysInRange)
+{
+    RecordingPlayer recorder;
+    SetSoundPlayer(&recorder);
+    SetSoundOn(false);
+    PlayWav(u".\\wav\\slipcome.wav"_s);
+    SetSoundOn(true);
+    PlayWav(u".\\wav\\down.wav"_s);
+    SetSoundPlayer(nullptr);
+    EXPECT_EQ(recorder.paths, QStringList({u"./wav/down.wav"_s}));
+
+    for (const auto& [asked, kept] : {std::pair{0.4, 0.4}, {-1.0, 0.0}, {7.0, 1.0}, {1.0, 1.0}}) {
+        SetSoundVolume(asked);
+        EXPECT_EQ(SoundVolume(), kept) << asked;
+    }
+}
+
 // Little WAV files, good and bad, for the header check.
 QByteArray Le16(int v)
 {

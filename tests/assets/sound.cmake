@@ -1,4 +1,5 @@
 quizorb_add_test(test_sound SOURCES ${CMAKE_CURRENT_LIST_DIR}/SoundTest.cpp QT)
+quizorb_add_test(test_sound_off SOURCES ${CMAKE_CURRENT_LIST_DIR}/SoundOffTest.cpp QT)
 quizorb_add_test(test_sound_files SOURCES ${CMAKE_CURRENT_LIST_DIR}/SoundFilesTest.cpp QT)
 if(TARGET test_sound_files)
   target_compile_definitions(test_sound_files PRIVATE QUIZORB_WAV_DIR="${QUIZORB_RUNTIME_DIR}/wav")

@@ -70,7 +70,7 @@ TEST(HistoryStore, ProfilesAndTheLastChoiceAreRemembered)
     {
         HistoryStore store(folder.File());
         ASSERT_EQ(store.Profiles().size(), 1u);
-        EXPECT_EQ(store.Profiles()[0], (Profile{kGuestProfileId, u"Guest", 0, u""}));
+        EXPECT_EQ(store.Profiles()[0], (Profile{kGuestProfileId, u"Guest", 0, u"", {}}));
         EXPECT_EQ(store.LastProfile(), kGuestProfileId);
         const auto added = store.AddProfile(u"  Anna ", 3);
         ASSERT_FALSE(added.error) << std::string(added.error->begin(), added.error->end());
@@ -85,12 +85,19 @@ TEST(HistoryStore, ProfilesAndTheLastChoiceAreRemembered)
         EXPECT_FALSE(store.SetProfileLanguage(kGuestProfileId, u""));
         EXPECT_FALSE(store.SetProfileLanguage(kGuestProfileId, u"de"));
         EXPECT_TRUE(store.SetProfileLanguage(anna + 100, u"de"));
+        // Sound, volume and clock too; a volume out of range is kept in it.
+        EXPECT_FALSE(store.SetPlaySettings(anna, PlaySettings{true, 40, true}));
+        EXPECT_FALSE(store.SetPlaySettings(kGuestProfileId, PlaySettings{false, 250, false}));
+        EXPECT_TRUE(store.SetPlaySettings(anna + 100, PlaySettings{}));
         store.SetLastProfile(anna);
     }
     HistoryStore store(folder.File());
     ASSERT_EQ(store.Profiles().size(), 3u);
     EXPECT_EQ(store.Profiles()[0].language, u"de");
-    EXPECT_EQ(store.Profiles()[1], (Profile{anna, u"Anna Maria", 7, u"fr"}));
+    EXPECT_EQ(store.Profiles()[1], (Profile{anna, u"Anna Maria", 7, u"fr", PlaySettings{true, 40, true}}));
+    EXPECT_EQ(store.Profiles()[0].play, (PlaySettings{false, kFullVolume, false}));
+    // A child who never chose plays with sound at full volume and the clocks shown.
+    EXPECT_EQ(store.Profiles()[2].play, (PlaySettings{true, kFullVolume, false}));
     EXPECT_EQ(store.Profiles()[2].language, u"");
     EXPECT_EQ(store.Profiles()[2].name, u"\u674e\u534e");
     EXPECT_EQ(store.LastProfile(), anna);

@@ -493,9 +493,9 @@ void PaintStrip(QImage& image)
     p.restore();
     OutlinedText(p, QRectF(38, 0, 200, 28), QStringLiteral("Quizorb"), BoldFont(16), Qt::white, colours::kInk,
                  2, Qt::AlignLeft | Qt::AlignVCenter);
-    // Sockets of the three caption buttons in the windowed layout.
+    // Sockets of the four caption buttons in the windowed layout.
     const int w = 38;
-    for (int i = 1; i <= 3; ++i) {
+    for (int i = 1; i <= 4; ++i) {
         const QPainterPath path =
             ButtonShape(QStringLiteral("caption"), QSizeF(w, 28)).translated(design.width() - i * w, 0);
         p.setPen(QPen(colours::kInk, 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

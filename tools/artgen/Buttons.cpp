@@ -100,6 +100,37 @@ QPainterPath GlyphShape(const QString& glyph, const QRectF& box)
         QPainterPath inner;
         inner.addRect(QRectF(at(-0.32, -0.02), at(0.08, 0.3)));
         return backRing.united(frontFill.subtracted(inner));
+    } else if (glyph == QLatin1String("speaker") || glyph == QLatin1String("speaker-off")) {
+        // A loudspeaker: box and cone, with sound waves or, off, a cross.
+        QPainterPath body;
+        body.moveTo(at(-0.5, -0.15));
+        body.lineTo(at(-0.3, -0.15));
+        body.lineTo(at(-0.04, -0.4));
+        body.lineTo(at(-0.04, 0.4));
+        body.lineTo(at(-0.3, 0.15));
+        body.lineTo(at(-0.5, 0.15));
+        body.closeSubpath();
+        QPainterPathStroker round;
+        round.setWidth(s * 0.1);
+        round.setJoinStyle(Qt::RoundJoin);
+        body = body.united(round.createStroke(body));
+        QPainterPath marks;
+        if (glyph == QLatin1String("speaker")) {
+            for (const double radius : {0.2, 0.4}) {
+                const QRectF arc(at(-0.04 - radius, -radius), at(-0.04 + radius, radius));
+                marks.arcMoveTo(arc, 45);
+                marks.arcTo(arc, 45, -90);
+            }
+        } else {
+            marks.moveTo(at(0.12, -0.18));
+            marks.lineTo(at(0.48, 0.18));
+            marks.moveTo(at(0.48, -0.18));
+            marks.lineTo(at(0.12, 0.18));
+        }
+        QPainterPathStroker lines;
+        lines.setWidth(s * 0.13);
+        lines.setCapStyle(Qt::RoundCap);
+        return body.united(lines.createStroke(marks)).simplified();
     } else if (glyph == QLatin1String("close")) {
         centre.moveTo(at(-0.27, -0.27));
         centre.lineTo(at(0.27, 0.27));
