@@ -223,8 +223,13 @@ void CardGameScreen::OnShowAnswer()
     const AnswerPlan plan = table_.PlanAnswer();
     Apply(plan.report);
     Render(kRedrawTable);
+    // The playback's drags are made of mouse events, which would hide the
+    // keyboard focus of a player who pressed the button with the keys.
+    const bool keysShown = KeyboardFocus::Instance().IsShown();
     if (plan.report.done && !plan.moves.empty()) PlayBack(plan.moves);
-    if (self) step_ = Step::Build;
+    if (!self) return;
+    step_ = Step::Build;
+    if (keysShown) KeyboardFocus::Instance().Show();
 }
 
 void CardGameScreen::PlayBack(const std::vector<AnswerMove>& moves)

@@ -327,6 +327,20 @@ TEST_F(KeyboardCards, NoSolutionIsClaimedWithTabAndSpace)
     EXPECT_EQ(screen->Table().WrongCount(), 1);
 }
 
+TEST_F(KeyboardCards, TheAnswerPlayedBackKeepsTheKeyboardFocusOnShow)
+{
+    OpenWithKeys({Hand(3, 3, 8, 8)});
+    TabTo(screen->Control(CardGameScreen::kAnswerButton));
+    Key(Qt::Key_Space);
+    EXPECT_EQ(screen->Table().Question(0).status, QuestionStatus::Right);
+    EXPECT_EQ(shell.pacer.waits, std::vector<int>(9, 400));
+    // The button hides for the celebration and the table takes the focus,
+    // its cursor still on show although the drags were played as mouse events.
+    EXPECT_EQ(Focus(), screen->Board());
+    EXPECT_TRUE(KeyboardFocus::Instance().IsShown());
+    EXPECT_TRUE(screen->ShowsKeyCursor());
+}
+
 TEST_F(KeyboardCards, EnterAndEscapeOnTheTableDoWhatTheyDidBefore)
 {
     OpenWithKeys({Hand(3, 3, 8, 8)});
