@@ -29,6 +29,7 @@
 #include "assets/ArtIds.h"
 #include "assets/ProgramResources.h"
 #include "assets/Sound.h"
+#include "controls/KeyboardFocus.h"
 #include "controls/SkinButton.h"
 #include "platform/ContentScale.h"
 #include "platform/MessageBox.h"
@@ -127,6 +128,8 @@ void MainWindow::Create()
     TopLevel()->windowHandle()->installEventFilter(this);
     // The key M, wherever the focus is.
     qApp->installEventFilter(this);
+    // From the first Tab or arrow key on, the focus shows; not before.
+    KeyboardFocus::Instance().Hide();
     TopLevel()->activateWindow();
     mainMenu->FocusFirstButton();
 }

@@ -189,13 +189,8 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void SetReadingTabOrder(QWidget* container)
+std::vector<QWidget*> InReadingOrder(std::vector<QWidget*> widgets)
 {
-    std::vector<QWidget*> widgets;
-    for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isWindow() && (child->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
-            widgets.push_back(child);
-    }
     std::ranges::stable_sort(widgets, {}, [](const QWidget* w) { return w->geometry().top(); });
     // Rows: a widget joins the row of the one before when their vertical
     // extents overlap by at least half the lower one's height.
@@ -212,14 +207,27 @@ void SetReadingTabOrder(QWidget* container)
         }
         rows.push_back({widget});
     }
-    QWidget* previous = nullptr;
+    std::vector<QWidget*> ordered;
     for (auto& row : rows) {
         std::ranges::stable_sort(row, {}, [](const QWidget* w) { return w->geometry().left(); });
-        for (QWidget* widget : row) {
-            if (previous) QWidget::setTabOrder(previous, widget);
-            previous = widget;
-        }
+        ordered.insert(ordered.end(), row.begin(), row.end());
     }
+    return ordered;
+}
+
+void ChainTabOrder(const std::vector<QWidget*>& widgets)
+{
+    for (std::size_t i = 1; i < widgets.size(); ++i) QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
+void SetReadingTabOrder(QWidget* container)
+{
+    std::vector<QWidget*> widgets;
+    for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && (child->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            widgets.push_back(child);
+    }
+    ChainTabOrder(InReadingOrder(std::move(widgets)));
 }
 
 }  // namespace quizorb

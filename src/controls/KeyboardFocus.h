@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QWidget>
+#include <vector>
 
 namespace quizorb {
 
@@ -83,10 +84,12 @@ private:
     QPointer<QWidget> watched_;  // the widget the ring follows, watched for moves
 };
 
-// Chains the focusable widgets inside `container` in reading order: rows
-// from top to bottom (widgets whose vertical extents overlap by half share a
-// row), left to right within a row. Tab and Shift+Tab then move in that
-// order.
+// `widgets` in reading order: rows from top to bottom (widgets whose
+// vertical extents overlap by half share a row), left to right within a row.
+std::vector<QWidget*> InReadingOrder(std::vector<QWidget*> widgets);
+// Tab moves from each widget to the next, Shift+Tab back.
+void ChainTabOrder(const std::vector<QWidget*>& widgets);
+// Chains the focusable widgets directly inside `container` in reading order.
 void SetReadingTabOrder(QWidget* container);
 
 }  // namespace quizorb

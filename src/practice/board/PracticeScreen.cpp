@@ -5,10 +5,12 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QWidget>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "assets/ArtIds.h"
+#include "controls/KeyboardFocus.h"
 #include "controls/QuestionList.h"
 #include "controls/SkinButton.h"
 #include "platform/DialogUnits.h"
@@ -19,6 +21,7 @@
 #include "practice/board/Praise.h"
 #include "practice/board/RunStateButton.h"
 #include "practice/board/RunTexts.h"
+#include "screens/RelaxedClock.h"
 
 namespace quizorb {
 
@@ -83,7 +86,9 @@ void PracticeScreen::SetCell(int row, int column, std::u16string_view text)
 
 RunCounts PracticeScreen::Counts()
 {
-    return RunCounts{elapsedSeconds_, rightCount_, QuestionCount(), wrongCount_, scorePercent_};
+    // A relaxed clock still runs (the history keeps the times), unseen.
+    return RunCounts{elapsedSeconds_, rightCount_,   QuestionCount(),
+                     wrongCount_,     scorePercent_, !IsClockRelaxed()};
 }
 
 bool PracticeScreen::HasCurrentQuestion() const
@@ -177,6 +182,21 @@ void PracticeScreen::SetUpControls()
     AnswerEntry()->installEventFilter(this);
     list_->installEventFilter(this);
     for (SkinButton* button : findChildren<SkinButton*>()) button->installEventFilter(this);
+
+    // Tab goes round the screen as it reads, panel by panel: the answer on
+    // the board, the list, the keypad's keys, then the other buttons.
+    std::vector<QWidget*> keys;
+    std::vector<QWidget*> buttons;
+    for (SkinButton* button : findChildren<SkinButton*>(Qt::FindDirectChildrenOnly)) {
+        const bool key = std::ranges::any_of(layout_.keypad, [button](const KeypadButton& place) {
+            return place.controlId == button->ControlId();
+        });
+        (key ? keys : buttons).push_back(button);
+    }
+    std::vector<QWidget*> order{AnswerEntry(), list_};
+    for (QWidget* widget : InReadingOrder(keys)) order.push_back(widget);
+    for (QWidget* widget : InReadingOrder(buttons)) order.push_back(widget);
+    ChainTabOrder(order);
 }
 
 void PracticeScreen::SetUpList()

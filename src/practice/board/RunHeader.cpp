@@ -46,8 +46,10 @@ void DrawLine(QPainter& painter, const QRect& rect, const QString& label, const 
 void DrawRunHeader(QPainter& painter, const RunHeaderLayout& layout, const RunCounts& counts)
 {
     painter.save();
-    DrawLine(painter, layout.time, QCoreApplication::translate("Practice", "Time:"),
-             ClockText(counts.elapsedSeconds));
+    if (counts.clockShown) {
+        DrawLine(painter, layout.time, QCoreApplication::translate("Practice", "Time:"),
+                 ClockText(counts.elapsedSeconds));
+    }
     DrawLine(painter, layout.right, QCoreApplication::translate("Practice", "Right:"),
              RightText(counts.rightCount, counts.questionCount));
     DrawLine(painter, layout.wrong, QCoreApplication::translate("Practice", "Wrong:"),

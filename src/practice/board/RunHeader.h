@@ -25,11 +25,12 @@ struct RunCounts {
     int rightCount = 0;
     int questionCount = 0;
     int wrongCount = 0;
-    int scorePercent = -1;  // -1: no score shown
+    int scorePercent = -1;   // -1: no score shown
+    bool clockShown = true;  // false: a relaxed clock, the time line is left out
 };
 
 // "Time:", "Right:" and "Wrong:" in black, each followed by its value
-// (see RunTexts.h).
+// (see RunTexts.h); without the time line when the clock is not shown.
 void DrawRunHeader(QPainter& painter, const RunHeaderLayout& layout, const RunCounts& counts);
 
 // The score in percent, red, from the top-left corner of `area`, then

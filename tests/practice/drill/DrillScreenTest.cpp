@@ -551,3 +551,61 @@ TEST(DrillSettingsDialog, CheckBoxesOkAndCancel)
 
 }  // namespace
 }  // namespace quizorb
+
+namespace quizorb::testing {
+namespace {
+
+int ControlIdOf(const QWidget* widget)
+{
+    const auto* button = qobject_cast<const SkinButton*>(widget);
+    return button != nullptr ? button->ControlId() : -1;
+}
+
+// A child without a mouse: Tab goes round the screen as it reads, and every
+// action (an answer, the answer shown, another question, the end of the
+// run) is a key away.
+TEST(DrillScreen, TheKeyboardAloneReachesEveryControlInReadingOrder)
+{
+    DrillScreenFixture f(OnlyMultiplication(3, 2));
+    DrillScreen* screen = f.OpenAndStart();
+    Activate(f.shell->window.get());
+    ASSERT_EQ(QApplication::focusWidget(), screen->InputBox());
+
+    const std::vector<QWidget*> cycle = TabCycle();
+    ASSERT_GE(cycle.size(), 2u);
+    EXPECT_EQ(cycle[0], screen->InputBox());
+    EXPECT_EQ(cycle[1], screen->List());
+    std::vector<int> ids;
+    for (std::size_t i = 2; i < cycle.size(); ++i) ids.push_back(ControlIdOf(cycle[i]));
+    // The keypad row by row, then Settings, Finish, Show Answer, Submit, Back.
+    EXPECT_EQ(ids, (std::vector<int>{1104, 1105, 1106, 1107, 1108, 1109, 1110, 1111, 1112, 1101, 1113, 1102,
+                                     1114, 1103, 1097, 1098, 1096, 1100, 1095}));
+    EXPECT_TRUE(KeyboardFocus::Instance().IsShown());
+
+    // Shift+Tab three times from the answer reaches Show Answer; Space presses it.
+    ASSERT_EQ(QApplication::focusWidget(), screen->InputBox());
+    for (int i = 0; i < 3; ++i) PressKey(Qt::Key_Backtab);
+    ASSERT_EQ(ControlIdOf(QApplication::focusWidget()), 1096);
+    ASSERT_NE(KeyboardFocus::Instance().Ring(), nullptr);
+    EXPECT_EQ(KeyboardFocus::Instance().Ring()->Target(), QApplication::focusWidget());
+    PressKey(Qt::Key_Space);
+    EXPECT_EQ(f.Status(0), kStatusShown);
+
+    // The list: its arrow keys choose another question.
+    screen->List()->setFocus(Qt::TabFocusReason);
+    PressKey(Qt::Key_Down);
+    EXPECT_EQ(screen->CurrentItem(), 1);
+
+    // Finish, by Tab and Space, ends the run.
+    while (ControlIdOf(QApplication::focusWidget()) != 1098) PressKey(Qt::Key_Tab);
+    PressKey(Qt::Key_Space);
+    EXPECT_EQ(screen->State(), RunState::Again);
+
+    // A click hides the ring; the keyboard brings it back.
+    f.ClickAt(QPoint(100, 100));
+    EXPECT_FALSE(KeyboardFocus::Instance().IsShown());
+    EXPECT_EQ(KeyboardFocus::Instance().Ring(), nullptr);
+}
+
+}  // namespace
+}  // namespace quizorb::testing

@@ -9,10 +9,12 @@
 #include <string>
 
 #include "ScratchFolder.h"
+#include "controls/KeyboardFocus.h"
 #include "controls/QuestionList.h"
 #include "controls/SkinButton.h"
 #include "practice/drill/DrillScreen.h"
 #include "practice/drill/DrillSettings.h"
+#include "support/KeyboardDriving.h"
 #include "support/QuestionListClicks.h"
 #include "support/ShellTestHarness.h"
 

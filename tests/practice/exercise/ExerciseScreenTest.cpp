@@ -17,6 +17,8 @@
 #include "practice/board/Keypad.h"
 #include "practice/exercise/ExerciseScreen.h"
 #include "practice/exercise/ExerciseSettingsDialog.h"
+#include "screens/RelaxedClock.h"
+#include "support/KeyboardDriving.h"
 #include "support/QuestionListClicks.h"
 #include "support/ShellTestHarness.h"
 
@@ -467,6 +469,70 @@ TEST_F(ExerciseScreenTest, LeavingSavesTheSettings)
     EXPECT_EQ(saved.stepCount, 9);
     EXPECT_EQ(saved.integerDigits, 3);
     EXPECT_EQ(saved.decimalDigits, 2);
+}
+
+}  // namespace
+}  // namespace quizorb
+
+namespace quizorb {
+namespace {
+
+int ControlIdOf(const QWidget* widget)
+{
+    const auto* button = qobject_cast<const SkinButton*>(widget);
+    return button != nullptr ? button->ControlId() : -1;
+}
+
+// A child without a mouse: Tab goes round the screen as it reads (the
+// answer, the list, the keypad row by row, the buttons), and a question is
+// answered with keys alone.
+TEST_F(ExerciseScreenTest, TheKeyboardAloneReachesEveryControlInReadingOrder)
+{
+    Dlg* screen = Open(Settings(3, 1, 1, 0));
+    ASSERT_NE(screen, nullptr);
+    testing::Activate(shell_->window.get());
+    ASSERT_EQ(QApplication::focusWidget(), screen->AnswerBox());
+    const std::vector<QWidget*> cycle = testing::TabCycle();
+    ASSERT_GE(cycle.size(), 2u);
+    EXPECT_EQ(cycle[0], screen->AnswerBox());
+    EXPECT_EQ(cycle[1], screen->List());
+    std::vector<int> ids;
+    for (std::size_t i = 2; i < cycle.size(); ++i) ids.push_back(ControlIdOf(cycle[i]));
+    EXPECT_EQ(ids, (std::vector<int>{1083, 1084, 1078, 1079, 1080, 1075, 1076, 1077, 1072, 1073, 1074, 1082,
+                                     1081, 1046, 1023, 1024, 1027, 1026}));
+
+    ASSERT_EQ(QApplication::focusWidget(), screen->AnswerBox());
+    QTest::keyClicks(QApplication::focusWidget(), Answer(0));
+    testing::PressKey(Qt::Key_Return);
+    EXPECT_EQ(Status(0), u"1");
+}
+
+// A relaxed clock hides the time and keeps counting it for the history.
+TEST_F(ExerciseScreenTest, ARelaxedClockHidesTheTimeButKeepsCounting)
+{
+    const QRect timeLine(30, 120, 220, 40);
+    auto inkIn = [this](const QRect& area) {
+        int ink = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                ink += screen_->Surface().pixelColor(x, y) == Qt::black;
+        return ink;
+    };
+    Dlg* screen = Open(Settings(3, 1, 1, 0));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_GT(inkIn(timeLine), 0) << "the clock shows by default";
+    shell_.reset();
+
+    SetClockRelaxed(true);
+    shell_ = std::make_unique<testing::ShellTestHarness>();
+    screen = Open(Settings(3, 1, 1, 0));
+    ASSERT_NE(screen, nullptr);
+    screen->Timers().Fire(Dlg::kClockTimer);
+    screen->Timers().Fire(Dlg::kClockTimer);
+    EXPECT_EQ(screen->ElapsedSeconds(), 2);
+    EXPECT_EQ(inkIn(timeLine), 0);
+    EXPECT_TRUE(screen->Timers().IsRunning(Dlg::kClockTimer));
+    SetClockRelaxed(false);
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+// Drives the program with the keyboard alone, as a child without a mouse
+// would: every key goes to the widget holding the focus.
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <vector>
+
+namespace quizorb::testing {
+
+// Makes `window` the active window, so that it has a focus widget.
+inline void Activate(QWidget* window)
+{
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+}
+
+// Presses `key` on whatever holds the focus.
+inline void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr) QTest::keyClick(focus, key, modifiers);
+}
+
+// The widgets Tab visits from the focus widget until it comes back to it
+// (at most `limit`), the focus widget first.
+inline std::vector<QWidget*> TabCycle(int limit = 60)
+{
+    std::vector<QWidget*> cycle;
+    QWidget* start = QApplication::focusWidget();
+    if (start == nullptr) return cycle;
+    cycle.push_back(start);
+    for (int i = 0; i < limit; ++i) {
+        PressKey(Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        if (now == start || now == nullptr) break;
+        cycle.push_back(now);
+    }
+    return cycle;
+}
+
+}  // namespace quizorb::testing
