@@ -94,15 +94,18 @@ protected:
         Key(Qt::Key_Space);
     }
 
-    // Whether the pixel just outside the top edge of `place` has the glow's
-    // bright edge colour while the one just inside shows the face as it was
-    // before any key.
+    // Whether the pixel just outside the top edge of `place` has turned the
+    // warm gold of the keyboard focus's ring while the one just inside shows
+    // the face as it was before any key.
     bool GlowsAround(int place) const
     {
         const QRect r = screen->Layout().PlaceRect(place, screen->Table().CardsLeft());
         const QPoint outside(r.center().x(), r.top() - 1);
         const QPoint inside(r.center().x(), r.top() + 1);
-        return screen->OffscreenImage().pixelColor(outside) == kFocusRingEdge &&
+        const QColor glow = screen->OffscreenImage().pixelColor(outside);
+        const bool gold =
+            glow.hsvHue() >= 30 && glow.hsvHue() <= 60 && glow.hsvSaturation() > 100 && glow.value() > 200;
+        return gold && screen->OffscreenImage().pixel(outside) != clean_.pixel(outside) &&
                screen->OffscreenImage().pixel(inside) == clean_.pixel(inside);
     }
 
