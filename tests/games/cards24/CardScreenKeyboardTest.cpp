@@ -25,7 +25,6 @@ using testing::Home;
 using testing::Tile;
 
 const QString kDown = QStringLiteral("./wav/down.wav");
-const QString kDropRight = QStringLiteral("./wav/dropright.wav");
 const QString kDropWrong = QStringLiteral("./wav/dropwrong.wav");
 
 class KeyboardCards : public CardScreenTest {
