@@ -65,19 +65,22 @@ QImage PaintFocusRing(const QPainterPath& shape, QSize size, QPoint origin)
     QPainterPathStroker stroker;
     stroker.setJoinStyle(Qt::RoundJoin);
     stroker.setCapStyle(Qt::RoundCap);
-    // The glow fades outwards: wide faint strokes under narrower stronger ones.
+    // The glow fades outwards; over it an ink line and the golden edge
+    // (each stroke is centred on the shape's outline, so half of it lies
+    // outside).
     struct Layer {
         double width;
+        QColor colour;
         int alpha;
     };
-    for (const Layer layer : {Layer{2.0 * kFocusRingReach, 45}, Layer{10, 80}, Layer{7, 150}}) {
+    for (const Layer& layer :
+         {Layer{2.0 * kFocusRingReach, kFocusRingGlow, 60}, Layer{12, kFocusRingGlow, 110},
+          Layer{9, kFocusRingInk, 255}, Layer{6.5, kFocusRingEdge, 255}}) {
         stroker.setWidth(layer.width);
-        QColor colour = kFocusRingGlow;
+        QColor colour = layer.colour;
         colour.setAlpha(layer.alpha);
         p.fillPath(stroker.createStroke(shape), colour);
     }
-    stroker.setWidth(4);
-    p.fillPath(stroker.createStroke(shape), kFocusRingEdge);
     // Inside the shape the widget shows itself as always.
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setCompositionMode(QPainter::CompositionMode_Clear);

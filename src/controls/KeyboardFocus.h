@@ -14,11 +14,14 @@
 
 namespace quizorb {
 
-// The ring's colours: a crisp bright edge inside a warm glow.
-inline const QColor kFocusRingEdge{0xff, 0xf3, 0x8a};
-inline const QColor kFocusRingGlow{0xff, 0xb8, 0x1c};
+// The ring's colours: a crisp golden edge with a thin ink line outside it,
+// in a soft orange glow; it stands out on the blue screens and on the cream
+// panels alike.
+inline const QColor kFocusRingEdge{0xff, 0xc8, 0x1e};
+inline const QColor kFocusRingGlow{0xff, 0x8c, 0x00};
+inline const QColor kFocusRingInk{0x26, 0x2f, 0x5a};
 // How far the ring reaches outside the shape it follows, in pixels.
-inline constexpr int kFocusRingReach = 7;
+inline constexpr int kFocusRingReach = 8;
 
 // Marks a widget that is not a skinned button (the profile chip) as one that
 // shows the ring when it holds the focus; the ring then follows the rounded

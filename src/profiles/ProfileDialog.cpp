@@ -148,6 +148,8 @@ ProfileDialog::ProfileDialog(QWidget* parent, ProfileService& service)
     connect(volume_, &QSlider::valueChanged, this, [this] { SavePlaySettings(); });
     relaxedClock_ = new QCheckBox(tr("Relaxed clock: no clocks on screen"), this);
     connect(relaxedClock_, &QCheckBox::toggled, this, [this] { SavePlaySettings(); });
+    // The key M may turn the sound off while the dialog is open.
+    connect(&service_, &ProfileService::PlaySettingsChanged, this, [this] { ShowPlaySettings(); });
 
     auto* pictureLabel = new QLabel(tr("Picture"), this);
     auto* pictureGrid = new QGridLayout;
@@ -264,15 +266,7 @@ void ProfileDialog::ShowSelected()
         const QSignalBlocker blocker(language_);
         language_->setCurrentIndex(std::max(0, language_->findData(ToQString(profile->language))));
     }
-    {
-        const QSignalBlocker soundBlocker(sound_);
-        const QSignalBlocker volumeBlocker(volume_);
-        const QSignalBlocker clockBlocker(relaxedClock_);
-        sound_->setChecked(profile->play.soundOn);
-        volume_->setValue(profile->play.volume);
-        volume_->setEnabled(profile->play.soundOn);
-        relaxedClock_->setChecked(profile->play.relaxedClock);
-    }
+    ShowPlaySettings();
     save_->setEnabled(!guest);
     remove_->setEnabled(!guest);
     choose_->setEnabled(selected_ != service_.Current());
@@ -286,6 +280,19 @@ void ProfileDialog::SaveLanguage()
         return;
     }
     Say(tr("Saved. The new language shows when you close this window."), false);
+}
+
+void ProfileDialog::ShowPlaySettings()
+{
+    const history::Profile* profile = service_.Store().FindProfile(selected_);
+    if (profile == nullptr) return;
+    const QSignalBlocker soundBlocker(sound_);
+    const QSignalBlocker volumeBlocker(volume_);
+    const QSignalBlocker clockBlocker(relaxedClock_);
+    sound_->setChecked(profile->play.soundOn);
+    volume_->setValue(profile->play.volume);
+    volume_->setEnabled(profile->play.soundOn);
+    relaxedClock_->setChecked(profile->play.relaxedClock);
 }
 
 void ProfileDialog::SavePlaySettings()

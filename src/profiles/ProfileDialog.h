@@ -66,6 +66,7 @@ private:
     void ShowProgress();  // "Progress…"
     void Say(const QString& text, bool refusal);
     void SaveLanguage();
+    void ShowPlaySettings();
     void SavePlaySettings();
 
     ProfileService& service_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QWindow>
 #include <filesystem>
@@ -18,6 +20,8 @@
 
 #include "app/MainMenu.h"
 #include "app/ShellLayout.h"
+#include "assets/Sound.h"
+#include "controls/KeyboardFocus.h"
 #include "controls/QuestionList.h"
 #include "controls/SkinButton.h"
 #include "history/DataFolder.h"
@@ -32,6 +36,8 @@
 #include "profiles/ProfileService.h"
 #include "progress/ProgressScreen.h"
 #include "progress/ProgressView.h"
+#include "screens/RelaxedClock.h"
+#include "support/KeyboardDriving.h"
 #include "support/ShellTestHarness.h"
 
 namespace quizorb {
@@ -178,6 +184,131 @@ TEST_F(Profiles, EachChildChoosesTheLanguageTheySee)
     Chip()->onClick();
     EXPECT_EQ(CurrentLanguage(), SystemLanguage());
     ApplyLanguage(QStringLiteral("en"));
+}
+
+// Tab goes from the profile chip down the menu's buttons as they read; the
+// ring that shows it goes at the next click, leaving the menu exactly as a
+// mouse user sees it.
+TEST_F(Profiles, TheMenuByKeyboardWithARingThatAClickTakesAway)
+{
+    MainMenu* menu = shell->Menu();
+    testing::Activate(shell->window.get());
+    ASSERT_EQ(QApplication::focusWidget(), menu->Button(kExerciseIndex));
+    const QImage untouched = menu->grab().toImage();
+    EXPECT_EQ(KeyboardFocus::Instance().Ring(), nullptr);
+
+    const std::vector<QWidget*> cycle = testing::TabCycle();
+    const std::vector<QWidget*> reading{menu->Button(kExerciseIndex),    menu->Button(kMissionIndex),
+                                        menu->Button(kEliminationIndex), menu->Button(kCards24Index),
+                                        menu->Button(kWebPageIndex),     Chip(),
+                                        menu->Button(kDrillIndex)};
+    EXPECT_EQ(cycle, reading);
+    // The arrow keys move it too, and the preview follows the focus.
+    testing::PressKey(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), menu->Button(kMissionIndex));
+    EXPECT_EQ(menu->HoverIndex(), kMissionIndex);
+    ASSERT_NE(KeyboardFocus::Instance().Ring(), nullptr);
+    EXPECT_EQ(KeyboardFocus::Instance().Ring()->Target(), menu->Button(kMissionIndex));
+    testing::PressKey(Qt::Key_Up);
+    const QImage ringed = menu->grab().toImage();
+    EXPECT_NE(ringed, untouched);
+    // Just outside the button's shape the ring glows; inside it the button
+    // is drawn as always.
+    const QRect button = menu->Button(kExerciseIndex)->geometry();
+    const QPoint outside(button.center().x(), button.top() - 2);
+    EXPECT_NE(ringed.pixel(outside), untouched.pixel(outside));
+    EXPECT_EQ(ringed.pixel(button.center()), untouched.pixel(button.center()));
+
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, QPoint(600, 700));
+    EXPECT_EQ(KeyboardFocus::Instance().Ring(), nullptr);
+    EXPECT_EQ(menu->grab().toImage(), untouched);
+
+    // Space on the chip opens the profile dialog.
+    Chip()->setFocus(Qt::TabFocusReason);
+    testing::PressKey(Qt::Key_Space);
+    ASSERT_EQ(shell->dialogs.shown.size(), 1u);
+}
+
+// Sound, volume and clock belong to each child (Guest too): the dialog
+// sets them, the speaker button and M turn the sound off, and all of it is
+// there again after a restart.
+TEST_F(Profiles, SoundVolumeAndClockAreEachChildsAndComeBackAfterARestart)
+{
+    EXPECT_TRUE(IsSoundOn());
+    EXPECT_EQ(SoundVolume(), 1.0);
+    EXPECT_FALSE(IsClockRelaxed());
+    history::ProfileId lena = 0;
+    {
+        auto dialog = Dialog();
+        EXPECT_TRUE(dialog->SoundField()->isChecked());
+        EXPECT_EQ(dialog->VolumeField()->value(), history::kFullVolume);
+        dialog->VolumeField()->setValue(30);
+        dialog->RelaxedClockField()->setChecked(true);
+        EXPECT_DOUBLE_EQ(SoundVolume(), 0.3);
+        EXPECT_TRUE(IsClockRelaxed());
+        EXPECT_EQ(shell->sounds.played.back(), u"./wav/select.wav"_qs) << "the new volume is heard";
+
+        Add(*dialog, QStringLiteral("Lena"), 2);
+        lena = service->Current();
+        EXPECT_EQ(dialog->VolumeField()->value(), history::kFullVolume)
+            << "a new child starts with the defaults";
+        EXPECT_FALSE(dialog->RelaxedClockField()->isChecked());
+        EXPECT_EQ(SoundVolume(), 1.0);
+        EXPECT_FALSE(IsClockRelaxed());
+    }
+
+    // M turns Lena's sound off and on, the speaker button too.
+    testing::Activate(shell->window.get());
+    SkinButton* speaker = shell->window->CaptionButton(MainWindow::kSoundButton);
+    ASSERT_NE(speaker, nullptr);
+    const QImage speakerOn = speaker->grab().toImage();
+    testing::PressKey(Qt::Key_M);
+    EXPECT_FALSE(IsSoundOn());
+    EXPECT_NE(speaker->grab().toImage(), speakerOn) << "the speaker is crossed out";
+    const std::size_t heard = shell->sounds.played.size();
+    shell->Launch<DrillScreen>(kDrillIndex);
+    shell->Back();
+    EXPECT_EQ(shell->sounds.played.size(), heard) << "no slide sound without sound";
+    QTest::mouseClick(speaker, Qt::LeftButton, Qt::NoModifier, speaker->rect().center());
+    EXPECT_TRUE(IsSoundOn());
+    EXPECT_EQ(speaker->grab().toImage(), speakerOn);
+    QTest::mouseClick(speaker, Qt::LeftButton, Qt::NoModifier, speaker->rect().center());
+    EXPECT_FALSE(service->Store().FindProfile(lena)->play.soundOn);
+
+    // After a restart Lena still plays without sound; Guest has their own.
+    shell.reset();
+    service.reset();
+    EXPECT_TRUE(IsSoundOn()) << "without profiles the program plays as always";
+    service = std::make_unique<ProfileService>(folder.Path());
+    shell = std::make_unique<testing::ShellTestHarness>();
+    EXPECT_EQ(service->Current(), lena);
+    EXPECT_FALSE(IsSoundOn());
+    EXPECT_EQ(shell->window->CaptionButton(MainWindow::kSoundButton)->toolTip(), u"Sound on (M)"_qs);
+    service->SetCurrent(history::kGuestProfileId);
+    EXPECT_TRUE(IsSoundOn());
+    EXPECT_DOUBLE_EQ(SoundVolume(), 0.3);
+    EXPECT_TRUE(IsClockRelaxed());
+    EXPECT_EQ(shell->window->CaptionButton(MainWindow::kSoundButton)->toolTip(), u"Sound off (M)"_qs);
+}
+
+// In a text box M is a letter like any other.
+TEST_F(Profiles, MTypesIntoTheNameBoxInsteadOfTurningTheSoundOff)
+{
+    auto dialog = Dialog();
+    dialog->show();
+    testing::Activate(dialog.get());
+    dialog->NameField()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), dialog->NameField());
+    QTest::keyClicks(dialog->NameField(), u"Mim"_qs);
+    EXPECT_EQ(dialog->NameField()->text(), u"Mim"_qs);
+    EXPECT_TRUE(IsSoundOn());
+    // Elsewhere in the dialog M turns the sound off, and the dialog shows it.
+    dialog->VolumeField()->setFocus();
+    testing::PressKey(Qt::Key_M);
+    EXPECT_FALSE(IsSoundOn());
+    EXPECT_FALSE(service->CurrentProfile().play.soundOn);
+    EXPECT_FALSE(dialog->SoundField()->isChecked());
+    EXPECT_EQ(dialog->NameField()->text(), u"Mim"_qs) << "the name typed so far stays";
 }
 
 // The history's refusals reach the dialog in the program's language, a name

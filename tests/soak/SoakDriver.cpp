@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/QuizorbApp.h"
+#include "assets/Sound.h"
 #include "controls/SkinButton.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDialogs.h"
@@ -29,6 +30,7 @@
 #include "practice/board/ScratchFolder.h"
 #include "print/PrintService.h"
 #include "print/SheetPainter.h"
+#include "screens/RelaxedClock.h"
 #include "support/ShellTestHarness.h"
 
 namespace quizorb::testing {
@@ -43,14 +45,50 @@ constexpr int kProgressEvery = 5000;
 constexpr std::uint32_t kClockSeedMix = 0x9e3779b9u;
 
 // Keys a child may press anywhere: digits, arrows, page keys, the keys that
-// confirm and cancel, editing keys and some letters and signs.
-constexpr Qt::Key kKeys[] = {
-    Qt::Key_0,     Qt::Key_1,      Qt::Key_2,         Qt::Key_3,        Qt::Key_4,     Qt::Key_5,
-    Qt::Key_6,     Qt::Key_7,      Qt::Key_8,         Qt::Key_9,        Qt::Key_Left,  Qt::Key_Right,
-    Qt::Key_Up,    Qt::Key_Down,   Qt::Key_PageUp,    Qt::Key_PageDown, Qt::Key_Space, Qt::Key_Return,
-    Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete,   Qt::Key_Tab,   Qt::Key_Home,
-    Qt::Key_End,   Qt::Key_Period, Qt::Key_Minus,     Qt::Key_Plus,     Qt::Key_A,     Qt::Key_Q,
-    Qt::Key_X,     Qt::Key_Z,      Qt::Key_F1,
+// confirm and cancel, editing keys, some letters and signs, the key that
+// turns the sound on and off, and the keys that move the focus backwards
+// and right-click a board.
+struct SoakKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+constexpr SoakKey kKeys[] = {
+    {Qt::Key_0},
+    {Qt::Key_1},
+    {Qt::Key_2},
+    {Qt::Key_3},
+    {Qt::Key_4},
+    {Qt::Key_5},
+    {Qt::Key_6},
+    {Qt::Key_7},
+    {Qt::Key_8},
+    {Qt::Key_9},
+    {Qt::Key_Left},
+    {Qt::Key_Right},
+    {Qt::Key_Up},
+    {Qt::Key_Down},
+    {Qt::Key_PageUp},
+    {Qt::Key_PageDown},
+    {Qt::Key_Space},
+    {Qt::Key_Return},
+    {Qt::Key_Enter},
+    {Qt::Key_Escape},
+    {Qt::Key_Backspace},
+    {Qt::Key_Delete},
+    {Qt::Key_Tab},
+    {Qt::Key_Home},
+    {Qt::Key_End},
+    {Qt::Key_Period},
+    {Qt::Key_Minus},
+    {Qt::Key_Plus},
+    {Qt::Key_A},
+    {Qt::Key_Q},
+    {Qt::Key_X},
+    {Qt::Key_Z},
+    {Qt::Key_F1},
+    {Qt::Key_M},
+    {Qt::Key_Backtab, Qt::ShiftModifier},
+    {Qt::Key_Space, Qt::ShiftModifier},
 };
 
 constexpr Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::RightButton};
@@ -349,7 +387,8 @@ public:
             if (Below(3) == 0) {
                 QWidget* target = QApplication::focusWidget();
                 if (!target || !dialog.isAncestorOf(target)) target = &dialog;
-                QTest::keyClick(target, kKeys[Below(static_cast<int>(std::size(kKeys)))]);
+                const SoakKey& key = kKeys[Below(static_cast<int>(std::size(kKeys)))];
+                QTest::keyClick(target, key.key, key.modifiers);
             } else {
                 const QList<QWidget*> children = VisibleChildren(dialog);
                 QWidget* target =
@@ -388,6 +427,10 @@ private:
     // times as large.
     static ShellTestHarness MakeShell(double scale)
     {
+        // Each run starts as the program does, with sound (an M of the run
+        // before may have turned it off) and the clocks shown.
+        SetSoundOn(true);
+        SetClockRelaxed(false);
         if (scale == 1) return ShellTestHarness();
         return ShellTestHarness(ShellTestHarness::Scaled{
             QSize(static_cast<int>(std::lround(1024 * scale)), static_cast<int>(std::lround(768 * scale)))});
@@ -558,9 +601,9 @@ private:
                                             Qt::NoModifier));
                 break;
             default: {
-                const Qt::Key key = kKeys[Below(static_cast<int>(std::size(kKeys)))];
-                Note("queued key " + std::to_string(static_cast<int>(key)));
-                QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+                const SoakKey& key = kKeys[Below(static_cast<int>(std::size(kKeys)))];
+                Note("queued key " + std::to_string(static_cast<int>(key.key)));
+                QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key.key, key.modifiers));
                 break;
             }
         }
@@ -623,9 +666,11 @@ private:
                 Mouse(QEvent::MouseButtonRelease, RandomPoint(), button);
                 break;
             }
-            case Action::Key:
-                Key(kKeys[Below(static_cast<int>(std::size(kKeys)))]);
+            case Action::Key: {
+                const SoakKey& key = kKeys[Below(static_cast<int>(std::size(kKeys)))];
+                Key(key.key, key.modifiers);
                 break;
+            }
             case Action::ClickControl: {
                 ModeScreen* screen = Screen();
                 if (!screen) break;
