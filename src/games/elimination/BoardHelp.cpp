@@ -7,15 +7,27 @@
 
 namespace quizorb {
 
+namespace {
+
+// What the keys do on the board, below the mouse's help on a square.
+QString KeysHelpText()
+{
+    return QCoreApplication::translate(
+        "Elimination", "Keys: arrows choose a square, Space = left-click,\r\nShift+Space = right-click.");
+}
+
+}  // namespace
+
 QString BoardHelpText(int area)
 {
     switch (area) {
-        case kBoardHelpSquare:
-            return QCoreApplication::translate(
+        case kBoardHelpSquare: {
+            const QString mouse = QCoreApplication::translate(
                 "Elimination",
                 "Left-click on squares to select / deselect\r\nthem to form an expression.\r\nRight-click to "
-                "form "
-                "another expression.");
+                "form another expression.");
+            return mouse + QStringLiteral("\r\n") + KeysHelpText();
+        }
         case kBoardHelpEmptySquare:
             return QCoreApplication::translate(
                 "Elimination",

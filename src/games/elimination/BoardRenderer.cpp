@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "assets/Art.h"
+#include "games/SquareHighlight.h"
 #include "games/elimination/BoardLayout.h"
 #include "games/elimination/EqualBoard.h"
 #include "platform/FittedText.h"
@@ -80,13 +81,14 @@ QPoint BoardRenderer::HintPointerCorner(int squareIndex)
     return board_layout::SquareRect(squareIndex).topLeft() + QPoint(kPointerOffsetX, kPointerOffsetY);
 }
 
-void BoardRenderer::Render(QImage& image, const EqualBoard& board, const QString& helpText)
+void BoardRenderer::Render(QImage& image, const EqualBoard& board, const QString& helpText,
+                           int highlightedSquare)
 {
     // Every frame starts from the background with the board's picture.
     StartFrameFrom(image, Base(board));
     QPainter p(&image);
     p.setRenderHints(kFrameHints);
-    DrawSquares(p, board);
+    DrawSquares(p, board, highlightedSquare);
     DrawTexts(p, board, helpText);
 }
 
@@ -119,7 +121,7 @@ void BoardRenderer::DrawPicture(QPainter& p, int number, bool veiled)
     p.restore();
 }
 
-void BoardRenderer::DrawSquares(QPainter& p, const EqualBoard& board)
+void BoardRenderer::DrawSquares(QPainter& p, const EqualBoard& board, int highlightedSquare)
 {
     const int lastLeft = board.LastSquare(Side::Left);
     const int lastRight = board.LastSquare(Side::Right);
@@ -141,6 +143,9 @@ void BoardRenderer::DrawSquares(QPainter& p, const EqualBoard& board)
                                                  [&](QPainter& q) { DrawSquare(q, r, fill, ink, shown); }));
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // The keyboard's square, empty or not, under the hint pointers.
+    if (highlightedSquare != kNoHighlightedSquare)
+        DrawSquareHighlight(p, board_layout::SquareRect(highlightedSquare));
     if (!board.HintShowing()) return;
     if (lastLeft >= 0 && !leftPointer_.isNull()) {
         DrawArtPng(p, QRect(HintPointerCorner(lastLeft), DesignSize(leftPointer_)), leftPointer_,

@@ -23,6 +23,10 @@ inline constexpr int kRightHintPointer = kArtHintPointerRight;  // "PNG", over t
 inline constexpr int kVeiledPictureOpacity = 80;
 inline constexpr int kHintPointerOpacity = 200;
 
+// The square index Render() takes when no square shows the keyboard's
+// highlight.
+inline constexpr int kNoHighlightedSquare = -1;
+
 // How many drawn squares the renderer keeps before it starts over (60 x 60
 // pixels each). A board's squares never move, so one board needs at most
 // its cells times three fills and two inks.
@@ -39,9 +43,12 @@ public:
     // the picture is missing).
     QImage NewImage() const { return background_.copy(); }
 
-    // Background, picture, squares, hint pointers, panel, statistics,
-    // expressions, equation and help text. `helpText` has "\r\n" line breaks.
-    void Render(QImage& image, const EqualBoard& board, const QString& helpText);
+    // Background, picture, squares, the keyboard's highlight around square
+    // `highlightedSquare` (none for kNoHighlightedSquare), hint pointers,
+    // panel, statistics, expressions, equation and help text. `helpText` has
+    // "\r\n" line breaks.
+    void Render(QImage& image, const EqualBoard& board, const QString& helpText,
+                int highlightedSquare = kNoHighlightedSquare);
 
     // One square as the board shows it: its rounded outline filled with
     // `fill`, and its character in `ink`. It stays inside `r`, which lets
@@ -72,7 +79,7 @@ private:
     // changes.
     const QImage& Base(const EqualBoard& board);
     void DrawPicture(QPainter& p, int number, bool veiled);
-    void DrawSquares(QPainter& p, const EqualBoard& board);
+    void DrawSquares(QPainter& p, const EqualBoard& board, int highlightedSquare);
 
     void DrawTexts(QPainter& p, const EqualBoard& board, const QString& helpText) const;
 

@@ -1,6 +1,7 @@
 #include "games/elimination/EliminationScreen.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -10,7 +11,10 @@
 #include "assets/ArtIds.h"
 #include "assets/ProgramResources.h"
 #include "assets/Sound.h"
+#include "controls/BoardFocus.h"
+#include "controls/KeyboardFocus.h"
 #include "controls/SkinButton.h"
+#include "games/SquareHighlight.h"
 #include "games/elimination/BoardHelp.h"
 #include "games/elimination/BoardLayout.h"
 #include "games/elimination/EliminationHistory.h"
@@ -81,20 +85,32 @@ void EliminationScreen::InitScreen()
     connect(Control(kAddButton), &QAbstractButton::clicked, this, [this] { OnAddSquares(); });
     connect(Control(kHintButton), &QAbstractButton::clicked, this, [this] { OnHint(); });
 
+    boardFocus_ = new BoardFocus(this, board_layout::Board());
+    boardFocus_->onKey = [this](const QKeyEvent& key) { return OnBoardKey(key); };
+    boardFocus_->onHighlightChanged = [this] { OnHighlightChanged(); };
+
     image_ = renderer_.NewImage();
     ResetHelp();
     // No click has been made yet: the first game starts without the question.
     Apply(board_.Restart());
     StartHistorySession();
+    // Tab goes from the board to the buttons below it, left to right.
+    SetReadingTabOrder(this);
 }
 
 // --- Drawing ------------------------------------------------------------------
 
 void EliminationScreen::Render(RedrawRequest request)
 {
-    renderer_.Render(image_, board_, helpText_);
-    lastRepaint_ = board_layout::RedrawRegion(request);
-    if (Requests(request, BoardRegion::Board)) lastRepaint_ += kBoardWithMargin;
+    QRegion region = board_layout::RedrawRegion(request);
+    if (Requests(request, BoardRegion::Board)) region += kBoardWithMargin;
+    RenderAndRepaint(region);
+}
+
+void EliminationScreen::RenderAndRepaint(const QRegion& region)
+{
+    renderer_.Render(image_, board_, helpText_, ShownHighlight());
+    lastRepaint_ = region;
     if (!lastRepaint_.isEmpty() && isVisible()) repaint(lastRepaint_);
 }
 
@@ -203,28 +219,30 @@ void EliminationScreen::OnHint()
     playingHint_ = false;
     board_.EndHint();
     // The pointers go with the hint.
-    Render(kRedrawNoBoardRegion);
-    lastRepaint_ = kBoardWithMargin;
-    if (isVisible()) repaint(lastRepaint_);
+    RenderAndRepaint(kBoardWithMargin);
 }
 
-// Each character is a release of the button at the centre of the first
-// unselected square holding it, handled like the player's own click.
+// Each character is a click at the first unselected square holding it.
 void EliminationScreen::PlayHintClicks(const std::u16string& characters, Qt::MouseButton button)
 {
     const QPointer<EliminationScreen> self(this);
     for (char16_t c : characters) {
         const int square = board_.HintSquare(c);
         if (square >= 0) {
-            const QPointF local(board_layout::SquareCentre(square));
-            QMouseEvent release(QEvent::MouseButtonRelease, local, mapToGlobal(local), button, Qt::NoButton,
-                                Qt::NoModifier);
-            QCoreApplication::sendEvent(this, &release);
+            ClickSquare(square, button);
             if (!self) return;
         }
         Pace::Wait(kHintClickPauseMs);
         if (!self) return;
     }
+}
+
+void EliminationScreen::ClickSquare(int square, Qt::MouseButton button)
+{
+    const QPointF local(board_layout::SquareCentre(square));
+    QMouseEvent release(QEvent::MouseButtonRelease, local, mapToGlobal(local), button, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &release);
 }
 
 void EliminationScreen::OnCancel()
@@ -313,17 +331,71 @@ void EliminationScreen::mouseMoveEvent(QMouseEvent* event)
     UpdateCursorAndHelp(event->position().toPoint());
 }
 
+// --- Keyboard -----------------------------------------------------------------
+
+// Arrows move the highlighted square and stop at the board's edges; Space
+// is a left click on it and Shift+Space a right click (held down, the key
+// clicks once). Other keys, Enter and Escape among them, go on to the
+// screen.
+bool EliminationScreen::OnBoardKey(const QKeyEvent& key)
+{
+    const QPoint step = ArrowStep(key);
+    if (!step.isNull()) {
+        const QPoint cell = StepWithin(QPoint(SquareColumn(keyboardSquare_), SquareRow(keyboardSquare_)),
+                                       step, kBoardColumns, kBoardRows);
+        MoveKeyboardSquare(SquareIndex(cell.x(), cell.y()));
+        return true;
+    }
+    const Qt::MouseButton button = ClickButtonOf(key);
+    if (button == Qt::NoButton) return false;
+    if (!key.isAutoRepeat()) ClickSquare(keyboardSquare_, button);
+    return true;
+}
+
+// The highlight goes from one square to the other, and the help follows it
+// as it follows the pointer.
+void EliminationScreen::MoveKeyboardSquare(int square)
+{
+    if (square == keyboardSquare_) return;
+    QRegion changed = SquareHighlightArea(board_layout::SquareRect(keyboardSquare_));
+    keyboardSquare_ = square;
+    changed += SquareHighlightArea(board_layout::SquareRect(keyboardSquare_));
+    if (ShowHelpAt(board_layout::SquareCentre(keyboardSquare_)))
+        changed += board_layout::RedrawRegion(kRedrawBoardHelp);
+    RenderAndRepaint(changed);
+}
+
+// The highlight appears when the board takes the focus from the keyboard,
+// with the help of its square, and goes when the focus leaves or the mouse
+// is used; the help then stays until the pointer moves.
+void EliminationScreen::OnHighlightChanged()
+{
+    QRegion changed = SquareHighlightArea(board_layout::SquareRect(keyboardSquare_));
+    if (boardFocus_->ShowsHighlight() && ShowHelpAt(board_layout::SquareCentre(keyboardSquare_)))
+        changed += board_layout::RedrawRegion(kRedrawBoardHelp);
+    RenderAndRepaint(changed);
+}
+
+int EliminationScreen::ShownHighlight() const
+{
+    return boardFocus_ && boardFocus_->ShowsHighlight() ? keyboardSquare_ : kNoHighlightedSquare;
+}
+
 // --- Help texts and cursor ----------------------------------------------------
 
 void EliminationScreen::UpdateCursorAndHelp(QPoint point)
 {
+    if (ShowHelpAt(point)) Render(kRedrawBoardHelp);
+    SetCursorId(helpChoice_ == kBoardHelpSquare ? kCursorPoint : 0);
+}
+
+bool EliminationScreen::ShowHelpAt(QPoint point)
+{
     const int area = BoardHelpAreaAt(point, board_);
-    if (area != helpChoice_) {
-        helpChoice_ = area;
-        helpText_ = BoardHelpText(area);
-        Render(kRedrawBoardHelp);
-    }
-    SetCursorId(area == kBoardHelpSquare ? kCursorPoint : 0);
+    if (area == helpChoice_) return false;
+    helpChoice_ = area;
+    helpText_ = BoardHelpText(area);
+    return true;
 }
 
 void EliminationScreen::SetCursorId(int id)

@@ -11,13 +11,17 @@
 
 namespace quizorb {
 
+class BoardFocus;
+
 // The equal-expressions elimination game screen. It owns the board and turns
 // mouse input into board steps: releasing the left or right button on a
 // square selects it into the left or right expression, a double click
 // beside the squares deselects one expression; the four buttons leave,
-// restart, add squares and play a hint. Every change is drawn whole into one
-// off-screen image, and only the regions a redraw request names are
-// repainted.
+// restart, add squares and play a hint. For the keyboard the board is one
+// Tab stop: the arrow keys move a highlighted square, Space clicks it with
+// the left button and Shift+Space with the right. Every change is drawn
+// whole into one off-screen image, and only the regions a redraw request
+// names are repainted.
 class EliminationScreen : public ModeScreen {
     Q_OBJECT
 public:
@@ -59,6 +63,14 @@ public:
     // The cursor resource shown over the board (0 for the arrow).
     int CursorId() const { return cursorId_; }
     bool PlayingHint() const { return playingHint_; }
+    // The board's place in the Tab order, which takes its keys.
+    BoardFocus* BoardTabStop() const { return boardFocus_; }
+    // The square the keys act on; it keeps its place while the board is
+    // without the focus.
+    int KeyboardSquare() const { return keyboardSquare_; }
+    // The square drawn highlighted: the keys' square while the board shows
+    // its highlight, kNoHighlightedSquare otherwise.
+    int ShownHighlight() const;
 
 protected:
     void InitScreen() override;
@@ -75,7 +87,18 @@ private:
     void Apply(const BoardReport& report);
     void SyncClock();
     void PlayHintClicks(const std::u16string& characters, Qt::MouseButton button);
+    // A release of `button` at the centre of `square`, handled as the
+    // player's own click there.
+    void ClickSquare(int square, Qt::MouseButton button);
+    // Draws the whole scene and repaints `region`.
+    void RenderAndRepaint(const QRegion& region);
+    // The keys the board takes while it holds the focus.
+    bool OnBoardKey(const QKeyEvent& key);
+    void MoveKeyboardSquare(int square);
+    void OnHighlightChanged();
     void UpdateCursorAndHelp(QPoint point);
+    // The help of the area under `point`; true when its text changed.
+    bool ShowHelpAt(QPoint point);
     // The progress history: a game is one session, each elimination one item.
     void StartHistorySession();
     void EndHistorySession();
@@ -91,6 +114,8 @@ private:
     QString helpText_;
     int cursorId_ = 0;
     bool playingHint_ = false;
+    BoardFocus* boardFocus_ = nullptr;
+    int keyboardSquare_ = SquareIndex(0, 0);  // the top-left square to begin with
     bool sessionOpen_ = false;
     // The clock and the score when the last elimination (or the game) began,
     // so that an item reports its own time and score change.

@@ -7,6 +7,7 @@
 
 #include "assets/Art.h"
 #include "assets/ArtIds.h"
+#include "games/SquareHighlight.h"
 #include "games/mission/MissionGame.h"
 #include "platform/FittedText.h"
 #include "platform/Fonts.h"
@@ -68,6 +69,12 @@ QRegion MissionRedrawRegion(QStringView request)
     return region;
 }
 
+QRect MissionCellRect(MissionCell cell)
+{
+    return QRect(kBoardLeft + cell.x() * kSquarePixels, kBoardTop + (cell.y() - kTopRow) * kSquarePixels,
+                 kSquarePixels, kSquarePixels);
+}
+
 MissionRenderer::MissionRenderer()
     : background_(ScaledArtBitmap(kArtMissionBackground)
                       .toImage()
@@ -88,12 +95,15 @@ QImage MissionRenderer::NewImage() const
     return background_.copy();
 }
 
-void MissionRenderer::Render(QImage& image, const MissionGame& game) const
+void MissionRenderer::Render(QImage& image, const MissionGame& game, MissionCell highlightedCell) const
 {
     StartFrameFrom(image, background_);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     DrawSquares(p, game);
+    // The keyboard's cell, over whatever square is in it; the captions go
+    // over it.
+    if (highlightedCell != kNoHighlightedCell) DrawSquareHighlight(p, MissionCellRect(highlightedCell));
     DrawCaptions(p, game);
     DrawStatus(p, game);
     DrawEquations(p, game);

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QRegion>
 #include <QStringView>
@@ -26,6 +27,13 @@ inline constexpr QRect kMissionStatusArea{QPoint(760, 98), QPoint(964, 220)};
 inline constexpr QRect kMissionEquationArea{QPoint(618, 213), QPoint(972, 492)};
 inline constexpr QRect kMissionMessageArea{QPoint(618, 500), QPoint(972, 607)};
 
+// A cell of the board, column 0..9 and row 10..19 as the game counts them,
+// and the cell Render() takes when no cell shows the keyboard's highlight.
+using MissionCell = QPoint;
+inline constexpr MissionCell kNoHighlightedCell{-1, -1};
+// Where the cell lies on the screen.
+QRect MissionCellRect(MissionCell cell);
+
 // The region that a four-character request of "0" and "1" names, board,
 // status panel, equation panel and message area in that order ("1011").
 QRegion MissionRedrawRegion(QStringView request);
@@ -41,8 +49,11 @@ public:
     // A new off-screen image showing the bare background (982 x 700 when the
     // picture is missing).
     QImage NewImage() const;
-    // Draws the whole scene, starting from a fresh copy of the background.
-    void Render(QImage& image, const MissionGame& game) const;
+    // Draws the whole scene, starting from a fresh copy of the background,
+    // with the keyboard's highlight around `highlightedCell` (none for
+    // kNoHighlightedCell).
+    void Render(QImage& image, const MissionGame& game,
+                MissionCell highlightedCell = kNoHighlightedCell) const;
 
     // One square as the board shows it: its rounded outline filled with
     // `fill`, and its digit in `ink`, centred. It stays inside `square`,

@@ -1,5 +1,7 @@
 #include "games/mission/MissionScreen.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,7 +11,10 @@
 #include "assets/Art.h"
 #include "assets/ArtIds.h"
 #include "assets/Sound.h"
+#include "controls/BoardFocus.h"
+#include "controls/KeyboardFocus.h"
 #include "controls/SkinButton.h"
+#include "games/SquareHighlight.h"
 #include "games/mission/MissionHistory.h"
 #include "games/mission/MissionRedraw.h"
 #include "games/mission/MissionRenderer.h"
@@ -84,19 +89,32 @@ void MissionScreen::InitScreen()
     connect(Control(kHintButton), &QAbstractButton::clicked, this, [this] { OnHint(); });
     connect(Control(kSubmitButton), &QAbstractButton::clicked, this, [this] { OnSubmit(); });
 
+    boardFocus_ = new BoardFocus(this, kMissionBoardArea);
+    boardFocus_->onKey = [this](const QKeyEvent& key) { return OnBoardKey(key); };
+    boardFocus_->onHighlightChanged = [this] {
+        RedrawAndRepaint(SquareHighlightArea(MissionCellRect(keyboardCell_)));
+    };
+
     renderer_ = std::make_unique<MissionRenderer>();
     image_ = renderer_->NewImage();
     // A game that is not being played: the restart below asks nothing.
     game_.SetHealthPoints(-1);
     OnRestart();
+    // Tab goes from the board to the buttons below it, left to right.
+    SetReadingTabOrder(this);
 }
 
 // --- Drawing ------------------------------------------------------------------
 
 void MissionScreen::Redraw(QStringView request)
 {
-    renderer_->Render(image_, game_);
-    lastRepaint_ = MissionRedrawRegion(request);
+    RedrawAndRepaint(MissionRedrawRegion(request));
+}
+
+void MissionScreen::RedrawAndRepaint(const QRegion& region)
+{
+    renderer_->Render(image_, game_, ShownHighlight());
+    lastRepaint_ = region;
     if (!lastRepaint_.isEmpty() && isVisible()) repaint(lastRepaint_);
 }
 
@@ -151,6 +169,50 @@ void MissionScreen::Select(QPoint point)
         }
     }
     Redraw(kMissionRedrawPlay);
+}
+
+// --- Keyboard -----------------------------------------------------------------
+
+// Arrows move the highlighted cell and stop at the board's edges; Space is
+// a left click on it and Shift+Space a right click (held down, the key
+// clicks once). Other keys, Enter and Escape among them, go on to the
+// screen.
+bool MissionScreen::OnBoardKey(const QKeyEvent& key)
+{
+    const QPoint step = ArrowStep(key);
+    if (!step.isNull()) {
+        const QPoint onBoard =
+            StepWithin(keyboardCell_ - QPoint(0, kTopRow), step, kMissionColumns, kBottomRow - kTopRow + 1);
+        MoveKeyboardCell(onBoard + QPoint(0, kTopRow));
+        return true;
+    }
+    const Qt::MouseButton button = ClickButtonOf(key);
+    if (button == Qt::NoButton) return false;
+    if (!key.isAutoRepeat()) ClickKeyboardCell(button);
+    return true;
+}
+
+void MissionScreen::MoveKeyboardCell(QPoint cell)
+{
+    if (cell == keyboardCell_) return;
+    QRegion changed = SquareHighlightArea(MissionCellRect(keyboardCell_));
+    keyboardCell_ = cell;
+    changed += SquareHighlightArea(MissionCellRect(keyboardCell_));
+    RedrawAndRepaint(changed);
+}
+
+void MissionScreen::ClickKeyboardCell(Qt::MouseButton button)
+{
+    const QPointF local(MissionCellRect(keyboardCell_).topLeft() +
+                        QPoint(kSquarePixels / 2, kSquarePixels / 2));
+    QMouseEvent release(QEvent::MouseButtonRelease, local, mapToGlobal(local), button, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &release);
+}
+
+QPoint MissionScreen::ShownHighlight() const
+{
+    return boardFocus_ && boardFocus_->ShowsHighlight() ? keyboardCell_ : kNoHighlightedCell;
 }
 
 void MissionScreen::OnRestart()

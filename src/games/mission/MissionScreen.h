@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QRegion>
 #include <QStringView>
 #include <functional>
@@ -13,6 +14,7 @@
 
 namespace quizorb {
 
+class BoardFocus;
 class MissionRenderer;
 
 // The mission game screen. It owns the mission game, turns clicks on the
@@ -24,6 +26,9 @@ class MissionRenderer;
 // off-screen image; a four-character redraw request names the areas that
 // are repainted (board, status panel, equation panel, message area).
 // Animations run as loops with paced waits; input waits until they end.
+// For the keyboard the board is one Tab stop: the arrow keys move a
+// highlighted cell, Space clicks it with the left button and Shift+Space
+// with the right (which submits, as a right click does).
 class MissionScreen : public ModeScreen {
     Q_OBJECT
 public:
@@ -60,6 +65,14 @@ public:
     // from (a steady clock unless a test sets its own).
     using HistoryClock = std::function<double()>;
     void SetHistoryClock(HistoryClock clock) { historyClock_ = std::move(clock); }
+    // The board's place in the Tab order, which takes its keys.
+    BoardFocus* BoardTabStop() const { return boardFocus_; }
+    // The cell the keys act on (column, row 10..19); it keeps its place
+    // while the board is without the focus.
+    QPoint KeyboardCell() const { return keyboardCell_; }
+    // The cell drawn highlighted: the keys' cell while the board shows its
+    // highlight, kNoHighlightedCell otherwise.
+    QPoint ShownHighlight() const;
 
 protected:
     void InitScreen() override;
@@ -69,6 +82,14 @@ protected:
 
 private:
     void Select(QPoint point);
+    // Draws the whole scene and repaints `region`.
+    void RedrawAndRepaint(const QRegion& region);
+    // The keys the board takes while it holds the focus.
+    bool OnBoardKey(const QKeyEvent& key);
+    void MoveKeyboardCell(QPoint cell);
+    // A release of `button` at the centre of the keys' cell, handled as the
+    // player's own click there.
+    void ClickKeyboardCell(Qt::MouseButton button);
     // The animations; each returns false when the screen went away meanwhile.
     bool Eliminate();
     bool CompleteMission();
@@ -88,6 +109,8 @@ private:
     QImage image_;
     QRegion lastRepaint_;
     bool animating_ = false;
+    BoardFocus* boardFocus_ = nullptr;
+    QPoint keyboardCell_{0, kTopRow};  // the top-left cell to begin with
     bool sessionOpen_ = false;
     HistoryClock historyClock_;
     double itemStartTime_ = 0;     // when the last submission (or the game) was made

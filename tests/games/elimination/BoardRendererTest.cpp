@@ -3,9 +3,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include "games/SquareHighlightPixels.h"
 #include "games/elimination/BoardCharacters.h"
 #include "games/elimination/BoardLayout.h"
 #include "games/elimination/BoardRenderer.h"
+#include "games/elimination/EqualBoard.h"
 
 namespace quizorb {
 namespace {
@@ -37,6 +39,35 @@ TEST(BoardRenderer, EverySquareStaysInsideItsCell)
             EXPECT_EQ(outside, 0) << "character " << static_cast<int>(character);
         }
     }
+}
+
+// The keyboard's highlight glows along a square's edge: it shows, it stays
+// within its area, and it leaves every digit and sign whole, its own
+// square's and its neighbours', whatever character the square holds.
+TEST(BoardRenderer, TheHighlightLeavesEveryCharacterWhole)
+{
+    BoardRenderer renderer;
+    std::u16string squares;
+    while (squares.size() < kSquareCount)
+        squares.append(kStatisticCharacters.begin(), kStatisticCharacters.end());
+    squares.resize(kSquareCount);
+    EqualBoard board;
+    board.RestartWith(squares);
+    QImage plain;
+    renderer.Render(plain, board, QString());
+    for (int index = 0; index < kStatisticCount; ++index) {
+        QImage highlighted;
+        renderer.Render(highlighted, board, QString(), index);
+        const testing::HighlightChange change =
+            testing::CompareHighlight(plain, highlighted, board_layout::Board(),
+                                      board_layout::SquareRect(index), QColor(220, 220, 220));
+        EXPECT_GT(change.changed, 0) << "square " << index;
+        EXPECT_EQ(change.outsideItsArea, 0) << "square " << index;
+        EXPECT_EQ(change.inkChanged, 0) << "square " << index;
+    }
+    QImage none;
+    renderer.Render(none, board, QString(), kNoHighlightedSquare);
+    EXPECT_EQ(none, plain);
 }
 
 }  // namespace

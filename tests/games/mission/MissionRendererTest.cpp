@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "games/SquareHighlightPixels.h"
+#include "games/mission/KnownBoards.h"
 #include "games/mission/MissionGame.h"
 #include "games/mission/MissionRenderer.h"
 #include "platform/Fonts.h"
@@ -66,6 +68,35 @@ TEST(MissionRenderer, SquaresDrawTheirDigitsAsDrawTextDoes)
             }
             EXPECT_EQ(drawn, expected) << "digit " << digit << " at " << at.x() << "," << at.y();
         }
+    }
+}
+
+// The keyboard's highlight glows along a cell's edge: it shows, it stays
+// within its area, and it leaves every digit whole, its own cell's and its
+// neighbours', whatever digit the cell holds and wherever it lies.
+TEST(MissionRenderer, TheHighlightLeavesEveryDigitWhole)
+{
+    const MissionRenderer renderer;
+    HintBoard board;
+    for (int c = 0; c < kMissionColumns; ++c) {
+        for (int r = kTopRow; r <= kBottomRow; ++r) PutSquare(board, c, r, (c + 2 * r) % 10);
+    }
+    MissionGame game;
+    game.NewGame();
+    game.LoadBoard(board);
+    QImage plain = renderer.NewImage();
+    renderer.Render(plain, game);
+    // Ten cells, one of each digit, along the diagonal: the corners and
+    // the middle of the board.
+    for (int c = 0; c < kMissionColumns; ++c) {
+        const MissionCell cell(c, kTopRow + c);
+        QImage highlighted = renderer.NewImage();
+        renderer.Render(highlighted, game, cell);
+        const testing::HighlightChange change = testing::CompareHighlight(
+            plain, highlighted, kMissionBoardArea, MissionCellRect(cell), QColor(220, 220, 220));
+        EXPECT_GT(change.changed, 0) << "column " << c;
+        EXPECT_EQ(change.outsideItsArea, 0) << "column " << c;
+        EXPECT_EQ(change.inkChanged, 0) << "column " << c;
     }
 }
 
