@@ -10,6 +10,7 @@
 #include "games/cards24/CardTable.h"
 #include "platform/FittedText.h"
 #include "platform/Fonts.h"
+#include "screens/RelaxedClock.h"
 
 namespace quizorb {
 
@@ -294,13 +295,20 @@ void TableRenderer::DrawPanel(QPainter& p, const CardTable& table) const
     const int flags = Qt::AlignLeft | Qt::AlignTop;
     p.setFont(times12_);
     p.setPen(kBlack);
-    DrawLabelsInPlace(
-        p, text, flags, PanelLabels(),
-        {QCoreApplication::translate("Cards24", "TIME:"), QCoreApplication::translate("Cards24", "SCORE:"),
-         QCoreApplication::translate("Cards24", "RIGHT:"), QCoreApplication::translate("Cards24", "WRONG:"),
-         QCoreApplication::translate("Cards24", "MOVE:")});
+    // A relaxed clock leaves the time line empty; the game clock still runs.
+    const bool clockShown = !IsClockRelaxed();
+    QString layout = PanelLabels();
+    QStringList labels{
+        QCoreApplication::translate("Cards24", "TIME:"), QCoreApplication::translate("Cards24", "SCORE:"),
+        QCoreApplication::translate("Cards24", "RIGHT:"), QCoreApplication::translate("Cards24", "WRONG:"),
+        QCoreApplication::translate("Cards24", "MOVE:")};
+    if (!clockShown) {
+        layout.replace(QStringLiteral("TIME:"), QStringLiteral("     "));
+        labels.removeFirst();
+    }
+    DrawLabelsInPlace(p, text, flags, layout, labels);
     p.setPen(kPanelRed);
-    p.drawText(values, flags, ClockLine(table.Seconds()));
+    if (clockShown) p.drawText(values, flags, ClockLine(table.Seconds()));
     p.drawText(values, flags,
                PanelValues(table.Score(), table.RightCount(), table.WrongCount(), table.Moves()));
 }

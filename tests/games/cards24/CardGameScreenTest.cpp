@@ -8,6 +8,7 @@
 #include "assets/ProgramResources.h"
 #include "controls/SkinButton.h"
 #include "games/cards24/HelpAreas.h"
+#include "screens/RelaxedClock.h"
 
 namespace quizorb {
 namespace {
@@ -64,6 +65,35 @@ TEST_F(CardScreen, OpensFromTheMenuReadyToPlay)
     EXPECT_EQ(opened->HelpChoice(), kHelpNone);
     EXPECT_EQ(opened->HelpTextShown(), HelpText(kHelpNone));
     EXPECT_TRUE(opened->hasMouseTracking());
+}
+
+// A relaxed clock leaves the panel's time line empty while the game clock
+// runs on; the other lines stay as they are.
+TEST_F(CardScreen, ARelaxedClockHidesTheTimeLine)
+{
+    auto inkOf = [](const QImage& image, const QRect& area) {
+        int ink = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) ink += qGray(image.pixel(x, y)) < 128;
+        return ink;
+    };
+    const QRect panel = CardTableLayout::Panel();
+    const QRect timeLine(panel.left(), panel.top(), panel.width(), 30);
+    const QRect otherLines = panel.adjusted(0, 40, 0, 0);
+    auto* shown = shell.Launch<CardGameScreen>(kCards24Index);
+    ASSERT_NE(shown, nullptr);
+    const QImage withClock = shown->OffscreenImage();
+    shell.Back();
+
+    SetClockRelaxed(true);
+    auto* relaxed = shell.Launch<CardGameScreen>(kCards24Index);
+    ASSERT_NE(relaxed, nullptr);
+    relaxed->Timers().Fire(CardGameScreen::kClockTimer);
+    EXPECT_EQ(relaxed->Table().Seconds(), 1);
+    const QImage without = relaxed->OffscreenImage();
+    SetClockRelaxed(false);
+    EXPECT_GT(inkOf(withClock, timeLine), inkOf(without, timeLine));
+    EXPECT_EQ(inkOf(without, otherLines), inkOf(withClock, otherLines));
 }
 
 TEST_F(CardScreen, BackButtonMidGameSlidesOutAndGivesTheMenuBack)
