@@ -1,9 +1,9 @@
 // The square that the keyboard acts on, on a board of squares (elimination,
-// mission): where the arrow keys take it, and how it is drawn. The frame
-// glows in the colours of the keyboard focus ring, along the square's edge:
-// a bright edge just inside it and a warm glow that fades outwards over the
-// square's outline. The square's middle, where its digit or sign is drawn,
-// is never touched.
+// mission): where the arrow keys take it, and how it is drawn. The frame is
+// the keyboard focus ring laid along the square's edge: a golden edge just
+// inside it, the ring's ink line over the square's own outline and a soft
+// glow that fades outwards over the neighbours' edges. The square's middle,
+// where its digit or sign is drawn, is never touched.
 #pragma once
 
 #include <QKeyEvent>
@@ -23,10 +23,6 @@ inline constexpr int kSquareHighlightInset = 4;
 // How far outside the square's edge its glow reaches (the neighbours' digits
 // and signs keep clear of their own edges by more than this).
 inline constexpr int kSquareHighlightReach = 4;
-
-// How much darker than the glow the frame's inner line is (in percent, as
-// QColor::darker takes it).
-inline constexpr int kInnerLineDarkness = 160;
 
 // The area the frame around `square` may change.
 inline QRect SquareHighlightArea(const QRect& square)
@@ -88,25 +84,27 @@ inline void DrawSquareHighlight(QPainter& p, const QRect& square)
     p.setClipPath(band, Qt::IntersectClip);
     QPainterPathStroker stroker;
     stroker.setJoinStyle(Qt::RoundJoin);
-    // The glow fades outwards: wide faint strokes under narrower stronger
-    // ones, as around a focused button.
+    // Each stroke is centred on the middle's outline and the clip keeps its
+    // outer half: a stroke reaching `out` pixels beyond the square's edge
+    // is 2 * (inset + out) wide. The glow fades outwards; over it lie the
+    // ink line, from just outside the edge to 1.25 pixels in, and the
+    // golden edge inside that, as around a focused button. A finer ink line
+    // along the golden edge's inner side keeps it clear on yellow and red
+    // squares too.
     struct Layer {
-        int width;
+        double out;
+        QColor colour;
         int alpha;
     };
-    constexpr int kWidest = 2 * (kSquareHighlightInset + kSquareHighlightReach);
-    for (const Layer layer : {Layer{kWidest, 80}, Layer{10, 140}, Layer{7, 210}}) {
-        stroker.setWidth(layer.width);
-        QColor colour = kFocusRingGlow;
+    for (const Layer& layer :
+         {Layer{kSquareHighlightReach, kFocusRingGlow, 60},
+          Layer{kSquareHighlightReach / 2.0, kFocusRingGlow, 110}, Layer{0.5, kFocusRingInk, 255},
+          Layer{-1.25, kFocusRingEdge, 255}, Layer{0.75 - kSquareHighlightInset, kFocusRingInk, 200}}) {
+        stroker.setWidth(2 * (kSquareHighlightInset + layer.out));
+        QColor colour = layer.colour;
         colour.setAlpha(layer.alpha);
         p.fillPath(stroker.createStroke(inside), colour);
     }
-    stroker.setWidth(4);
-    p.fillPath(stroker.createStroke(inside), kFocusRingEdge);
-    // A fine deep-gold line inside the bright edge keeps the frame clear on
-    // the light and the yellow squares alike.
-    stroker.setWidth(1.5);
-    p.fillPath(stroker.createStroke(inside), kFocusRingGlow.darker(kInnerLineDarkness));
     p.restore();
 }
 
