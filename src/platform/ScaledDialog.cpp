@@ -1,5 +1,6 @@
 #include "platform/ScaledDialog.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -72,6 +73,20 @@ QWidget* RealWindowOf(QWidget* widget)
     return nullptr;
 }
 
+namespace {
+
+// A window manager gives the activation back to the window a dialog
+// belonged to; without one (a bare X server) that window takes it back
+// itself, so that its keyboard focus works on after the dialog.
+int GivingActivationBack(QWidget* owner, int result)
+{
+    if (owner != nullptr && owner->isVisible() && QApplication::activeWindow() == nullptr)
+        owner->activateWindow();
+    return result;
+}
+
+}  // namespace
+
 int ExecScaled(QDialog& dialog)
 {
     QWidget* owner = RealWindowOf(dialog.parentWidget());
@@ -79,7 +94,7 @@ int ExecScaled(QDialog& dialog)
     const double viewScale = ContentScale() / screenRatio;
     // Qt's own print and file dialogs keep the desktop's scaling.
     const bool desktopDialog = dialog.inherits("QAbstractPrintDialog") || dialog.inherits("QFileDialog");
-    if (IsUnscaled(viewScale) || desktopDialog) return dialog.exec();
+    if (IsUnscaled(viewScale) || desktopDialog) return GivingActivationBack(owner, dialog.exec());
 
     QWidget* parent = dialog.parentWidget();
     const Qt::WindowFlags flags = dialog.windowFlags();
@@ -99,7 +114,7 @@ int ExecScaled(QDialog& dialog)
         result = frame.exec();
     }
     dialog.setParent(parent, flags);
-    return result;
+    return GivingActivationBack(owner, result);
 }
 
 }  // namespace quizorb
