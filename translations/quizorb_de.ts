@@ -325,6 +325,22 @@ an ihren Platz zurück.</translation>
         <source>MOVE:</source>
         <translation>ZÜGE:</translation>
     </message>
+    <message>
+        <source>Arrow keys move, Space picks up
+and puts down.</source>
+        <translation>Pfeiltasten bewegen, die Leertaste
+nimmt auf und legt ab.</translation>
+    </message>
+    <message>
+        <source>Or press Space on the deck.</source>
+        <translation>Oder die Leertaste auf dem Stapel drücken.</translation>
+    </message>
+    <message>
+        <source>Press Tab to play with the
+arrow keys and Space.</source>
+        <translation>Drücke Tab, um mit den Pfeiltasten
+und der Leertaste zu spielen.</translation>
+    </message>
 </context>
 <context>
     <name>Elimination</name>
@@ -423,6 +439,12 @@ Das Ergebnis darf nicht 0 sein.</translation>
     <message>
         <source>TOTAL</source>
         <translation>GESAMT</translation>
+    </message>
+    <message>
+        <source>Keys: arrows choose a square, Space = left-click,<byte value="xd"/>
+Shift+Space = right-click.</source>
+        <translation>Tasten: Pfeile wählen ein Feld, Leertaste = Linksklick,<byte value="xd"/>
+Umschalt+Leertaste = Rechtsklick.</translation>
     </message>
 </context>
 <context>
@@ -958,6 +980,14 @@ bitte stelle sie auf 1024*768 oder höher!</translation>
         <source>%1 is playing now.</source>
         <translation>Jetzt spielt %1.</translation>
     </message>
+    <message>
+        <source>Sound off (M)</source>
+        <translation>Ton aus (M)</translation>
+    </message>
+    <message>
+        <source>Sound on (M)</source>
+        <translation>Ton an (M)</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::MissionScreen</name>
@@ -1129,6 +1159,18 @@ Dabei werden der Lernverlauf von %1 (%2 Spiele und Übungen mit %3 Antworten) un
     <message>
         <source>Saved. The new language shows when you close this window.</source>
         <translation>Gespeichert. Die neue Sprache erscheint, wenn du dieses Fenster schließt.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Relaxed clock: no clocks on screen</source>
+        <translation>Entspannte Uhr: keine Uhren auf dem Bildschirm</translation>
     </message>
 </context>
 <context>

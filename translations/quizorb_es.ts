@@ -325,6 +325,22 @@ a su sitio.</translation>
         <source>MOVE:</source>
         <translation>JUGADAS:</translation>
     </message>
+    <message>
+        <source>Arrow keys move, Space picks up
+and puts down.</source>
+        <translation>Las flechas mueven; Espacio levanta
+y deja.</translation>
+    </message>
+    <message>
+        <source>Or press Space on the deck.</source>
+        <translation>O pulsa Espacio sobre el mazo.</translation>
+    </message>
+    <message>
+        <source>Press Tab to play with the
+arrow keys and Space.</source>
+        <translation>Pulsa Tab para jugar con
+las flechas y Espacio.</translation>
+    </message>
 </context>
 <context>
     <name>Elimination</name>
@@ -423,6 +439,12 @@ El resultado no puede ser 0.</translation>
     <message>
         <source>TOTAL</source>
         <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>Keys: arrows choose a square, Space = left-click,<byte value="xd"/>
+Shift+Space = right-click.</source>
+        <translation>Teclas: las flechas eligen una casilla, Espacio = clic izquierdo,<byte value="xd"/>
+Mayús+Espacio = clic derecho.</translation>
     </message>
 </context>
 <context>
@@ -958,6 +980,14 @@ please set it to 1024*768 or higher!</source>
         <source>%1 is playing now.</source>
         <translation>Ahora juega %1.</translation>
     </message>
+    <message>
+        <source>Sound off (M)</source>
+        <translation>Quitar el sonido (M)</translation>
+    </message>
+    <message>
+        <source>Sound on (M)</source>
+        <translation>Poner el sonido (M)</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::MissionScreen</name>
@@ -1129,6 +1159,18 @@ Se borrará el historial de progreso de %1 (%2 partidas y ejercicios con %3 resp
     <message>
         <source>Saved. The new language shows when you close this window.</source>
         <translation>Guardado. El nuevo idioma aparece cuando cierres esta ventana.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Relaxed clock: no clocks on screen</source>
+        <translation>Reloj tranquilo: sin relojes en pantalla</translation>
     </message>
 </context>
 <context>

@@ -325,6 +325,22 @@ les cartes à leur place.</translation>
         <source>MOVE:</source>
         <translation>COUPS :</translation>
     </message>
+    <message>
+        <source>Arrow keys move, Space picks up
+and puts down.</source>
+        <translation>Les flèches déplacent, Espace prend
+et pose.</translation>
+    </message>
+    <message>
+        <source>Or press Space on the deck.</source>
+        <translation>Ou appuie sur Espace sur la pioche.</translation>
+    </message>
+    <message>
+        <source>Press Tab to play with the
+arrow keys and Space.</source>
+        <translation>Appuie sur Tab pour jouer avec
+les flèches et Espace.</translation>
+    </message>
 </context>
 <context>
     <name>Elimination</name>
@@ -423,6 +439,12 @@ Leur résultat ne peut pas être 0.</translation>
     <message>
         <source>TOTAL</source>
         <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>Keys: arrows choose a square, Space = left-click,<byte value="xd"/>
+Shift+Space = right-click.</source>
+        <translation>Touches : les flèches choisissent une case, Espace = clic gauche,<byte value="xd"/>
+Maj+Espace = clic droit.</translation>
     </message>
 </context>
 <context>
@@ -958,6 +980,14 @@ règle-la sur 1024*768 ou plus !</translation>
         <source>%1 is playing now.</source>
         <translation>C’est %1 qui joue maintenant.</translation>
     </message>
+    <message>
+        <source>Sound off (M)</source>
+        <translation>Couper le son (M)</translation>
+    </message>
+    <message>
+        <source>Sound on (M)</source>
+        <translation>Remettre le son (M)</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::MissionScreen</name>
@@ -1129,6 +1159,18 @@ Cela efface l’historique des progrès de %1 (%2 parties et entraînements, ave
     <message>
         <source>Saved. The new language shows when you close this window.</source>
         <translation>C’est enregistré. La nouvelle langue s’affiche quand tu fermes cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Relaxed clock: no clocks on screen</source>
+        <translation>Horloge détendue : pas d’horloge à l’écran</translation>
     </message>
 </context>
 <context>

@@ -325,6 +325,22 @@ todas as cartas de volta ao lugar.</translation>
         <source>MOVE:</source>
         <translation>JOGADAS:</translation>
     </message>
+    <message>
+        <source>Arrow keys move, Space picks up
+and puts down.</source>
+        <translation>As setas movem; Espaço pega
+e solta.</translation>
+    </message>
+    <message>
+        <source>Or press Space on the deck.</source>
+        <translation>Ou aperte Espaço no monte.</translation>
+    </message>
+    <message>
+        <source>Press Tab to play with the
+arrow keys and Space.</source>
+        <translation>Aperte Tab para jogar com
+as setas e o Espaço.</translation>
+    </message>
 </context>
 <context>
     <name>Elimination</name>
@@ -423,6 +439,12 @@ O resultado não pode ser 0.</translation>
     <message>
         <source>TOTAL</source>
         <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>Keys: arrows choose a square, Space = left-click,<byte value="xd"/>
+Shift+Space = right-click.</source>
+        <translation>Teclas: as setas escolhem um quadrado, Espaço = clique esquerdo,<byte value="xd"/>
+Shift+Espaço = clique direito.</translation>
     </message>
 </context>
 <context>
@@ -958,6 +980,14 @@ coloque-a em 1024*768 ou mais!</translation>
         <source>%1 is playing now.</source>
         <translation>%1 está jogando agora.</translation>
     </message>
+    <message>
+        <source>Sound off (M)</source>
+        <translation>Desligar o som (M)</translation>
+    </message>
+    <message>
+        <source>Sound on (M)</source>
+        <translation>Ligar o som (M)</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::MissionScreen</name>
@@ -1129,6 +1159,18 @@ Isso apaga o histórico de progresso de %1 (%2 jogos e treinos com %3 respostas)
     <message>
         <source>Saved. The new language shows when you close this window.</source>
         <translation>Salvo. O novo idioma aparece quando você fechar esta janela.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Relaxed clock: no clocks on screen</source>
+        <translation>Relógio tranquilo: sem relógios na tela</translation>
     </message>
 </context>
 <context>

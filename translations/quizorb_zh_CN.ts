@@ -324,6 +324,22 @@ the cards to home.</source>
         <source>MOVE:</source>
         <translation>步数：</translation>
     </message>
+    <message>
+        <source>Arrow keys move, Space picks up
+and puts down.</source>
+        <translation>方向键移动，空格键
+拿起和放下。</translation>
+    </message>
+    <message>
+        <source>Or press Space on the deck.</source>
+        <translation>或者在牌堆上按空格键。</translation>
+    </message>
+    <message>
+        <source>Press Tab to play with the
+arrow keys and Space.</source>
+        <translation>按 Tab 键，就能用
+方向键和空格键玩。</translation>
+    </message>
 </context>
 <context>
     <name>Elimination</name>
@@ -422,6 +438,12 @@ Their results cannot be 0.</source>
     <message>
         <source>TOTAL</source>
         <translation>合计</translation>
+    </message>
+    <message>
+        <source>Keys: arrows choose a square, Space = left-click,<byte value="xd"/>
+Shift+Space = right-click.</source>
+        <translation>按键：方向键选方格，空格键 = 左键，<byte value="xd"/>
+Shift+空格键 = 右键。</translation>
     </message>
 </context>
 <context>
@@ -957,6 +979,14 @@ please set it to 1024*768 or higher!</source>
         <source>%1 is playing now.</source>
         <translation>现在是%1在玩。</translation>
     </message>
+    <message>
+        <source>Sound off (M)</source>
+        <translation>关闭声音 (M)</translation>
+    </message>
+    <message>
+        <source>Sound on (M)</source>
+        <translation>打开声音 (M)</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::MissionScreen</name>
@@ -1128,6 +1158,18 @@ This deletes %1’s progress history (%2 games and practice runs with %3 answers
     <message>
         <source>Saved. The new language shows when you close this window.</source>
         <translation>已保存。关上这个窗口后就会换成新的语言。</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Relaxed clock: no clocks on screen</source>
+        <translation>轻松时钟：屏幕上不显示时钟</translation>
     </message>
 </context>
 <context>

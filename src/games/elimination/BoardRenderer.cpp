@@ -1,6 +1,7 @@
 #include "games/elimination/BoardRenderer.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "assets/Art.h"
@@ -9,6 +10,7 @@
 #include "games/elimination/EqualBoard.h"
 #include "platform/FittedText.h"
 #include "platform/Fonts.h"
+#include "screens/RelaxedClock.h"
 
 namespace quizorb {
 
@@ -176,6 +178,17 @@ void BoardRenderer::DrawTexts(QPainter& p, const EqualBoard& board, const QStrin
     p.setFont(panelFont_);
     const QRect panel = board_layout::Panel();
     p.setPen(kPanelLabel);
+    // A relaxed clock hides the time with its label: the top line is drawn
+    // as always but without the part before the clicks' label (which a
+    // translation only ever moves further right). The game clock runs on.
+    p.save();
+    if (IsClockRelaxed()) {
+        const QString beforeClicks =
+            PanelLabelsTop().left(PanelLabelsTop().indexOf(QStringLiteral("CLICK:")));
+        const int clicksLabelAt = QFontMetrics(p.font(), p.device()).horizontalAdvance(beforeClicks);
+        const QRect timePart(panel.left(), panel.top(), clicksLabelAt, panel.height() / 2);
+        p.setClipRegion(QRegion(p.window()).subtracted(timePart));
+    }
     DrawLabelsInPlace(p, panel, top, PanelLabelsTop(),
                       {QCoreApplication::translate("Elimination", "TIME:"),
                        QCoreApplication::translate("Elimination", "CLICK:")});
@@ -184,6 +197,7 @@ void BoardRenderer::DrawTexts(QPainter& p, const EqualBoard& board, const QStrin
                        QCoreApplication::translate("Elimination", "CLEAR:")});
     p.setPen(kBlack);
     p.drawText(panel, top, TimeAndClicksLine(board.Seconds(), board.Clicks()));
+    p.restore();
     p.drawText(panel, bottom, ScoreLine(board.Score()));
     p.drawText(panel, bottom, ClearedLine(board.Cleared()));
 

@@ -15,6 +15,7 @@
 #include "games/elimination/BoardRenderer.h"
 #include "games/elimination/EliminationScreen.h"
 #include "platform/Random.h"
+#include "screens/RelaxedClock.h"
 #include "support/ShellTestHarness.h"
 
 // Readable QString values in failure messages.
@@ -117,6 +118,34 @@ TEST_F(EliminationScreenTest, OpensFromTheMenuWithAFullBoard)
     shell.Back();
     EXPECT_EQ(shell.window->eliminationScreen, nullptr);
     EXPECT_EQ(shell.sounds.played.back(), QStringLiteral("./wav/slipgo.wav"));
+}
+
+// A relaxed clock leaves out the time and its label; the clicks stay where
+// they were, and the game clock runs on.
+TEST_F(EliminationScreenTest, ARelaxedClockLeavesOutTheTime)
+{
+    auto inkOf = [](const QImage& image, const QRect& area) {
+        int ink = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) ink += qGray(image.pixel(x, y)) < 160;
+        return ink;
+    };
+    const QRect panel = board_layout::Panel();
+    const QRect timePart(panel.left(), panel.top(), 150, panel.height() / 2);
+    const QRect clicksPart(panel.left() + 170, panel.top(), panel.width() - 170, panel.height());
+    Open(u"");
+    const QImage withClock = screen->OffscreenImage();
+    shell.Back();
+
+    SetClockRelaxed(true);
+    Open(u"");
+    screen->Timers().Fire(EliminationScreen::kClockTimer);
+    EXPECT_EQ(screen->Board().Seconds(), 1);
+    const QImage relaxed = screen->OffscreenImage();
+    SetClockRelaxed(false);
+    EXPECT_GT(inkOf(withClock, timePart), 0);
+    EXPECT_EQ(inkOf(relaxed, timePart), 0);
+    EXPECT_EQ(relaxed.copy(clicksPart), withClock.copy(clicksPart));
 }
 
 TEST_F(EliminationScreenTest, ClicksBuildBothExpressionsAndEliminateThem)
