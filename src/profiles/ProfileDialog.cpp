@@ -143,8 +143,8 @@ ProfileDialog::ProfileDialog(QWidget* parent, ProfileService& service)
     volume_->setPageStep(25);
     // A drag saves once, when the slider is let go; keys save at once.
     volume_->setTracking(false);
-    volume_->setAccessibleName(tr("Volume"));
-    volume_->setToolTip(tr("Volume"));
+    auto* volumeLabel = new QLabel(tr("Volume"), this);
+    volumeLabel->setBuddy(volume_);
     connect(volume_, &QSlider::valueChanged, this, [this] { SavePlaySettings(); });
     relaxedClock_ = new QCheckBox(tr("Relaxed clock: no clocks on screen"), this);
     connect(relaxedClock_, &QCheckBox::toggled, this, [this] { SavePlaySettings(); });
@@ -203,6 +203,8 @@ ProfileDialog::ProfileDialog(QWidget* parent, ProfileService& service)
     fields->addLayout(languageRow);
     auto* soundRow = new QHBoxLayout;
     soundRow->addWidget(sound_);
+    soundRow->addSpacing(12);
+    soundRow->addWidget(volumeLabel);
     soundRow->addWidget(volume_, 1);
     fields->addLayout(soundRow);
     fields->addWidget(relaxedClock_);
