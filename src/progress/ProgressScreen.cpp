@@ -1,11 +1,13 @@
 #include "progress/ProgressScreen.h"
 
 #include <QCoreApplication>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QResizeEvent>
 
 #include "assets/ArtIds.h"
 #include "assets/ProgramResources.h"
+#include "controls/KeyboardFocus.h"
 #include "controls/SkinButton.h"
 #include "platform/FittedText.h"
 #include "profiles/ProfileService.h"
@@ -16,6 +18,9 @@
 namespace quizorb {
 
 namespace layout = progress_layout;
+
+// The corner radius of the review buttons (their style sheet's border-radius).
+constexpr double kReviewButtonRadius = 17;
 
 void ProgressScreen::InitScreen()
 {
@@ -58,6 +63,10 @@ void ProgressScreen::InitScreen()
                            "QPushButton:pressed { background: #f0e0a0; }"
                            "QPushButton:disabled { color: #9aa0b8; border-color: #9aa0b8; }"));
         FitControlText(button, place.left());
+        // The keyboard's focus ring follows the rounded button.
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(button->rect()), kReviewButtonRadius, kReviewButtonRadius);
+        ShowFocusRingAround(button, shape);
         connect(button, &QAbstractButton::clicked, this, [this, kind] { Host()->StartReview(kind); });
         return button;
     };
@@ -65,6 +74,7 @@ void ProgressScreen::InitScreen()
                  ReviewKind::Mistakes)
         ->setEnabled(due > 0);
     reviewButton("practiseFacts", tr("Practise times facts"), layout::kFactsButton, ReviewKind::TimesFacts);
+    SetReadingTabOrder(this);
 }
 
 void ProgressScreen::resizeEvent(QResizeEvent* event)

@@ -138,8 +138,10 @@ ProgressView::ProgressView(QWidget* parent, const QString& child, int picture,
         chart->setBackgroundPen(QPen(kInk, 2));
         auto* view = new QChartView(chart, this);
         // The charts only show; the chart view's own mouse handling (rubber
-        // band, item hover) is left out of the way so that no press reaches it.
+        // band, item hover) is left out of the way so that no press reaches it;
+        // nor do they stop the Tab key on its way round the screen's buttons.
         view->setAttribute(Qt::WA_TransparentForMouseEvents);
+        view->setFocusPolicy(Qt::NoFocus);
         view->setRenderHint(QPainter::Antialiasing);
         view->setBackgroundBrush(Qt::NoBrush);
         view->setGeometry(layout::ChartCell(static_cast<int>(i)));

@@ -291,6 +291,24 @@ TEST_F(Profiles, SoundVolumeAndClockAreEachChildsAndComeBackAfterARestart)
     EXPECT_EQ(shell->window->CaptionButton(MainWindow::kSoundButton)->toolTip(), u"Sound off (M)"_qs);
 }
 
+// The progress screen by keyboard: Tab goes round its buttons as they read,
+// with the ring around the focused one.
+TEST_F(Profiles, TheProgressScreenByKeyboard)
+{
+    auto* screen = shell->Launch<ProgressScreen>(kProgressIndex);
+    ASSERT_NE(screen, nullptr);
+    testing::Activate(shell->window.get());
+    testing::PressKey(Qt::Key_Tab);
+    const std::vector<QWidget*> cycle = testing::TabCycle();
+    QWidget* facts = screen->findChild<QWidget*>(QStringLiteral("practiseFacts"));
+    // The charts take no stop; "Practise my mistakes" waits disabled (nothing is due).
+    EXPECT_EQ(cycle, (std::vector<QWidget*>{screen->Control(screen->Transition().backButton), facts}));
+    testing::PressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), facts);
+    ASSERT_NE(KeyboardFocus::Instance().Ring(), nullptr);
+    EXPECT_EQ(KeyboardFocus::Instance().Ring()->Target(), facts);
+}
+
 // In a text box M is a letter like any other.
 TEST_F(Profiles, MTypesIntoTheNameBoxInsteadOfTurningTheSoundOff)
 {
