@@ -1,5 +1,6 @@
 #include "assets/SoundEffectPlayer.h"
 
+#include <QAudio>
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QBuffer>
@@ -198,7 +199,10 @@ void SoundEffectPlayer::Play(const QString& path)
 
 void SoundEffectPlayer::SetVolume(double volume)
 {
-    volume_ = volume;
+    // The slider's steps sound evenly spaced: the ear hears loudness on a
+    // logarithmic scale, the sink takes a linear factor.
+    volume_ = QAudio::convertVolume(static_cast<float>(volume), QAudio::LogarithmicVolumeScale,
+                                    QAudio::LinearVolumeScale);
     if (current_) current_->setVolume(volume_);
 }
 

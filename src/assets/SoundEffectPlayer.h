@@ -47,7 +47,8 @@ public:
     void Play(const QString& path) override;
     // Decodes every WAV under `folder` ahead of its first use.
     void Preload(const QString& folder);
-    // The volume of the sounds from now on, 0 to 1 (the one playing too).
+    // The volume of the sounds from now on, 0 to 1 as the ear hears it (the
+    // one playing too).
     void SetVolume(double volume);
     // Whether the player has asked for the audio outputs or made a sink.
     bool TouchedAudio() const { return hasOutput_ >= 0; }
