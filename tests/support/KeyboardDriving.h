@@ -2,6 +2,8 @@
 // would: every key goes to the widget holding the focus.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -38,6 +40,21 @@ inline std::vector<QWidget*> TabCycle(int limit = 60)
         cycle.push_back(now);
     }
     return cycle;
+}
+
+// Expects Tab, pressed from the focus widget, to visit `order` in turn and
+// come round to its start again, and Shift+Tab to go back the same way.
+// The focus starts on the widget before order[0] (or on the screen).
+inline void ExpectTabOrder(const std::vector<QWidget*>& order)
+{
+    for (std::size_t step = 0; step <= order.size(); ++step) {
+        PressKey(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[step % order.size()]) << "Tab " << step + 1;
+    }
+    for (std::size_t step = 1; step <= order.size(); ++step) {
+        PressKey(Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), order[order.size() - step]) << "Shift+Tab " << step;
+    }
 }
 
 }  // namespace quizorb::testing

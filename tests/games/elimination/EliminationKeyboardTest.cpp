@@ -14,6 +14,7 @@
 #include "games/elimination/BoardLayout.h"
 #include "games/elimination/BoardRenderer.h"
 #include "games/elimination/EliminationScreen.h"
+#include "support/KeyboardDriving.h"
 #include "support/ShellTestHarness.h"
 
 namespace quizorb {
@@ -68,15 +69,7 @@ TEST_F(EliminationKeyboardTest, TabVisitsTheBoardThenTheButtonsInReadingOrder)
         Button(EliminationScreen::kAddButton),
         Button(EliminationScreen::kHintButton),
     };
-    for (std::size_t step = 0; step <= order.size(); ++step) {
-        Key(Qt::Key_Tab);
-        EXPECT_EQ(Focused(), order[step % order.size()]) << "Tab " << step + 1;
-    }
-    // Back on the board; Shift+Tab goes the other way round.
-    for (std::size_t step = 1; step <= order.size(); ++step) {
-        Key(Qt::Key_Backtab);
-        EXPECT_EQ(Focused(), order[order.size() - step]) << "Shift+Tab " << step;
-    }
+    testing::ExpectTabOrder(order);
 }
 
 TEST_F(EliminationKeyboardTest, TheHighlightShowsOnlyWhileKeysAreUsedAndStopsAtTheEdges)

@@ -12,6 +12,7 @@
 #include "games/mission/MissionRenderer.h"
 #include "games/mission/MissionScreen.h"
 #include "games/mission/MissionTexts.h"
+#include "support/KeyboardDriving.h"
 #include "support/ShellTestHarness.h"
 
 namespace quizorb {
@@ -79,15 +80,7 @@ TEST_F(MissionKeyboardTest, TabVisitsTheBoardThenTheButtonsInReadingOrder)
         Button(MissionScreen::kRestartButton),
         Button(MissionScreen::kHintButton),
     };
-    for (std::size_t step = 0; step <= order.size(); ++step) {
-        Key(Qt::Key_Tab);
-        EXPECT_EQ(Focused(), order[step % order.size()]) << "Tab " << step + 1;
-    }
-    // Back on the board; Shift+Tab goes the other way round.
-    for (std::size_t step = 1; step <= order.size(); ++step) {
-        Key(Qt::Key_Backtab);
-        EXPECT_EQ(Focused(), order[order.size() - step]) << "Shift+Tab " << step;
-    }
+    testing::ExpectTabOrder(order);
 }
 
 TEST_F(MissionKeyboardTest, AnEquationIsBuiltAndSubmittedWithTheKeysAlone)
