@@ -821,6 +821,33 @@ bitte stelle sie auf 1024*768 oder höher!</translation>
     </message>
 </context>
 <context>
+    <name>School</name>
+    <message>
+        <source>school.conf must not hold a password. Put it in the file .pgpass in the home folder instead.</source>
+        <translation>school.conf darf kein Passwort enthalten. Es gehört stattdessen in die Datei .pgpass im Home-Ordner.</translation>
+    </message>
+    <message>
+        <source>school.conf names no connection to the school&apos;s server.</source>
+        <translation>school.conf nennt keine Verbindung zum Server der Schule.</translation>
+    </message>
+    <message>
+        <source>school.conf names no class.</source>
+        <translation>school.conf nennt keine Klasse.</translation>
+    </message>
+    <message>
+        <source>The connection in school.conf is not written as keyword=value pairs.</source>
+        <translation>Die Verbindung in school.conf ist nicht als Paare schlüssel=wert geschrieben.</translation>
+    </message>
+    <message>
+        <source>school.conf has a line that Quizorb does not understand.</source>
+        <translation>school.conf hat eine Zeile, die Quizorb nicht versteht.</translation>
+    </message>
+    <message>
+        <source>school.conf cannot be read.</source>
+        <translation>school.conf kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>quizorb::CardGameScreen</name>
     <message>
         <source>Do you want to restart?</source>

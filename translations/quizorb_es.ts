@@ -821,6 +821,33 @@ please set it to 1024*768 or higher!</source>
     </message>
 </context>
 <context>
+    <name>School</name>
+    <message>
+        <source>school.conf must not hold a password. Put it in the file .pgpass in the home folder instead.</source>
+        <translation>school.conf no debe contener una contraseña. Ponla en el archivo .pgpass de la carpeta personal.</translation>
+    </message>
+    <message>
+        <source>school.conf names no connection to the school&apos;s server.</source>
+        <translation>school.conf no indica ninguna conexión con el servidor de la escuela.</translation>
+    </message>
+    <message>
+        <source>school.conf names no class.</source>
+        <translation>school.conf no indica ninguna clase.</translation>
+    </message>
+    <message>
+        <source>The connection in school.conf is not written as keyword=value pairs.</source>
+        <translation>La conexión de school.conf no está escrita como pares clave=valor.</translation>
+    </message>
+    <message>
+        <source>school.conf has a line that Quizorb does not understand.</source>
+        <translation>school.conf tiene una línea que Quizorb no entiende.</translation>
+    </message>
+    <message>
+        <source>school.conf cannot be read.</source>
+        <translation>No se puede leer school.conf.</translation>
+    </message>
+</context>
+<context>
     <name>quizorb::CardGameScreen</name>
     <message>
         <source>Do you want to restart?</source>

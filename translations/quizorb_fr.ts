@@ -821,6 +821,33 @@ règle-la sur 1024*768 ou plus !</translation>
     </message>
 </context>
 <context>
+    <name>School</name>
+    <message>
+        <source>school.conf must not hold a password. Put it in the file .pgpass in the home folder instead.</source>
+        <translation>school.conf ne doit pas contenir de mot de passe. Mets-le plutôt dans le fichier .pgpass du dossier personnel.</translation>
+    </message>
+    <message>
+        <source>school.conf names no connection to the school&apos;s server.</source>
+        <translation>school.conf ne donne aucune connexion au serveur de l’école.</translation>
+    </message>
+    <message>
+        <source>school.conf names no class.</source>
+        <translation>school.conf ne donne aucune classe.</translation>
+    </message>
+    <message>
+        <source>The connection in school.conf is not written as keyword=value pairs.</source>
+        <translation>La connexion dans school.conf n’est pas écrite sous forme de paires clé=valeur.</translation>
+    </message>
+    <message>
+        <source>school.conf has a line that Quizorb does not understand.</source>
+        <translation>school.conf contient une ligne que Quizorb ne comprend pas.</translation>
+    </message>
+    <message>
+        <source>school.conf cannot be read.</source>
+        <translation>Impossible de lire school.conf.</translation>
+    </message>
+</context>
+<context>
     <name>quizorb::CardGameScreen</name>
     <message>
         <source>Do you want to restart?</source>

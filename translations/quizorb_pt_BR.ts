@@ -821,6 +821,33 @@ coloque-a em 1024*768 ou mais!</translation>
     </message>
 </context>
 <context>
+    <name>School</name>
+    <message>
+        <source>school.conf must not hold a password. Put it in the file .pgpass in the home folder instead.</source>
+        <translation>O school.conf não pode conter uma senha. Coloque-a no arquivo .pgpass da pasta pessoal.</translation>
+    </message>
+    <message>
+        <source>school.conf names no connection to the school&apos;s server.</source>
+        <translation>O school.conf não indica nenhuma conexão com o servidor da escola.</translation>
+    </message>
+    <message>
+        <source>school.conf names no class.</source>
+        <translation>O school.conf não indica nenhuma turma.</translation>
+    </message>
+    <message>
+        <source>The connection in school.conf is not written as keyword=value pairs.</source>
+        <translation>A conexão no school.conf não está escrita como pares chave=valor.</translation>
+    </message>
+    <message>
+        <source>school.conf has a line that Quizorb does not understand.</source>
+        <translation>O school.conf tem uma linha que o Quizorb não entende.</translation>
+    </message>
+    <message>
+        <source>school.conf cannot be read.</source>
+        <translation>Não é possível ler o school.conf.</translation>
+    </message>
+</context>
+<context>
     <name>quizorb::CardGameScreen</name>
     <message>
         <source>Do you want to restart?</source>

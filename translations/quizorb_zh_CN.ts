@@ -820,6 +820,33 @@ please set it to 1024*768 or higher!</source>
     </message>
 </context>
 <context>
+    <name>School</name>
+    <message>
+        <source>school.conf must not hold a password. Put it in the file .pgpass in the home folder instead.</source>
+        <translation>school.conf 里不能写密码。请把密码写到主文件夹里的 .pgpass 文件中。</translation>
+    </message>
+    <message>
+        <source>school.conf names no connection to the school&apos;s server.</source>
+        <translation>school.conf 没有写明到学校服务器的连接。</translation>
+    </message>
+    <message>
+        <source>school.conf names no class.</source>
+        <translation>school.conf 没有写明班级。</translation>
+    </message>
+    <message>
+        <source>The connection in school.conf is not written as keyword=value pairs.</source>
+        <translation>school.conf 里的连接没有写成 关键字=值 的形式。</translation>
+    </message>
+    <message>
+        <source>school.conf has a line that Quizorb does not understand.</source>
+        <translation>school.conf 里有一行 Quizorb 看不懂。</translation>
+    </message>
+    <message>
+        <source>school.conf cannot be read.</source>
+        <translation>无法读取 school.conf。</translation>
+    </message>
+</context>
+<context>
     <name>quizorb::CardGameScreen</name>
     <message>
         <source>Do you want to restart?</source>
