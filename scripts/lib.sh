@@ -12,6 +12,8 @@ QUIZORB_BUILD_PACKAGES=(
   qt6-charts-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev
+  # The school's PostgreSQL server is reached through libpq.
+  libpq-dev
   clang-format
   # Exact rational arithmetic in the exercise generator's tests.
   libgmp-dev
@@ -35,6 +37,11 @@ QUIZORB_RUNTIME_PACKAGES=(
   # dialogs) in the program's languages.
   fonts-wqy-microhei qt6-translations-l10n
 )
+
+# Packages only the tests need: the throw-away PostgreSQL servers of the
+# school tests (run as the user postgres; the system's own cluster is never
+# used).
+QUIZORB_TEST_PACKAGES=(postgresql-15)
 
 # Installs those of the given Debian packages that are missing, running
 # `apt-get update` once, and only when something is missing.

@@ -128,6 +128,36 @@ std::string ConnectionString(const std::vector<ConnectionSetting>& settings)
     return text;
 }
 
+std::optional<std::string> UsableConnection(std::string_view connection, std::u16string& problem)
+{
+    std::optional<std::vector<ConnectionSetting>> settings = ParseConnectionString(connection);
+    if (!settings) {
+        // A URI may carry a password of its own; say so rather than only
+        // that the form is wrong.
+        const std::size_t scheme = connection.find("://");
+        const std::size_t at = connection.find('@', scheme == std::string_view::npos ? 0 : scheme);
+        const bool password =
+            scheme != std::string_view::npos && at != std::string_view::npos &&
+            connection.substr(scheme + 3, at - scheme - 3).find(':') != std::string_view::npos;
+        problem = password ? kPasswordInConfigText : kBadConnectionText;
+        return std::nullopt;
+    }
+    if (Find(*settings, "password") != nullptr) {
+        problem = kPasswordInConfigText;
+        return std::nullopt;
+    }
+    const std::string* sslmode = Find(*settings, "sslmode");
+    Set(*settings, "sslmode", sslmode != nullptr && *sslmode == "verify-full" ? "verify-full" : "require");
+    const std::string* timeout = Find(*settings, "connect_timeout");
+    int seconds = 0;
+    if (timeout != nullptr && !timeout->empty() && timeout->size() <= 2 &&
+        std::ranges::all_of(*timeout, [](char c) { return c >= '0' && c <= '9'; }))
+        seconds = std::stoi(*timeout);
+    if (seconds < 1 || seconds > kConnectTimeoutSeconds) seconds = kConnectTimeoutSeconds;
+    Set(*settings, "connect_timeout", std::to_string(seconds));
+    return ConnectionString(*settings);
+}
+
 SchoolConfigResult ReadSchoolConfig(std::string_view text, const std::filesystem::path& file)
 {
     std::optional<std::string> connection;
@@ -155,31 +185,11 @@ SchoolConfigResult ReadSchoolConfig(std::string_view text, const std::filesystem
         }
     }
     if (!connection || connection->empty()) return Refused(kNoConnectionText);
-    std::optional<std::vector<ConnectionSetting>> settings = ParseConnectionString(*connection);
-    if (!settings) {
-        // A URI may carry a password of its own; say so rather than only
-        // that the form is wrong.
-        const std::size_t scheme = connection->find("://");
-        const std::size_t at = connection->find('@', scheme == std::string::npos ? 0 : scheme);
-        if (scheme != std::string::npos && at != std::string::npos &&
-            connection->substr(scheme + 3, at - scheme - 3).find(':') != std::string::npos)
-            return Refused(kPasswordInConfigText);
-        return Refused(kBadConnectionText);
-    }
-    if (Find(*settings, "password") != nullptr) return Refused(kPasswordInConfigText);
+    std::u16string problem;
+    const std::optional<std::string> usable = UsableConnection(*connection, problem);
+    if (!usable) return Refused(problem);
     if (!className || className->empty()) return Refused(kNoClassText);
-
-    const std::string* sslmode = Find(*settings, "sslmode");
-    Set(*settings, "sslmode", sslmode != nullptr && *sslmode == "verify-full" ? "verify-full" : "require");
-    const std::string* timeout = Find(*settings, "connect_timeout");
-    int seconds = 0;
-    if (timeout != nullptr && !timeout->empty() && timeout->size() <= 2 &&
-        std::ranges::all_of(*timeout, [](char c) { return c >= '0' && c <= '9'; }))
-        seconds = std::stoi(*timeout);
-    if (seconds < 1 || seconds > kConnectTimeoutSeconds) seconds = kConnectTimeoutSeconds;
-    Set(*settings, "connect_timeout", std::to_string(seconds));
-
-    return SchoolConfigResult{SchoolConfig{file, ConnectionString(*settings), *className, teacher}, {}};
+    return SchoolConfigResult{SchoolConfig{file, *usable, *className, teacher}, {}};
 }
 
 std::optional<SchoolConfigResult> LoadSchoolConfig(const std::vector<std::filesystem::path>& places)

@@ -44,14 +44,18 @@ std::string ConnectionString(const std::vector<ConnectionSetting>& settings);
 // says less.
 inline constexpr int kConnectTimeoutSeconds = 5;
 
+// A connection string as Quizorb uses it: nullopt, with `problem` set, when
+// it is not keyword=value pairs or holds a password; else sslmode=verify-full
+// when it asks for that and sslmode=require otherwise (libpq leaves TLS out
+// over a local socket), and a connect_timeout of at most
+// kConnectTimeoutSeconds.
+std::optional<std::string> UsableConnection(std::string_view connection, std::u16string& problem);
+
 struct SchoolConfig {
     std::filesystem::path file;  // where it was read
-    // The connection as Quizorb uses it: sslmode=verify-full when the file
-    // asks for it, else sslmode=require (libpq leaves TLS out over a local
-    // socket), and a connect_timeout of at most kConnectTimeoutSeconds.
-    std::string connection;
-    std::string className;  // UTF-8, as the file writes it
-    std::string teacher;    // the teacher's role, empty when none is named
+    std::string connection;      // as UsableConnection makes it
+    std::string className;       // UTF-8, as the file writes it
+    std::string teacher;         // the teacher's role, empty when none is named
 };
 
 // What reading school.conf gave: the settings, or the one message to show

@@ -14,6 +14,7 @@
 #include "ExprCommands.h"
 #include "HistoryCommands.h"
 #include "MissionCommands.h"
+#include "SchoolCommands.h"
 #ifdef QUIZORB_ENGINE_PRINT
 #include "PrintCommands.h"
 #endif
@@ -63,6 +64,11 @@ const Command kCommands[] = {
      "            profile NAME, each fact F (fluent), S (right but slow),\n"
      "            W (mostly wrong) or . (not met yet) (reads no input)",
      quizorb::engine::RunFacts},
+    {"school",
+     "init | add-class NAME | add-child CLASS NAME, each with\n"
+     "            --connection CONNINFO: sets up the school's server (see\n"
+     "            quizorb-engine school --help; reads no input)",
+     quizorb::engine::RunSchool},
     {"equal",
      "--seed S: seeds the random generator with S, restarts an elimination\n"
      "            board and asks a hint on it; prints three lines: the 100\n"

@@ -1,0 +1,126 @@
+#include "school/ServerSchema.h"
+
+namespace quizorb::school {
+
+namespace {
+
+// Held for the length of each migration's transaction.
+constexpr const char* kLockStatement = "SELECT pg_advisory_xact_lock(1366645359)";  // "QuZo"
+
+// Migration k takes the server from version k - 1 to version k. Never edit
+// one that has shipped; add a new one.
+const char* const kMigrations[kServerSchemaVersion] = {
+    // 1: the owner and class roles; classes (each with its login role),
+    // children, and which child is in which class.
+    R"sql(
+-- Roles belong to the whole cluster: another database's Quizorb may have
+-- made them, or be making them now.
+DO $$ BEGIN
+  CREATE ROLE quizorb_owner NOLOGIN;
+EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL;
+END $$;
+DO $$ BEGIN
+  CREATE ROLE quizorb_classes NOLOGIN;
+EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL;
+END $$;
+CREATE SCHEMA quizorb AUTHORIZATION quizorb_owner;
+GRANT USAGE ON SCHEMA quizorb TO quizorb_classes;
+SET LOCAL ROLE quizorb_owner;
+CREATE TABLE quizorb.schema_version(version integer NOT NULL);
+INSERT INTO quizorb.schema_version VALUES (0);
+CREATE TABLE quizorb.classes(
+  id uuid PRIMARY KEY,
+  name text NOT NULL UNIQUE CHECK (name <> ''),
+  role_name text NOT NULL UNIQUE,
+  created timestamptz NOT NULL DEFAULT now());
+CREATE TABLE quizorb.children(
+  id uuid PRIMARY KEY,
+  name text NOT NULL CHECK (name <> ''),
+  created timestamptz NOT NULL DEFAULT now());
+CREATE TABLE quizorb.memberships(
+  class_id uuid NOT NULL REFERENCES quizorb.classes ON DELETE CASCADE,
+  child_id uuid NOT NULL REFERENCES quizorb.children ON DELETE CASCADE,
+  PRIMARY KEY (class_id, child_id));
+ALTER TABLE quizorb.schema_version ENABLE ROW LEVEL SECURITY;
+ALTER TABLE quizorb.schema_version FORCE ROW LEVEL SECURITY;
+ALTER TABLE quizorb.classes ENABLE ROW LEVEL SECURITY;
+ALTER TABLE quizorb.classes FORCE ROW LEVEL SECURITY;
+ALTER TABLE quizorb.children ENABLE ROW LEVEL SECURITY;
+ALTER TABLE quizorb.children FORCE ROW LEVEL SECURITY;
+ALTER TABLE quizorb.memberships ENABLE ROW LEVEL SECURITY;
+ALTER TABLE quizorb.memberships FORCE ROW LEVEL SECURITY;
+CREATE POLICY everyone_reads ON quizorb.schema_version FOR SELECT USING (true);
+CREATE POLICY own_classes ON quizorb.classes FOR SELECT TO quizorb_classes
+  USING (role_name = current_user);
+CREATE POLICY own_memberships ON quizorb.memberships FOR SELECT TO quizorb_classes
+  USING (class_id IN (SELECT id FROM quizorb.classes));
+CREATE POLICY own_children ON quizorb.children FOR SELECT TO quizorb_classes
+  USING (id IN (SELECT child_id FROM quizorb.memberships));
+GRANT SELECT ON quizorb.schema_version, quizorb.classes, quizorb.children, quizorb.memberships
+  TO quizorb_classes;
+RESET ROLE;
+)sql",
+};
+
+// The version inside a transaction that holds the lock.
+int VersionLocked(PgConnection& server)
+{
+    const PgResult exists = server.Exec("SELECT to_regclass('quizorb.schema_version') IS NOT NULL");
+    if (!exists.Ok() || exists.Rows() != 1) return -1;
+    if (exists.Text(0, 0) != "t") return 0;
+    const PgResult version = server.Exec("SELECT version FROM quizorb.schema_version");
+    if (!version.Ok() || version.Rows() != 1) return -1;
+    return std::stoi(version.Text(0, 0));
+}
+
+}  // namespace
+
+int ServerSchemaVersion(PgConnection& server)
+{
+    if (!server.Ok()) return -1;
+    return VersionLocked(server);
+}
+
+SchemaOutcome InitServerSchema(PgConnection& server)
+{
+    SchemaOutcome outcome;
+    if (!server.Ok()) {
+        outcome.error = server.Error();
+        return outcome;
+    }
+    outcome.before = -1;
+    for (;;) {
+        auto fail = [&](const std::string& error) {
+            server.Exec("ROLLBACK");
+            outcome.error = error;
+            return outcome;
+        };
+        PgResult step = server.Exec("BEGIN");
+        if (!step.Ok()) return fail(step.Error());
+        step = server.Exec(kLockStatement);
+        if (!step.Ok()) return fail(step.Error());
+        const int version = VersionLocked(server);
+        if (version < 0) return fail("The server's schema version cannot be read.");
+        if (outcome.before < 0) outcome.before = version;
+        outcome.after = version;
+        if (version > kServerSchemaVersion) {
+            return fail("The server's schema (version " + std::to_string(version) +
+                        ") is newer than this Quizorb knows (version " +
+                        std::to_string(kServerSchemaVersion) + "): update Quizorb.");
+        }
+        if (version == kServerSchemaVersion) {
+            server.Exec("COMMIT");
+            outcome.ok = true;
+            return outcome;
+        }
+        step = server.ExecScript(kMigrations[version]);
+        if (!step.Ok()) return fail(step.Error());
+        step = server.Exec("UPDATE quizorb.schema_version SET version = $1", {std::to_string(version + 1)});
+        if (!step.Ok()) return fail(step.Error());
+        step = server.Exec("COMMIT");
+        if (!step.Ok()) return fail(step.Error());
+        outcome.after = version + 1;
+    }
+}
+
+}  // namespace quizorb::school

@@ -1,0 +1,196 @@
+// The school server's schema and class administration, against a real
+// PostgreSQL server started for this program (TestServer.sh).
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "TestServer.h"
+#include "school/ClassAdmin.h"
+#include "school/ServerSchema.h"
+
+namespace quizorb::school {
+namespace {
+
+using testing::FreshDatabase;
+using testing::ServerFolder;
+using testing::TestConnection;
+
+// What the schema is made of, as the catalogue lists it: tables with their
+// owner and row level security, policies, and grants.
+std::string SchemaListing(PgConnection& server)
+{
+    const PgResult rows = server.Exec(
+        "SELECT 'table ' || c.relname || ' owner ' || pg_get_userbyid(c.relowner) || ' rls ' || "
+        "c.relrowsecurity"
+        "       || ' forced ' || c.relforcerowsecurity || ' acl ' || coalesce(c.relacl::text, '')"
+        "  FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+        "  WHERE n.nspname = 'quizorb' AND c.relkind = 'r'"
+        " UNION ALL "
+        "SELECT 'policy ' || tablename || ' ' || policyname || ' ' || cmd || ' ' || array_to_string(roles, "
+        "',')"
+        "       || ' ' || coalesce(qual, '')"
+        "  FROM pg_policies WHERE schemaname = 'quizorb'"
+        " ORDER BY 1");
+    EXPECT_TRUE(rows.Ok()) << rows.Error();
+    std::string listing;
+    for (int row = 0; row < rows.Rows(); ++row) listing += rows.Text(row, 0) + "\n";
+    return listing;
+}
+
+TEST(ServerSchema, FromEmptyToTheLatestAndASecondInitChangesNothing)
+{
+    QUIZORB_NEED_TEST_SERVER();
+    PgConnection server(TestConnection(FreshDatabase("schema_once")));
+    ASSERT_TRUE(server.Ok()) << server.Error();
+    EXPECT_EQ(ServerSchemaVersion(server), 0);
+
+    const SchemaOutcome first = InitServerSchema(server);
+    ASSERT_TRUE(first.ok) << first.error;
+    EXPECT_EQ(first.before, 0);
+    EXPECT_EQ(first.after, kServerSchemaVersion);
+    const std::string listing = SchemaListing(server);
+    // Every table is the owner role's, with row level security forced.
+    for (const char* table : {"children", "classes", "memberships", "schema_version"}) {
+        EXPECT_NE(listing.find(std::string("table ") + table + " owner quizorb_owner rls true forced true"),
+                  std::string::npos)
+            << listing;
+    }
+
+    const SchemaOutcome second = InitServerSchema(server);
+    ASSERT_TRUE(second.ok) << second.error;
+    EXPECT_EQ(second.before, kServerSchemaVersion);
+    EXPECT_EQ(second.after, kServerSchemaVersion);
+    EXPECT_EQ(SchemaListing(server), listing);
+}
+
+TEST(ServerSchema, TwoInitsAtOnceBothSucceedAndMakeItOnce)
+{
+    QUIZORB_NEED_TEST_SERVER();
+    const std::string database = FreshDatabase("schema_twice");
+    SchemaOutcome outcomes[2];
+    std::thread runs[2];
+    for (int i = 0; i < 2; ++i) {
+        runs[i] = std::thread([&, i] {
+            PgConnection server(TestConnection(database));
+            outcomes[i] = InitServerSchema(server);
+        });
+    }
+    for (std::thread& run : runs) run.join();
+    for (const SchemaOutcome& outcome : outcomes) {
+        EXPECT_TRUE(outcome.ok) << outcome.error;
+        EXPECT_EQ(outcome.after, kServerSchemaVersion);
+    }
+    // One made the schema, the other found it made.
+    EXPECT_EQ(outcomes[0].before + outcomes[1].before, kServerSchemaVersion);
+    PgConnection server(TestConnection(database));
+    EXPECT_EQ(server.Exec("SELECT count(*) FROM quizorb.schema_version").Text(0, 0), "1");
+}
+
+TEST(ServerSchema, AServerOfANewerQuizorbIsLeftAlone)
+{
+    QUIZORB_NEED_TEST_SERVER();
+    PgConnection server(TestConnection(FreshDatabase("schema_newer")));
+    ASSERT_TRUE(InitServerSchema(server).ok);
+    ASSERT_TRUE(server.Exec("UPDATE quizorb.schema_version SET version = 99").Ok());
+    const SchemaOutcome outcome = InitServerSchema(server);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.error.find("update Quizorb"), std::string::npos) << outcome.error;
+    EXPECT_EQ(ServerSchemaVersion(server), 99);
+}
+
+// A file of the test's own, readable only by its owner (libpq ignores a
+// ~/.pgpass that others may read).
+std::filesystem::path PrivateFile(const std::string& name, const std::string& text)
+{
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / name;
+    std::ofstream(file) << text << "\n";
+    ::chmod(file.c_str(), S_IRUSR | S_IWUSR);
+    return file;
+}
+
+TEST(ClassRoles, AClassSeesAndTouchesOnlyItsOwnChildren)
+{
+    QUIZORB_NEED_TEST_SERVER();
+    const std::string database = FreshDatabase("class_roles");
+    PgConnection admin(TestConnection(database));
+    ASSERT_TRUE(InitServerSchema(admin).ok);
+    const NewClass a = AddClass(admin, "4A");
+    const NewClass b = AddClass(admin, "4B");
+    ASSERT_TRUE(a.error.empty()) << a.error;
+    ASSERT_TRUE(b.error.empty()) << b.error;
+    const NewChild ann = AddChild(admin, "4A", "Ann");
+    const NewChild ben = AddChild(admin, "4B", "Ben");
+    ASSERT_TRUE(ann.error.empty() && ben.error.empty()) << ann.error << ben.error;
+    // A child may be in two classes.
+    ASSERT_TRUE(
+        admin.Exec("INSERT INTO quizorb.memberships(class_id, child_id) VALUES($1, $2)", {b.id, ann.id})
+            .Ok());
+
+    // Each class logs in with the line add-class printed, as a laptop does.
+    const std::filesystem::path pgpass = PrivateFile("quizorb-test-pgpass-" + a.role, a.pgpassLine);
+    PgConnection classA(TestConnection(database, a.role, "passfile='" + pgpass.string() + "'"));
+    ASSERT_TRUE(classA.Ok()) << classA.Error();
+    // Without the password there is no way in.
+    PgConnection noPassword(TestConnection(database, b.role, "passfile=/nonexistent"));
+    EXPECT_FALSE(noPassword.Ok());
+
+    const PgResult seen = classA.Exec("SELECT name FROM quizorb.children ORDER BY name");
+    ASSERT_TRUE(seen.Ok()) << seen.Error();
+    ASSERT_EQ(seen.Rows(), 1);
+    EXPECT_EQ(seen.Text(0, 0), "Ann");
+    EXPECT_EQ(classA.Exec("SELECT name FROM quizorb.classes").Rows(), 1);
+
+    // Reading, writing or removing class B's child touches nothing.
+    const std::vector<std::pair<std::string, std::vector<PgParameter>>> attempts = {
+        {"SELECT name FROM quizorb.children WHERE id = $1", {ben.id}},
+        {"UPDATE quizorb.children SET name = 'Changed' WHERE id = $1", {ben.id}},
+        {"DELETE FROM quizorb.children WHERE id = $1", {ben.id}},
+        {"DELETE FROM quizorb.memberships WHERE child_id = $1", {ben.id}},
+        {"INSERT INTO quizorb.memberships(class_id, child_id) VALUES($1, $2)", {a.id, ben.id}},
+        {"INSERT INTO quizorb.children(id, name) VALUES(gen_random_uuid(), 'Intruder')", {}},
+    };
+    for (const auto& [sql, parameters] : attempts) {
+        const PgResult result = classA.Exec(sql, parameters);
+        EXPECT_TRUE(!result.Ok() || (result.Rows() == 0 && result.Affected() == 0)) << sql;
+    }
+    EXPECT_EQ(admin.Exec("SELECT name FROM quizorb.children WHERE id = $1", {ben.id}).Text(0, 0), "Ben");
+    EXPECT_EQ(admin.Exec("SELECT count(*) FROM quizorb.memberships").Text(0, 0), "3");
+    EXPECT_EQ(admin.Exec("SELECT count(*) FROM quizorb.children").Text(0, 0), "2");
+    std::filesystem::remove(pgpass);
+}
+
+TEST(ClassAdmin, RefusesWhatCannotBeAndNamesItInOneLine)
+{
+    QUIZORB_NEED_TEST_SERVER();
+    PgConnection admin(TestConnection(FreshDatabase("class_admin")));
+    ASSERT_TRUE(InitServerSchema(admin).ok);
+    ASSERT_TRUE(AddClass(admin, "5C").error.empty());
+    struct Case {
+        std::string error;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {AddClass(admin, "5C").error, "A class named \"5C\" exists already."},
+        {AddClass(admin, "").error, "A class needs a name."},
+        {AddChild(admin, "6D", "Ann").error, "There is no class named \"6D\"."},
+        {AddChild(admin, "5C", "").error, "A child needs a name."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.error, c.expected);
+    // A refusal leaves no role behind.
+    EXPECT_EQ(admin.Exec("SELECT count(*) FROM pg_roles WHERE rolname LIKE 'quizorb\\_5c\\_%'").Text(0, 0),
+              "1");
+}
+
+TEST(ClassAdmin, RoleNamesAndPgpassLines)
+{
+    EXPECT_EQ(ClassRoleName("Class 4 B!", "8f14e45f-ceea"), "quizorb_class4b_8f14e45f");
+    EXPECT_EQ(ClassRoleName("Klasse \xc3\xa4 1", "0123456789"), "quizorb_klasse1_01234567");
+    EXPECT_EQ(PgpassLine("/run/pg:x", "5432", "quizorb", "r\\1", "pa:ss"),
+              "/run/pg\\:x:5432:quizorb:r\\\\1:pa\\:ss");
+}
+
+}  // namespace
+}  // namespace quizorb::school

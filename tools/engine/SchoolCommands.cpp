@@ -1,0 +1,109 @@
+#include "SchoolCommands.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/Utf8.h"
+#include "school/ClassAdmin.h"
+#include "school/SchoolConfig.h"
+#include "school/ServerSchema.h"
+
+namespace quizorb::engine {
+
+namespace {
+
+constexpr const char* kSchoolHelp =
+    "Usage: quizorb-engine school COMMAND ... --connection CONNINFO\n"
+    "\n"
+    "CONNINFO is a libpq connection string of keyword=value pairs for the\n"
+    "school's administrator role (a superuser, or a role with CREATEROLE and\n"
+    "BYPASSRLS), its password in ~/.pgpass, never in the string. Connections\n"
+    "that leave the machine use TLS.\n"
+    "\n"
+    "  init                 makes the server's tables, or brings them up to date\n"
+    "  add-class NAME       makes the class NAME and its login role; prints the\n"
+    "                       ~/.pgpass line for the class's laptops\n"
+    "  add-child CLASS NAME puts a new child NAME into the class CLASS\n";
+
+int Usage()
+{
+    std::fputs(kSchoolHelp, stderr);
+    return 2;
+}
+
+// One line on standard error, without the line break libpq ends with.
+int Refused(std::string message)
+{
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) message.pop_back();
+    std::fprintf(stderr, "quizorb-engine school: %s\n", message.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int RunSchool(int argc, char** argv)
+{
+    std::vector<std::string> words;
+    std::string connection;
+    bool haveConnection = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kSchoolHelp, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--connection") == 0) {
+            if (i + 1 >= argc) return Usage();
+            connection = argv[++i];
+            haveConnection = true;
+            continue;
+        }
+        words.emplace_back(argv[i]);
+    }
+    if (words.empty() || !haveConnection) return Usage();
+    const std::string& command = words[0];
+    const std::size_t expected = command == "init"        ? 1
+                                 : command == "add-class" ? 2
+                                 : command == "add-child" ? 3
+                                                          : 0;
+    if (expected == 0 || words.size() != expected) return Usage();
+
+    std::u16string problem;
+    const std::optional<std::string> usable = school::UsableConnection(connection, problem);
+    if (!usable) {
+        return Refused(problem == school::kPasswordInConfigText
+                           ? "the connection must not hold a password: put it in ~/.pgpass instead."
+                           : Utf16ToUtf8(problem));
+    }
+    school::PgConnection server(*usable);
+    if (!server.Ok()) return Refused(server.Error());
+
+    if (command == "init") {
+        const school::SchemaOutcome outcome = school::InitServerSchema(server);
+        if (!outcome.ok) return Refused(outcome.error);
+        if (outcome.before == outcome.after) {
+            std::printf("The server's schema is up to date (version %d).\n", outcome.after);
+        } else {
+            std::printf("The server's schema went from version %d to %d.\n", outcome.before, outcome.after);
+        }
+        return 0;
+    }
+    if (command == "add-class") {
+        const school::NewClass made = school::AddClass(server, words[1]);
+        if (!made.error.empty()) return Refused(made.error);
+        std::fprintf(stderr,
+                     "Class \"%s\" made with the login role %s. Put this line into the file ~/.pgpass\n"
+                     "(mode 600) of the account that runs Quizorb on each of the class's laptops;\n"
+                     "it is not kept anywhere else:\n",
+                     words[1].c_str(), made.role.c_str());
+        std::printf("%s\n", made.pgpassLine.c_str());
+        return 0;
+    }
+    const school::NewChild made = school::AddChild(server, words[1], words[2]);
+    if (!made.error.empty()) return Refused(made.error);
+    std::printf("%s\n", made.id.c_str());
+    return 0;
+}
+
+}  // namespace quizorb::engine
