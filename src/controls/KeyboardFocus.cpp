@@ -1,6 +1,9 @@
 #include "controls/KeyboardFocus.h"
 
 #include <QApplication>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPathStroker>
@@ -31,6 +34,20 @@ bool MovesFocus(const QKeyEvent& key)
     }
 }
 
+// The widget with the keyboard focus. In a window drawn inside a graphics
+// view (the enlarged window) the application's focus is the view's; the
+// focus that counts is the one inside the widget the view shows.
+QWidget* FocusedWidget()
+{
+    QWidget* focus = QApplication::focusWidget();
+    const auto* view = qobject_cast<QGraphicsView*>(focus);
+    if (view == nullptr || view->scene() == nullptr) return focus;
+    auto* proxy = qgraphicsitem_cast<QGraphicsProxyWidget*>(view->scene()->focusItem());
+    if (proxy == nullptr || proxy->widget() == nullptr) return focus;
+    QWidget* inner = proxy->widget()->focusWidget();
+    return inner != nullptr ? inner : focus;
+}
+
 }  // namespace
 
 void ShowFocusRingAround(QWidget* widget, const QPainterPath& shape)
@@ -55,13 +72,16 @@ QPainterPath FocusRingShape(const QWidget* widget)
     return marked.isValid() ? marked.value<QPainterPath>() : QPainterPath();
 }
 
-QImage PaintFocusRing(const QPainterPath& shape, QSize size, QPoint origin)
+void DrawFocusRing(QPainter& p, const QPainterPath& shape)
 {
-    QImage ring(size, QImage::Format_ARGB32_Premultiplied);
-    ring.fill(Qt::transparent);
-    QPainter p(&ring);
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.translate(origin);
+    // Inside the shape the widget shows itself as always: the ring is drawn
+    // only around it.
+    QPainterPath around;
+    around.addRect(shape.boundingRect().adjusted(-kFocusRingReach - 1, -kFocusRingReach - 1,
+                                                 kFocusRingReach + 1, kFocusRingReach + 1));
+    p.setClipPath(around.subtracted(shape), Qt::IntersectClip);
     QPainterPathStroker stroker;
     stroker.setJoinStyle(Qt::RoundJoin);
     stroker.setCapStyle(Qt::RoundCap);
@@ -81,10 +101,16 @@ QImage PaintFocusRing(const QPainterPath& shape, QSize size, QPoint origin)
         colour.setAlpha(layer.alpha);
         p.fillPath(stroker.createStroke(shape), colour);
     }
-    // Inside the shape the widget shows itself as always.
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setCompositionMode(QPainter::CompositionMode_Clear);
-    p.fillPath(shape, Qt::black);
+    p.restore();
+}
+
+QImage PaintFocusRing(const QPainterPath& shape, QSize size, QPoint origin)
+{
+    QImage ring(size, QImage::Format_ARGB32_Premultiplied);
+    ring.fill(Qt::transparent);
+    QPainter p(&ring);
+    p.translate(origin);
+    DrawFocusRing(p, shape);
     return ring;
 }
 
@@ -105,8 +131,8 @@ void FocusRingWidget::Follow(QWidget* target)
     }
     const QRect around =
         target->geometry().adjusted(-kFocusRingReach, -kFocusRingReach, kFocusRingReach, kFocusRingReach);
-    if (around != geometry() || ring_.isNull()) setGeometry(around);
-    ring_ = PaintFocusRing(FocusRingShape(target), around.size(), QPoint(kFocusRingReach, kFocusRingReach));
+    if (around != geometry()) setGeometry(around);
+    shape_ = FocusRingShape(target).translated(kFocusRingReach, kFocusRingReach);
     stackUnder(target);
     show();
     update();
@@ -114,8 +140,10 @@ void FocusRingWidget::Follow(QWidget* target)
 
 void FocusRingWidget::paintEvent(QPaintEvent* /*event*/)
 {
+    // Drawn as lines, not from a picture, so that it stays sharp in an
+    // enlarged window.
     QPainter painter(this);
-    painter.drawImage(0, 0, ring_);
+    DrawFocusRing(painter, shape_);
 }
 
 KeyboardFocus& KeyboardFocus::Instance()
@@ -154,7 +182,7 @@ void KeyboardFocus::Hide()
 
 void KeyboardFocus::PlaceRing()
 {
-    QWidget* target = shown_ ? QApplication::focusWidget() : nullptr;
+    QWidget* target = shown_ ? FocusedWidget() : nullptr;
     if (target && (!target->isVisible() || target->isWindow() || FocusRingShape(target).isEmpty()))
         target = nullptr;
     watched_ = target;
@@ -178,6 +206,11 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             Hide();
+            break;
+        case QEvent::FocusIn:
+            // Also inside an enlarged window, where the application's focus
+            // stays with the view that shows it.
+            if (shown_) PlaceRing();
             break;
         case QEvent::Move:
         case QEvent::Resize:

@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <vector>
 
+class QPainter;
+
 namespace quizorb {
 
 // The ring's colours: a crisp golden edge with a thin ink line outside it,
@@ -33,6 +35,8 @@ void ShowFocusRingAround(QWidget* widget, const QPainterPath& shape);
 // draw their own focus (text boxes, list views, boards).
 QPainterPath FocusRingShape(const QWidget* widget);
 
+// Draws the ring around `shape` (which stays untouched) with `painter`.
+void DrawFocusRing(QPainter& painter, const QPainterPath& shape);
 // The ring around `shape`, drawn into a transparent picture of `size` at
 // `origin` (where the shape's origin lies in the picture).
 QImage PaintFocusRing(const QPainterPath& shape, QSize size, QPoint origin);
@@ -53,7 +57,7 @@ protected:
 
 private:
     QPointer<QWidget> target_;
-    QImage ring_;
+    QPainterPath shape_;  // the target's shape, in this widget's coordinates
 };
 
 // Whether the keyboard focus is on show, for the whole program.

@@ -8,6 +8,7 @@
 #include "app/ScaledWindow.h"
 #include "assets/Art.h"
 #include "assets/ArtIds.h"
+#include "controls/KeyboardFocus.h"
 #include "controls/SkinButton.h"
 #include "games/cards24/CardGameScreen.h"
 #include "games/cards24/CardScreenTestSupport.h"
@@ -203,3 +204,28 @@ TEST(ScaledWindow, NoPictureIsEnlargedAtFactorsUpToThree)
 
 }  // namespace
 }  // namespace quizorb
+namespace quizorb::testing {
+namespace {
+
+// In an enlarged window the application's focus is the view's; the ring
+// still follows the focus inside the window the view shows.
+TEST(ScaledWindow, TheFocusRingFollowsTheKeysInAnEnlargedWindow)
+{
+    ShellTestHarness shell(ShellTestHarness::Scaled{QSize(2048, 1536)});
+    shell.scaledWindow->activateWindow();
+    QApplication::setActiveWindow(shell.scaledWindow.get());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    SkinButton* mission = shell.Menu()->Button(kMissionIndex);
+    ASSERT_TRUE(mission->hasFocus());
+    ASSERT_NE(KeyboardFocus::Instance().Ring(), nullptr);
+    EXPECT_EQ(KeyboardFocus::Instance().Ring()->Target(), mission);
+    // The golden edge just above the button, on the screen.
+    const QImage screen = shell.scaledWindow->grab().toImage();
+    const QPoint above = shell.OnViewport(mission, QPoint(mission->width() / 2, -3));
+    const QColor edge = screen.pixelColor(above);
+    EXPECT_GT(edge.red(), 200) << edge.name().toStdString();
+    EXPECT_LT(edge.blue(), 120) << edge.name().toStdString();
+}
+
+}  // namespace
+}  // namespace quizorb::testing
