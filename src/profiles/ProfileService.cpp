@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 #include "assets/Sound.h"
 #include "history/DataFolder.h"
@@ -47,6 +48,16 @@ ProfileService::ProfileService(const std::filesystem::path& dataFolder)
     });
     retry_->start(kRetryMs);
     ApplyPlaySettings();
+    // A machine of a school has a school.conf; without one it connects
+    // nowhere.
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray home = qgetenv("HOME");
+    if (const auto found = school::LoadSchoolConfig(
+            school::SchoolConfigPlaces(configHome.isEmpty() ? nullptr : configHome.constData(),
+                                       home.isEmpty() ? nullptr : home.constData()))) {
+        school_ = found->config;
+        schoolProblem_ = found->problem;
+    }
 }
 
 ProfileService::~ProfileService()
@@ -158,8 +169,11 @@ std::string PracticeSettingsFile(const char* fileName)
 
 QString ProfileService::TakeNotice()
 {
-    const auto notice = store_->TakeNotice();
-    return notice ? ShownMessage(*notice) : QString();
+    QStringList notices;
+    if (const auto notice = store_->TakeNotice()) notices.append(ShownMessage(*notice));
+    if (!schoolProblem_.empty()) notices.append(TranslatedText("School", schoolProblem_));
+    schoolProblem_.clear();
+    return notices.join(QStringLiteral("\n\n"));
 }
 
 QString ProfileService::ShownMessage(std::u16string_view message)

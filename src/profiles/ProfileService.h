@@ -16,6 +16,7 @@
 #include "history/ProgressData.h"
 #include "history/ProgressLog.h"
 #include "platform/QtText.h"
+#include "school/SchoolConfig.h"
 
 namespace quizorb {
 
@@ -65,8 +66,12 @@ public:
     // child's own folder (made when missing) for the others.
     QString SettingsPath(const QString& fileName) const;
 
-    // The one notice about the history file for the user, if any.
+    // The notices for the user, given once: about the history file, and
+    // about a school.conf that cannot be used. Empty when there are none.
     QString TakeNotice();
+
+    // The school this machine belongs to (its school.conf), if any.
+    const std::optional<school::SchoolConfig>& School() const { return school_; }
 
     // --- Reviews ---------------------------------------------------------
     // Today as the reviews count days: the local date, or the date
@@ -105,6 +110,8 @@ private:
     std::unique_ptr<history::StoreReporter> reporter_;
     QTimer* retry_ = nullptr;
     history::ProfileId progressProfile_ = 0;  // 0: none chosen
+    std::optional<school::SchoolConfig> school_;
+    std::u16string schoolProblem_;  // why school.conf cannot be used, until told
 };
 
 }  // namespace quizorb

@@ -1,0 +1,126 @@
+// A machine without school.conf connects nowhere, whatever the PG*
+// environment says; a school.conf that cannot be used is told once, and
+// its secret is shown nowhere.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QLocalServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "history/HistoryTestSupport.h"
+#include "practice/drill/DrillScreen.h"
+#include "profiles/ProfileService.h"
+#include "school/SchoolConfig.h"
+#include "support/ShellTestHarness.h"
+
+namespace quizorb {
+namespace {
+
+using history::testing::ScratchFolder;
+
+// Sets an environment variable for the length of a test.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name))
+    {
+        had_ = qEnvironmentVariableIsSet(name);
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment()
+    {
+        if (had_) {
+            qputenv(name_, old_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    QByteArray old_;
+    bool had_ = false;
+};
+
+class SchoolStart : public ::testing::Test {
+protected:
+    SchoolStart()
+        : config_("XDG_CONFIG_HOME", QByteArray::fromStdString(folder_.Path().string() + "/config")),
+          pgHost_("PGHOST", sockets_.path().toUtf8()),
+          pgPort_("PGPORT", QByteArrayLiteral("5432"))
+    {
+        // A PostgreSQL socket of the test's own, where PGHOST points.
+        listener_.setSocketOptions(QLocalServer::WorldAccessOption);
+        EXPECT_TRUE(listener_.listen(sockets_.filePath(QStringLiteral(".s.PGSQL.5432"))))
+            << listener_.errorString().toStdString();
+        QObject::connect(&listener_, &QLocalServer::newConnection, [this] { ++connections_; });
+    }
+
+    // Starts the program's profiles and shell, plays a drill question and
+    // leaves; returns what the menu told.
+    QString PlayARound()
+    {
+        ProfileService service(folder_.Path() / "data");
+        testing::ShellTestHarness shell;
+        shell.window->show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QString told;
+        for (const auto& asked : shell.messageBoxes.asked) told += asked.text;
+        auto* drill = shell.Launch<DrillScreen>(kDrillIndex);
+        EXPECT_NE(drill, nullptr);
+        shell.dialogs.Answer(DialogResult::Ok);
+        drill->Timers().Fire(DrillScreen::kSettingsTimer);
+        QTest::keyClick(drill->InputBox(), Qt::Key_7);
+        QTest::keyClick(drill->InputBox(), Qt::Key_Return);
+        shell.Back();
+        EXPECT_EQ(service.TakeNotice(), QString()) << "told once";
+        QTest::qWait(50);
+        return told;
+    }
+
+    void WriteConfig(const std::string& text)
+    {
+        std::filesystem::create_directories(folder_.Path() / "config" / "quizorb");
+        std::ofstream(folder_.Path() / "config" / "quizorb" / "school.conf") << text;
+    }
+
+    ScratchFolder folder_;
+    QTemporaryDir sockets_;
+    ScopedEnvironment config_;
+    ScopedEnvironment pgHost_;
+    ScopedEnvironment pgPort_;
+    QLocalServer listener_;
+    int connections_ = 0;
+};
+
+TEST_F(SchoolStart, WithoutSchoolConfNothingConnectsWhateverPgHostSays)
+{
+    EXPECT_EQ(PlayARound(), QString());
+    EXPECT_EQ(connections_, 0);
+}
+
+TEST_F(SchoolStart, ASchoolConfWithAPasswordIsToldOnceAndNeverUsed)
+{
+    WriteConfig("connection = host=" + sockets_.path().toStdString() +
+                " dbname=quizorb password=Tr0ub4dor\nclass = 4B\n");
+    const QString notice = PlayARound();
+    EXPECT_TRUE(notice.contains(QStringLiteral(".pgpass"))) << notice.toStdString();
+    EXPECT_FALSE(notice.contains(QStringLiteral("Tr0ub4dor")));
+    EXPECT_EQ(connections_, 0);
+    // Nor is it in any file the program wrote (the history, its journal,
+    // the settings).
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.Path() / "data")) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes.find("Tr0ub4dor"), std::string::npos) << entry.path();
+    }
+}
+
+}  // namespace
+}  // namespace quizorb
