@@ -63,12 +63,18 @@ std::string PgConnection::Error() const
     return connection_ != nullptr ? PQerrorMessage(connection_) : "out of memory";
 }
 
-PgResult PgConnection::Exec(const std::string& sql, const std::vector<PgParameter>& parameters)
+std::vector<const char*> ParameterValues(const std::vector<PgParameter>& parameters)
 {
     std::vector<const char*> values;
     values.reserve(parameters.size());
     for (const PgParameter& parameter : parameters)
         values.push_back(parameter ? parameter->c_str() : nullptr);
+    return values;
+}
+
+PgResult PgConnection::Exec(const std::string& sql, const std::vector<PgParameter>& parameters)
+{
+    const std::vector<const char*> values = ParameterValues(parameters);
     return PgResult(PQexecParams(connection_, sql.c_str(), static_cast<int>(values.size()), nullptr,
                                  values.data(), nullptr, nullptr, 0));
 }

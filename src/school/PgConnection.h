@@ -37,6 +37,10 @@ private:
 
 using PgParameter = std::optional<std::string>;  // nullopt: SQL NULL
 
+// The parameters as libpq takes them: a text pointer each, null for NULL
+// (pointing into `parameters`, which must outlive them).
+std::vector<const char*> ParameterValues(const std::vector<PgParameter>& parameters);
+
 class PgConnection {
 public:
     // Connects now, waiting at most as the string's connect_timeout says.

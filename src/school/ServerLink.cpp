@@ -76,10 +76,7 @@ std::optional<PgResult> ServerLink::Exec(const std::string& sql, const std::vect
         broken_ = true;
         return std::nullopt;
     };
-    std::vector<const char*> values;
-    values.reserve(parameters.size());
-    for (const PgParameter& parameter : parameters)
-        values.push_back(parameter ? parameter->c_str() : nullptr);
+    const std::vector<const char*> values = ParameterValues(parameters);
     if (PQsendQueryParams(connection_, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(),
                           nullptr, nullptr, 0) == 0)
         return broke();
@@ -88,18 +85,20 @@ std::optional<PgResult> ServerLink::Exec(const std::string& sql, const std::vect
         if (flushed < 0) return broke();
         if (WaitFor(PQsocket(connection_), true, deadline, stop_) != Wait::Ready) return broke();
     }
-    // ...then the answer, read as it comes.
-    while (PQisBusy(connection_) != 0) {
-        if (WaitFor(PQsocket(connection_), false, deadline, stop_) != Wait::Ready) return broke();
-        if (PQconsumeInput(connection_) == 0) return broke();
-    }
-    std::optional<PgResult> last;
-    while (pg_result* result = PQgetResult(connection_)) {
-        last = PgResult(result);
+    // ...then the answers, each read as it comes; the last one counts.
+    auto answered = [this, deadline] {
         while (PQisBusy(connection_) != 0) {
-            if (WaitFor(PQsocket(connection_), false, deadline, stop_) != Wait::Ready) return broke();
-            if (PQconsumeInput(connection_) == 0) return broke();
+            if (WaitFor(PQsocket(connection_), false, deadline, stop_) != Wait::Ready) return false;
+            if (PQconsumeInput(connection_) == 0) return false;
         }
+        return true;
+    };
+    std::optional<PgResult> last;
+    for (;;) {
+        if (!answered()) return broke();
+        pg_result* result = PQgetResult(connection_);
+        if (result == nullptr) break;
+        last = PgResult(result);
     }
     if (PQstatus(connection_) == CONNECTION_BAD) broken_ = true;
     return last;

@@ -387,7 +387,7 @@ public:
             if (Below(3) == 0) {
                 QWidget* target = QApplication::focusWidget();
                 if (!target || !dialog.isAncestorOf(target)) target = &dialog;
-                const SoakKey& key = kKeys[Below(static_cast<int>(std::size(kKeys)))];
+                const SoakKey& key = RandomKey();
                 QTest::keyClick(target, key.key, key.modifiers);
             } else {
                 const QList<QWidget*> children = VisibleChildren(dialog);
@@ -416,6 +416,7 @@ public:
 
 private:
     int Below(int n) { return n <= 1 ? 0 : static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }
+    const SoakKey& RandomKey() { return kKeys[Below(static_cast<int>(std::size(kKeys)))]; }
 
     ModeScreen* Screen() const { return shell_.window->ScreenSlot(entry_.index); }
     QWindow* Handle() const
@@ -601,7 +602,7 @@ private:
                                             Qt::NoModifier));
                 break;
             default: {
-                const SoakKey& key = kKeys[Below(static_cast<int>(std::size(kKeys)))];
+                const SoakKey& key = RandomKey();
                 Note("queued key " + std::to_string(static_cast<int>(key.key)));
                 QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key.key, key.modifiers));
                 break;
@@ -667,7 +668,7 @@ private:
                 break;
             }
             case Action::Key: {
-                const SoakKey& key = kKeys[Below(static_cast<int>(std::size(kKeys)))];
+                const SoakKey& key = RandomKey();
                 Key(key.key, key.modifiers);
                 break;
             }

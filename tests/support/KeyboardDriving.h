@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "controls/SkinButton.h"
+
 namespace quizorb::testing {
 
 // Makes `window` the active window, so that it has a focus widget.
@@ -16,6 +18,13 @@ inline void Activate(QWidget* window)
 {
     window->activateWindow();
     QApplication::setActiveWindow(window);
+}
+
+// The control id of a skinned button, -1 for any other widget.
+inline int ControlIdOf(const QWidget* widget)
+{
+    const auto* button = qobject_cast<const SkinButton*>(widget);
+    return button != nullptr ? button->ControlId() : -1;
 }
 
 // Presses `key` on whatever holds the focus.

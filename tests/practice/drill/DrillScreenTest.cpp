@@ -555,12 +555,6 @@ TEST(DrillSettingsDialog, CheckBoxesOkAndCancel)
 namespace quizorb::testing {
 namespace {
 
-int ControlIdOf(const QWidget* widget)
-{
-    const auto* button = qobject_cast<const SkinButton*>(widget);
-    return button != nullptr ? button->ControlId() : -1;
-}
-
 // A child without a mouse: Tab goes round the screen as it reads, and every
 // action (an answer, the answer shown, another question, the end of the
 // run) is a key away.

@@ -471,18 +471,6 @@ TEST_F(ExerciseScreenTest, LeavingSavesTheSettings)
     EXPECT_EQ(saved.decimalDigits, 2);
 }
 
-}  // namespace
-}  // namespace quizorb
-
-namespace quizorb {
-namespace {
-
-int ControlIdOf(const QWidget* widget)
-{
-    const auto* button = qobject_cast<const SkinButton*>(widget);
-    return button != nullptr ? button->ControlId() : -1;
-}
-
 // A child without a mouse: Tab goes round the screen as it reads (the
 // answer, the list, the keypad row by row, the buttons), and a question is
 // answered with keys alone.
@@ -497,7 +485,7 @@ TEST_F(ExerciseScreenTest, TheKeyboardAloneReachesEveryControlInReadingOrder)
     EXPECT_EQ(cycle[0], screen->AnswerBox());
     EXPECT_EQ(cycle[1], screen->List());
     std::vector<int> ids;
-    for (std::size_t i = 2; i < cycle.size(); ++i) ids.push_back(ControlIdOf(cycle[i]));
+    for (std::size_t i = 2; i < cycle.size(); ++i) ids.push_back(testing::ControlIdOf(cycle[i]));
     EXPECT_EQ(ids, (std::vector<int>{1083, 1084, 1078, 1079, 1080, 1075, 1076, 1077, 1072, 1073, 1074, 1082,
                                      1081, 1046, 1023, 1024, 1027, 1026}));
 
