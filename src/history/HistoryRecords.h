@@ -61,6 +61,13 @@ struct Profile {
     // system's language.
     std::u16string language;
     PlaySettings play;
+    // The child's id on the school's server ("8f14e45f-..."); empty for a
+    // child of this machine only. A school child's records go up to the
+    // server and come down on the class's other machines.
+    std::u16string schoolChild;
+    // When the picture, language, sound or clock last changed (milliseconds
+    // since 1970): between machines the latest change wins.
+    std::int64_t settingsChanged = 0;
     bool operator==(const Profile&) const = default;
 };
 

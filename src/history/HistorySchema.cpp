@@ -115,6 +115,42 @@ const char* const kMigrations[kSchemaVersion] = {
     "ALTER TABLE profiles ADD COLUMN sound_on INTEGER NOT NULL DEFAULT 1;"
     "ALTER TABLE profiles ADD COLUMN volume INTEGER NOT NULL DEFAULT 100;"
     "ALTER TABLE profiles ADD COLUMN clock_shown INTEGER NOT NULL DEFAULT 1;",
+    // 6: joining a school. A profile may stand for a child of the school's
+    // server (school_child, the child's id there), with the time its
+    // settings last changed (milliseconds) for "the latest change wins".
+    // Every session and item gets a random id made here, so that a record
+    // sent twice is stored once and records from many machines never
+    // collide; records that came from another machine name it. The outbox
+    // lists, in order, what waits to go up; school_children is the local
+    // copy of the class list; school_cursors how far each other machine's
+    // sessions, items and session ends of each child have come down.
+    "ALTER TABLE profiles ADD COLUMN school_child TEXT;"
+    "ALTER TABLE profiles ADD COLUMN settings_changed INTEGER NOT NULL DEFAULT 0;"
+    "CREATE UNIQUE INDEX profiles_by_school_child ON profiles(school_child) WHERE school_child IS NOT NULL;"
+    "ALTER TABLE sessions ADD COLUMN uuid TEXT;"
+    "ALTER TABLE sessions ADD COLUMN machine TEXT;"
+    "ALTER TABLE items ADD COLUMN uuid TEXT;"
+    "UPDATE sessions SET uuid = " QZ_NEW_UUID_SQL
+    ";"
+    "UPDATE items SET uuid = " QZ_NEW_UUID_SQL
+    ";"
+    "CREATE UNIQUE INDEX sessions_by_uuid ON sessions(uuid);"
+    "CREATE UNIQUE INDEX items_by_uuid ON items(uuid);"
+    "CREATE TABLE outbox("
+    "  seq INTEGER PRIMARY KEY AUTOINCREMENT,"
+    "  kind TEXT NOT NULL CHECK(kind IN ('session', 'item', 'end', 'settings')),"
+    "  row_id INTEGER NOT NULL,"
+    "  queued INTEGER NOT NULL);"
+    "CREATE TABLE school_children("
+    "  id TEXT PRIMARY KEY,"
+    "  name TEXT NOT NULL) WITHOUT ROWID;"
+    "CREATE TABLE school_cursors("
+    "  child TEXT NOT NULL,"
+    "  machine TEXT NOT NULL,"
+    "  kind TEXT NOT NULL,"
+    "  seq INTEGER NOT NULL,"
+    "  PRIMARY KEY(child, machine, kind)) WITHOUT ROWID;"
+    "CREATE INDEX outbox_by_row ON outbox(row_id);",
 };
 
 // The version that brought each times fact's last answers and the review

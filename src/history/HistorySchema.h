@@ -8,7 +8,16 @@
 namespace quizorb::history {
 
 // The version this program writes.
-inline constexpr int kSchemaVersion = 5;
+inline constexpr int kSchemaVersion = 6;
+
+// An SQL expression for a random (version 4) UUID in its usual text form,
+// from SQLite's random source (seeded from the system's in each process):
+// each session and item gets one where it is made. A macro, so that it
+// joins the string literals of the statements that use it.
+#define QZ_NEW_UUID_SQL                                                                                      \
+    "lower(hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' " \
+    "|| substr('89ab', 1 + (random() & 3), 1) || substr(hex(randomblob(2)), 2) || '-' || "                   \
+    "hex(randomblob(6)))"
 
 int SchemaVersion(SqliteDb& db);
 

@@ -47,6 +47,13 @@ void RenameIfPresent(const std::filesystem::path& from, const std::filesystem::p
 
 }  // namespace
 
+std::int64_t NowMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 UnixSeconds NowSeconds()
 {
     return std::chrono::duration_cast<std::chrono::seconds>(
@@ -57,7 +64,7 @@ UnixSeconds NowSeconds()
 HistoryStore::HistoryStore(std::filesystem::path file, Clock clock)
     : file_(std::move(file)), clock_(std::move(clock))
 {
-    profiles_.push_back(Profile{kGuestProfileId, std::u16string(kGuestName), 0, {}, {}});
+    profiles_.push_back(Profile{kGuestProfileId, std::u16string(kGuestName), 0, {}, {}, {}, 0});
     TryOpen();
 }
 
@@ -120,19 +127,20 @@ bool HistoryStore::PrepareConnection()
 void HistoryStore::LoadProfiles()
 {
     std::vector<Profile> loaded;
-    Statement query(
-        db_, "SELECT id, name, picture, language, sound_on, volume, clock_shown FROM profiles ORDER BY id");
+    Statement query(db_,
+                    "SELECT id, name, picture, language, sound_on, volume, clock_shown, "
+                    "IFNULL(school_child, ''), settings_changed FROM profiles ORDER BY id");
     int rc = query.Step();
     while (rc == SQLITE_ROW) {
         const PlaySettings play{query.Int(4) != 0, std::clamp(static_cast<int>(query.Int(5)), 0, kFullVolume),
                                 query.Int(6) == 0};
-        loaded.push_back(
-            Profile{query.Int(0), query.Text(1), static_cast<int>(query.Int(2)), query.Text(3), play});
+        loaded.push_back(Profile{query.Int(0), query.Text(1), static_cast<int>(query.Int(2)), query.Text(3),
+                                 play, query.Text(7), query.Int(8)});
         rc = query.Step();
     }
     if (rc != SQLITE_DONE) return;
     if (loaded.empty() || loaded.front().id != kGuestProfileId) {
-        loaded.insert(loaded.begin(), Profile{kGuestProfileId, std::u16string(kGuestName), 0, {}, {}});
+        loaded.insert(loaded.begin(), Profile{kGuestProfileId, std::u16string(kGuestName), 0, {}, {}, {}, 0});
     }
     profiles_ = std::move(loaded);
     for (const Profile& profile : profiles_) nextProfileId_ = std::max(nextProfileId_, profile.id + 1);
@@ -253,7 +261,8 @@ int HistoryStore::Write(const Record& record, bool ownTransaction)
                 Statement insert(
                     db_,
                     "INSERT INTO items(session_id, answered, question, answer, right_answer, kind, "
-                    "result, seconds, score_change) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                    "result, seconds, score_change, uuid) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, " QZ_NEW_UUID_SQL
+                    ")");
                 insert.Bind(1, sessions_.at(r.session).rowId)
                     .Bind(2, r.item.answered)
                     .Bind(3, std::u16string_view(r.item.question))
@@ -266,6 +275,8 @@ int HistoryStore::Write(const Record& record, bool ownTransaction)
                 const int itemResult = insert.Run();
                 if (itemResult != SQLITE_OK) return itemResult;
                 const SessionStart& start = sessions_.at(r.session).start;
+                const int queued = QueueForSchool(start.profile, u"item", db_.LastInsertId());
+                if (queued != SQLITE_OK) return queued;
                 const int counted = CountItemTimesFacts(db_, start.profile, start.mode, r.item.question,
                                                         r.item.result, r.item.seconds);
                 if (counted != SQLITE_OK) return counted;
@@ -281,16 +292,20 @@ int HistoryStore::Write(const Record& record, bool ownTransaction)
                     update.BindNull(2);
                 }
                 update.Bind(3, sessions_.at(r.session).rowId);
-                return update.Run();
+                const int ended = update.Run();
+                if (ended != SQLITE_OK) return ended;
+                return QueueForSchool(sessions_.at(r.session).start.profile, u"end",
+                                      sessions_.at(r.session).rowId);
             } else if constexpr (std::is_same_v<R, WriteProfile>) {
                 Statement upsert(
                     db_,
-                    "INSERT INTO profiles(id, name, picture, language, sound_on, volume, clock_shown) "
-                    "VALUES(?, ?, ?, ?, ?, ?, ?) "
+                    "INSERT INTO profiles(id, name, picture, language, sound_on, volume, clock_shown, "
+                    "school_child, settings_changed) VALUES(?, ?, ?, ?, ?, ?, ?, NULLIF(?, ''), ?) "
                     "ON CONFLICT(id) DO UPDATE SET name = excluded.name, "
                     "picture = excluded.picture, language = excluded.language, "
                     "sound_on = excluded.sound_on, volume = excluded.volume, "
-                    "clock_shown = excluded.clock_shown");
+                    "clock_shown = excluded.clock_shown, school_child = excluded.school_child, "
+                    "settings_changed = excluded.settings_changed");
                 const PlaySettings& play = r.profile.play;
                 upsert.Bind(1, r.profile.id)
                     .Bind(2, std::u16string_view(r.profile.name))
@@ -298,9 +313,21 @@ int HistoryStore::Write(const Record& record, bool ownTransaction)
                     .Bind(4, std::u16string_view(r.profile.language))
                     .Bind(5, play.soundOn ? 1 : 0)
                     .Bind(6, play.volume)
-                    .Bind(7, play.relaxedClock ? 0 : 1);
-                return upsert.Run();
+                    .Bind(7, play.relaxedClock ? 0 : 1)
+                    .Bind(8, std::u16string_view(r.profile.schoolChild))
+                    .Bind(9, r.profile.settingsChanged);
+                const int written = upsert.Run();
+                if (written != SQLITE_OK || !r.settingsChanged) return written;
+                return QueueForSchool(r.profile.id, u"settings", r.profile.id);
             } else if constexpr (std::is_same_v<R, DeleteProfile>) {
+                // A school child's records come down again if the child is
+                // picked here later.
+                Statement forget(db_,
+                                 "DELETE FROM school_cursors WHERE child = "
+                                 "(SELECT school_child FROM profiles WHERE id = ?)");
+                forget.Bind(1, r.id);
+                const int forgotten = forget.Run();
+                if (forgotten != SQLITE_OK) return forgotten;
                 Statement remove(db_, "DELETE FROM profiles WHERE id = ?");
                 remove.Bind(1, r.id);
                 return remove.Run();
@@ -330,8 +357,9 @@ int HistoryStore::EnsureSessionRow(SessionHandle session, std::vector<SessionHan
     if (found == sessions_.end()) return SQLITE_MISUSE;
     OpenSession& open = found->second;
     if (open.rowId != 0) return SQLITE_OK;
-    Statement insert(
-        db_, "INSERT INTO sessions(profile_id, mode, started, settings, review) VALUES(?, ?, ?, ?, ?)");
+    Statement insert(db_,
+                     "INSERT INTO sessions(profile_id, mode, started, settings, review, uuid) VALUES(?, ?, "
+                     "?, ?, ?, " QZ_NEW_UUID_SQL ")");
     insert.Bind(1, open.start.profile)
         .Bind(2, std::u16string_view(open.start.mode))
         .Bind(3, open.start.started)
@@ -341,7 +369,16 @@ int HistoryStore::EnsureSessionRow(SessionHandle session, std::vector<SessionHan
     if (rc != SQLITE_OK) return rc;
     open.rowId = db_.LastInsertId();
     inserted.push_back(session);
-    return SQLITE_OK;
+    return QueueForSchool(open.start.profile, u"session", open.rowId);
+}
+
+int HistoryStore::QueueForSchool(ProfileId profile, std::u16string_view kind, std::int64_t rowId)
+{
+    const Profile* found = FindProfile(profile);
+    if (found == nullptr || found->schoolChild.empty()) return SQLITE_OK;
+    Statement insert(db_, "INSERT INTO outbox(kind, row_id, queued) VALUES(?, ?, ?)");
+    insert.Bind(1, kind).Bind(2, rowId).Bind(3, NowSeconds());
+    return insert.Run();
 }
 
 std::optional<std::u16string> HistoryStore::TakeNotice()
@@ -374,7 +411,7 @@ HistoryStore::Added HistoryStore::AddProfile(std::u16string_view name, int pictu
     if (!added.error) added.error = CheckProfileName(trimmed, profiles_, std::nullopt);
     if (added.error) return added;
     added.id = nextProfileId_++;
-    profiles_.push_back(Profile{added.id, trimmed, picture, {}, {}});
+    profiles_.push_back(Profile{added.id, trimmed, picture, {}, {}, {}, 0});
     Enqueue(WriteProfile{profiles_.back()});
     return added;
 }
@@ -383,6 +420,9 @@ std::optional<std::u16string> HistoryStore::RenameProfile(ProfileId id, std::u16
 {
     std::optional<std::u16string> error = CheckCanChangeProfile(id);
     if (error || !ProfilesKnown(error)) return error;
+    if (const Profile* profile = FindProfile(id); profile != nullptr && !profile->schoolChild.empty()) {
+        return std::u16string(kSchoolNamesFixedText);
+    }
     const std::u16string trimmed = TrimName(name);
     error = CheckProfileName(trimmed, profiles_, id);
     if (error) return error;
@@ -400,7 +440,8 @@ std::optional<std::u16string> HistoryStore::SetProfilePicture(ProfileId id, int 
     const auto found = std::ranges::find(profiles_, id, &Profile::id);
     if (found == profiles_.end()) return std::u16string(kProfileGoneText);
     found->picture = picture;
-    Enqueue(WriteProfile{*found});
+    found->settingsChanged = NowMilliseconds();
+    Enqueue(WriteProfile{*found, true});
     return std::nullopt;
 }
 
@@ -411,7 +452,8 @@ std::optional<std::u16string> HistoryStore::SetProfileLanguage(ProfileId id, std
     const auto found = std::ranges::find(profiles_, id, &Profile::id);
     if (found == profiles_.end()) return std::u16string(kProfileGoneText);
     found->language = language;
-    Enqueue(WriteProfile{*found});
+    found->settingsChanged = NowMilliseconds();
+    Enqueue(WriteProfile{*found, true});
     return std::nullopt;
 }
 
@@ -423,7 +465,8 @@ std::optional<std::u16string> HistoryStore::SetPlaySettings(ProfileId id, const 
     if (found == profiles_.end()) return std::u16string(kProfileGoneText);
     found->play = play;
     found->play.volume = std::clamp(play.volume, 0, kFullVolume);
-    Enqueue(WriteProfile{*found});
+    found->settingsChanged = NowMilliseconds();
+    Enqueue(WriteProfile{*found, true});
     return std::nullopt;
 }
 
@@ -433,6 +476,9 @@ std::optional<std::u16string> HistoryStore::RemoveProfile(ProfileId id)
     if (error || !ProfilesKnown(error)) return error;
     const auto found = std::ranges::find(profiles_, id, &Profile::id);
     if (found == profiles_.end()) return std::u16string(kProfileGoneText);
+    if (!found->schoolChild.empty() && (!Flush() || WaitingForSchool(id) != 0)) {
+        return WithName(kSchoolRecordsWaitingPattern, found->name);
+    }
     profiles_.erase(found);
     std::erase_if(sessions_, [id](const auto& entry) { return entry.second.start.profile == id; });
     std::erase_if(pending_, [this](const Record& record) {
@@ -472,6 +518,72 @@ void HistoryStore::SetLastProfile(ProfileId id)
     if (FindProfile(id) == nullptr || id == lastProfile_) return;
     lastProfile_ = id;
     if (profilesLoaded_) Enqueue(WriteLastProfile{id});
+}
+
+// --- A school ------------------------------------------------------------------
+
+std::optional<ProfileId> HistoryStore::SchoolProfile(std::u16string_view child, std::u16string_view name,
+                                                     std::optional<std::u16string>& error)
+{
+    if (!ProfilesKnown(error)) return std::nullopt;
+    const std::u16string trimmed = TrimName(name).substr(0, kMaxNameCharacters);
+    auto linked = std::ranges::find(profiles_, child, &Profile::schoolChild);
+    if (linked == profiles_.end()) {
+        linked = std::ranges::find_if(profiles_, [&](const Profile& profile) {
+            return profile.id != kGuestProfileId && profile.schoolChild.empty() &&
+                   SameName(profile.name, trimmed);
+        });
+        if (linked != profiles_.end()) {
+            linked->schoolChild = child;
+            Enqueue(WriteProfile{*linked});
+            return linked->id;
+        }
+    }
+    // Two children of a school may share a name; names here are unique.
+    std::u16string unique = trimmed.empty() ? std::u16string(u"?") : trimmed;
+    for (int n = 2; std::ranges::any_of(profiles_,
+                                        [&](const Profile& profile) {
+                                            return profile.schoolChild != child &&
+                                                   SameName(profile.name, unique);
+                                        });
+         ++n) {
+        unique = trimmed + u" " + NumberText(n);
+    }
+    if (linked != profiles_.end()) {
+        if (linked->name != unique) {
+            linked->name = unique;
+            Enqueue(WriteProfile{*linked});
+        }
+        return linked->id;
+    }
+    const ProfileId id = nextProfileId_++;
+    profiles_.push_back(Profile{id, unique, 0, {}, {}, std::u16string(child), 0});
+    Enqueue(WriteProfile{profiles_.back()});
+    return id;
+}
+
+int HistoryStore::WaitingForSchool(ProfileId id)
+{
+    if (!TryOpen()) return -1;
+    Statement query(
+        db_,
+        "SELECT COUNT(*) FROM outbox o "
+        "LEFT JOIN items i ON o.kind = 'item' AND i.id = o.row_id "
+        "LEFT JOIN sessions s ON s.id = CASE WHEN o.kind = 'item' THEN i.session_id ELSE o.row_id END "
+        "  AND o.kind <> 'settings' "
+        "WHERE (o.kind = 'settings' AND o.row_id = ?1) OR s.profile_id = ?1");
+    query.Bind(1, id);
+    return query.Step() == SQLITE_ROW ? static_cast<int>(query.Int(0)) : -1;
+}
+
+bool HistoryStore::ReloadProfiles()
+{
+    if (!pending_.empty() || !TryOpen()) return false;
+    profilesLoaded_ = false;
+    LoadProfiles();
+    if (profilesLoaded_) return true;
+    profilesLoaded_ = true;  // what is in memory still holds
+    return false;
 }
 
 // --- Reviews and fluency ----------------------------------------------------

@@ -32,6 +32,7 @@ using SessionHandle = std::uint64_t;
 inline constexpr SessionHandle kNoSession = 0;
 
 UnixSeconds NowSeconds();
+std::int64_t NowMilliseconds();
 
 class HistoryStore {
 public:
@@ -102,6 +103,22 @@ public:
     // How fluently `profile` knows each times fact.
     FluencyGrid Fluency(ProfileId profile);
 
+    // --- A school ----------------------------------------------------------------
+    // The local profile of the school's child `child` (its id on the server)
+    // called `name`: the one already linked to it, else a profile of this
+    // machine with that name (linked from now on; its earlier records stay
+    // here), else a new one. A school child does not count towards the
+    // profiles' limit; its name follows the school's. nullopt with `error`
+    // when the file cannot be changed now.
+    std::optional<ProfileId> SchoolProfile(std::u16string_view child, std::u16string_view name,
+                                           std::optional<std::u16string>& error);
+    // How many of the profile's records wait in the outbox for the school's
+    // server (-1 when the file cannot be read).
+    int WaitingForSchool(ProfileId id);
+    // Reads the profiles again when another connection (the school's worker)
+    // changed them and nothing of ours waits; true when it did.
+    bool ReloadProfiles();
+
     // The profile chosen last (Guest when none was, or it is gone).
     ProfileId LastProfile() const;
     void SetLastProfile(ProfileId id);
@@ -120,6 +137,7 @@ private:
     };
     struct WriteProfile {
         Profile profile;
+        bool settingsChanged = false;  // the picture, language, sound or clock: a school child's go up
     };
     struct DeleteProfile {
         ProfileId id;
@@ -145,6 +163,9 @@ private:
     // returns the SQLite result code.
     int Write(const Record& record, bool ownTransaction);
     int EnsureSessionRow(SessionHandle session, std::vector<SessionHandle>& inserted);
+    // Puts the record `rowId` of `kind` in the outbox when `profile` is a
+    // school child.
+    int QueueForSchool(ProfileId profile, std::u16string_view kind, std::int64_t rowId);
     bool ProfilesKnown(std::optional<std::u16string>& error);
 
     std::filesystem::path file_;

@@ -40,6 +40,13 @@ inline constexpr std::u16string_view kHistoryPutAsidePattern =
                     "The progress history could not be read, so it was put aside as “%1” and a new history "
                     "was started.");
 
+inline constexpr std::u16string_view kSchoolRecordsWaitingPattern =
+    QZ_TRANSLATABLE("Profiles",
+                    "Some of %1's answers have not reached the school's server yet, so this laptop keeps "
+                    "them for now. Please try again when it is online.");
+inline constexpr std::u16string_view kSchoolNamesFixedText =
+    QZ_TRANSLATABLE("Profiles", "The names of a class's children are set by the school.");
+
 // `pattern` with its "%1" replaced by `name`.
 std::u16string WithName(std::u16string_view pattern, std::u16string_view name);
 

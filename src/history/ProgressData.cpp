@@ -81,12 +81,12 @@ std::optional<ProgressData> LoadProgress(SqliteDb& db, ProfileId profile, int* r
         return std::nullopt;
     }
     {
-        Statement query(
-            db,
-            "SELECT i.answered, s.mode, i.question, i.answer, i.right_answer, i.kind, i.result "
-            // Newest items first, stopping at the last mistake needed.
-            "FROM items i CROSS JOIN sessions s ON s.id = i.session_id "
-            "WHERE s.profile_id = ? AND i.result IN ('wrong', 'shown') ORDER BY i.id DESC LIMIT ?");
+        Statement query(db,
+                        "SELECT i.answered, s.mode, i.question, i.answer, i.right_answer, i.kind, i.result "
+                        // Newest items first, stopping at the last mistake needed.
+                        "FROM items i CROSS JOIN sessions s ON s.id = i.session_id "
+                        "WHERE s.profile_id = ? AND i.result IN ('wrong', 'shown') ORDER BY i.answered DESC, "
+                        "i.id DESC LIMIT ?");
         query.Bind(1, profile).Bind(2, kRecentMistakeCount);
         int rc = query.Step();
         for (; rc == SQLITE_ROW; rc = query.Step()) {

@@ -45,6 +45,10 @@ int QueueForReview(SqliteDb& db, ProfileId profile, std::u16string_view mode, bo
 // Builds every child's queue again from the items in the file, each placed as
 // if it had entered when it was missed.
 int RefillReviewQueues(SqliteDb& db);
+// Fills one child's queue again from their items, in the order they were
+// answered (ties by session, then in the session's order: the same on every machine):
+// after records from another machine came in.
+int RefillReviewQueue(SqliteDb& db, ProfileId profile);
 
 // The items of `profile` due on `day` (due then or before, not learned),
 // oldest first, at most `limit` (negative: all).

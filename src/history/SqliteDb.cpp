@@ -123,6 +123,12 @@ Statement& Statement::Bind(int index, std::u16string_view text)
     return *this;
 }
 
+Statement& Statement::BindUtf8(int index, std::string_view text)
+{
+    sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
 Statement& Statement::BindNull(int index)
 {
     sqlite3_bind_null(stmt_, index);
@@ -167,6 +173,14 @@ bool Statement::IsNull(int column) const
 std::u16string Statement::Text(int column) const
 {
     return std::u16string(TextView(column));
+}
+
+std::string Statement::Utf8(int column) const
+{
+    const unsigned char* text = sqlite3_column_text(stmt_, column);
+    if (text == nullptr) return {};
+    return std::string(reinterpret_cast<const char*>(text),
+                       static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)));
 }
 
 std::u16string_view Statement::TextView(int column) const

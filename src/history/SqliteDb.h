@@ -71,6 +71,8 @@ public:
     Statement& Bind(int index, double value);
     Statement& Bind(int index, std::u16string_view text);
     Statement& BindNull(int index);
+    // Text in UTF-8 (as another program, such as a database server, gave it).
+    Statement& BindUtf8(int index, std::string_view text);
 
     // Steps once: SQLITE_ROW, SQLITE_DONE or an error code.
     int Step();
@@ -83,6 +85,7 @@ public:
     double Real(int column) const;
     bool IsNull(int column) const;
     std::u16string Text(int column) const;
+    std::string Utf8(int column) const;
     // The text without a copy, valid until the next Step or Reset.
     std::u16string_view TextView(int column) const;
 

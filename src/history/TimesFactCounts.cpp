@@ -67,6 +67,26 @@ int RecountAllTimesFacts(SqliteDb& db)
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+int RecountTimesFacts(SqliteDb& db, ProfileId profile)
+{
+    Statement clear(db, "DELETE FROM times_facts WHERE profile_id = ?");
+    clear.Bind(1, profile);
+    int rc = clear.Run();
+    if (rc != SQLITE_OK) return rc;
+    Statement items(db,
+                    "SELECT s.mode, i.question, i.result, i.seconds "
+                    "FROM sessions s JOIN items i ON i.session_id = s.id WHERE s.profile_id = ? "
+                    "ORDER BY i.answered, s.started, s.uuid, i.id");
+    items.Bind(1, profile);
+    for (rc = items.Step(); rc == SQLITE_ROW; rc = items.Step()) {
+        const ItemResult result = ResultFromName(items.TextView(2)).value_or(ItemResult::Wrong);
+        const int counted =
+            CountItemTimesFacts(db, profile, items.TextView(0), items.TextView(1), result, items.Real(3));
+        if (counted != SQLITE_OK) return counted;
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
 int LoadMasteryGrid(SqliteDb& db, ProfileId profile, MasteryGrid& grid)
 {
     grid = MasteryGrid{};

@@ -22,6 +22,10 @@ int CountItemTimesFacts(SqliteDb& db, ProfileId profile, std::u16string_view mod
                         std::u16string_view question, ItemResult result, double seconds);
 // Counts the facts of every item in the file again from the start.
 int RecountAllTimesFacts(SqliteDb& db);
+// Counts one child's facts again from their items in the order they were
+// answered (ties as in RefillReviewQueue): after records from another
+// machine came in.
+int RecountTimesFacts(SqliteDb& db, ProfileId profile);
 // Reads the grid of `profile` into `grid`; returns the SQLite result code.
 int LoadMasteryGrid(SqliteDb& db, ProfileId profile, MasteryGrid& grid);
 

@@ -60,6 +60,89 @@ GRANT SELECT ON quizorb.schema_version, quizorb.classes, quizorb.children, quizo
   TO quizorb_classes;
 RESET ROLE;
 )sql",
+    // 2: the children's records. Sessions, items and session ends come from
+    // the machines, each with its random id, the machine's id and its place
+    // in that machine's outbox (seq): a record sent twice is stored once,
+    // and each machine's records on the server are a gap-free prefix of its
+    // outbox, so another machine fetches them by (machine, seq). A child's
+    // settings follow "the latest change wins". A class role reads and
+    // writes only the rows of its classes' children.
+    R"sql(
+SET LOCAL ROLE quizorb_owner;
+CREATE TABLE quizorb.sessions(
+  id uuid PRIMARY KEY,
+  child_id uuid NOT NULL REFERENCES quizorb.children ON DELETE CASCADE,
+  machine uuid NOT NULL,
+  seq bigint NOT NULL,
+  mode text NOT NULL,
+  started bigint NOT NULL,
+  settings text NOT NULL,
+  review boolean NOT NULL,
+  received timestamptz NOT NULL DEFAULT now(),
+  UNIQUE (machine, seq),
+  UNIQUE (id, child_id));
+CREATE TABLE quizorb.items(
+  id uuid PRIMARY KEY,
+  session_id uuid NOT NULL,
+  child_id uuid NOT NULL REFERENCES quizorb.children ON DELETE CASCADE,
+  machine uuid NOT NULL,
+  seq bigint NOT NULL,
+  answered bigint NOT NULL,
+  question text NOT NULL,
+  answer text NOT NULL,
+  right_answer text NOT NULL,
+  kind text NOT NULL CHECK (kind IN ('answer', 'claim')),
+  result text NOT NULL CHECK (result IN ('right', 'wrong', 'shown', 'given_up')),
+  seconds double precision NOT NULL,
+  score_change integer NOT NULL,
+  received timestamptz NOT NULL DEFAULT now(),
+  UNIQUE (machine, seq),
+  FOREIGN KEY (session_id, child_id) REFERENCES quizorb.sessions (id, child_id) ON DELETE CASCADE);
+CREATE TABLE quizorb.session_ends(
+  session_id uuid PRIMARY KEY,
+  child_id uuid NOT NULL REFERENCES quizorb.children ON DELETE CASCADE,
+  machine uuid NOT NULL,
+  seq bigint NOT NULL,
+  ended bigint NOT NULL,
+  final_score integer,
+  received timestamptz NOT NULL DEFAULT now(),
+  UNIQUE (machine, seq),
+  FOREIGN KEY (session_id, child_id) REFERENCES quizorb.sessions (id, child_id) ON DELETE CASCADE);
+CREATE TABLE quizorb.child_settings(
+  child_id uuid PRIMARY KEY REFERENCES quizorb.children ON DELETE CASCADE,
+  picture integer NOT NULL,
+  language text NOT NULL,
+  sound_on boolean NOT NULL,
+  volume integer NOT NULL CHECK (volume BETWEEN 0 AND 100),
+  clock_shown boolean NOT NULL,
+  changed bigint NOT NULL);
+CREATE INDEX sessions_by_child ON quizorb.sessions (child_id, machine, seq);
+CREATE INDEX items_by_child ON quizorb.items (child_id, machine, seq);
+CREATE INDEX session_ends_by_child ON quizorb.session_ends (child_id, machine, seq);
+ALTER TABLE quizorb.sessions ENABLE ROW LEVEL SECURITY;
+ALTER TABLE quizorb.sessions FORCE ROW LEVEL SECURITY;
+ALTER TABLE quizorb.items ENABLE ROW LEVEL SECURITY;
+ALTER TABLE quizorb.items FORCE ROW LEVEL SECURITY;
+ALTER TABLE quizorb.session_ends ENABLE ROW LEVEL SECURITY;
+ALTER TABLE quizorb.session_ends FORCE ROW LEVEL SECURITY;
+ALTER TABLE quizorb.child_settings ENABLE ROW LEVEL SECURITY;
+ALTER TABLE quizorb.child_settings FORCE ROW LEVEL SECURITY;
+CREATE POLICY own_children ON quizorb.sessions TO quizorb_classes
+  USING (child_id IN (SELECT child_id FROM quizorb.memberships))
+  WITH CHECK (child_id IN (SELECT child_id FROM quizorb.memberships));
+CREATE POLICY own_children ON quizorb.items TO quizorb_classes
+  USING (child_id IN (SELECT child_id FROM quizorb.memberships))
+  WITH CHECK (child_id IN (SELECT child_id FROM quizorb.memberships));
+CREATE POLICY own_children ON quizorb.session_ends TO quizorb_classes
+  USING (child_id IN (SELECT child_id FROM quizorb.memberships))
+  WITH CHECK (child_id IN (SELECT child_id FROM quizorb.memberships));
+CREATE POLICY own_children ON quizorb.child_settings TO quizorb_classes
+  USING (child_id IN (SELECT child_id FROM quizorb.memberships))
+  WITH CHECK (child_id IN (SELECT child_id FROM quizorb.memberships));
+GRANT SELECT, INSERT ON quizorb.sessions, quizorb.items, quizorb.session_ends TO quizorb_classes;
+GRANT SELECT, INSERT, UPDATE ON quizorb.child_settings TO quizorb_classes;
+RESET ROLE;
+)sql",
 };
 
 // The version inside a transaction that holds the lock.

@@ -14,7 +14,7 @@
 
 namespace quizorb::school {
 
-inline constexpr int kServerSchemaVersion = 1;
+inline constexpr int kServerSchemaVersion = 2;
 
 // The schema's version on the server: 0 when it has none yet, -1 when it
 // cannot be read.

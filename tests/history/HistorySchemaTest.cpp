@@ -40,7 +40,7 @@ TEST(HistorySchema, FirstSchemaFileIsMigratedWithItsRecordsKept)
         HistoryStore store(folder.File());
         ASSERT_TRUE(store.IsOpen());
         ASSERT_EQ(store.Profiles().size(), 2u);
-        EXPECT_EQ(store.Profiles()[1], (Profile{2, u"Anna", 3, u"", {}}));  // the system's language
+        EXPECT_EQ(store.Profiles()[1], (Profile{2, u"Anna", 3, u"", {}, {}, 0}));  // the system's language
         EXPECT_EQ(store.LastProfile(), 2);
         // Writing the columns the first schema lacked works at once.
         SessionStart start = testing::Start(kModeMission, 2);

@@ -70,7 +70,7 @@ TEST(HistoryStore, ProfilesAndTheLastChoiceAreRemembered)
     {
         HistoryStore store(folder.File());
         ASSERT_EQ(store.Profiles().size(), 1u);
-        EXPECT_EQ(store.Profiles()[0], (Profile{kGuestProfileId, u"Guest", 0, u"", {}}));
+        EXPECT_EQ(store.Profiles()[0], (Profile{kGuestProfileId, u"Guest", 0, u"", {}, {}, 0}));
         EXPECT_EQ(store.LastProfile(), kGuestProfileId);
         const auto added = store.AddProfile(u"  Anna ", 3);
         ASSERT_FALSE(added.error) << std::string(added.error->begin(), added.error->end());
@@ -94,7 +94,14 @@ TEST(HistoryStore, ProfilesAndTheLastChoiceAreRemembered)
     HistoryStore store(folder.File());
     ASSERT_EQ(store.Profiles().size(), 3u);
     EXPECT_EQ(store.Profiles()[0].language, u"de");
-    EXPECT_EQ(store.Profiles()[1], (Profile{anna, u"Anna Maria", 7, u"fr", PlaySettings{true, 40, true}}));
+    EXPECT_EQ(store.Profiles()[1], (Profile{anna,
+                                            u"Anna Maria",
+                                            7,
+                                            u"fr",
+                                            PlaySettings{true, 40, true},
+                                            {},
+                                            store.Profiles()[1].settingsChanged}));
+    EXPECT_GT(store.Profiles()[1].settingsChanged, 0) << "the time of the last change, for the latest to win";
     EXPECT_EQ(store.Profiles()[0].play, (PlaySettings{false, kFullVolume, false}));
     // A child who never chose plays with sound at full volume and the clocks shown.
     EXPECT_EQ(store.Profiles()[2].play, (PlaySettings{true, kFullVolume, false}));

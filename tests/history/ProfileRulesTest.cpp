@@ -16,8 +16,9 @@ std::string Narrow(const std::optional<std::u16string>& text)
 
 TEST(ProfileRules, NamesAreCheckedAsTheDialogShowsThem)
 {
-    const std::vector<Profile> profiles = {
-        {kGuestProfileId, u"Guest", 0, {}, {}}, {2, u"Anna", 1, {}, {}}, {3, u"\u674e\u534e", 2, {}, {}}};
+    const std::vector<Profile> profiles = {{kGuestProfileId, u"Guest", 0, {}, {}, {}, 0},
+                                           {2, u"Anna", 1, {}, {}, {}, 0},
+                                           {3, u"\u674e\u534e", 2, {}, {}, {}, 0}};
     // Twenty characters outside the basic plane are forty UTF-16 units.
     std::u16string apples;
     for (int i = 0; i < 20; ++i) apples += u"\U0001F34E";

@@ -7,6 +7,10 @@
 #                                FOLDER/unavailable why it cannot)
 #   TestServer.sh stop FOLDER    stops it and removes FOLDER, keeping the
 #                                server's log beside it as FOLDER.log
+#   TestServer.sh kill FOLDER    ends the server and every backend at once
+#                                with SIGKILL, as a power cut would
+#   TestServer.sh restart FOLDER starts a killed server again (it recovers
+#                                from its write-ahead log)
 set -euo pipefail
 command=$1
 folder=$2
@@ -20,7 +24,21 @@ stop() {
   rm -rf "$folder"
 }
 
+run() {
+  runuser -u postgres -- setsid "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -t 60 \
+    -o "-k $folder -c listen_addresses= -c max_connections=60 -c fsync=off" start >/dev/null
+}
+
 case $command in
+  kill)
+    pid=$(head -1 "$folder/data/postmaster.pid")
+    group=$(ps -o pgid= -p "$pid" | tr -d ' ')
+    kill -KILL -- "-$group"
+    while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+    ;;
+  restart)
+    run
+    ;;
   start)
     stop
     mkdir -p "$folder"
@@ -35,14 +53,13 @@ case $command in
     # The superuser postgres needs no password on the socket; every other
     # role gives its password (the class roles' come from a ~/.pgpass line).
     printf 'local all postgres trust\nlocal all all scram-sha-256\n' > "$folder/data/pg_hba.conf"
-    runuser -u postgres -- setsid "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -t 60 \
-      -o "-k $folder -c listen_addresses= -c max_connections=60 -c fsync=off" start >/dev/null
+    run
     ;;
   stop)
     stop
     ;;
   *)
-    echo "usage: $0 start|stop FOLDER" >&2
+    echo "usage: $0 start|stop|kill|restart FOLDER" >&2
     exit 2
     ;;
 esac

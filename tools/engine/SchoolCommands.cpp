@@ -1,13 +1,21 @@
 #include "SchoolCommands.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/Utf8.h"
 #include "school/ClassAdmin.h"
 #include "school/SchoolConfig.h"
+#include "school/SchoolSync.h"
 #include "school/ServerSchema.h"
 
 namespace quizorb::engine {
@@ -25,7 +33,14 @@ constexpr const char* kSchoolHelp =
     "  init                 makes the server's tables, or brings them up to date\n"
     "  add-class NAME       makes the class NAME and its login role; prints the\n"
     "                       ~/.pgpass line for the class's laptops\n"
-    "  add-child CLASS NAME puts a new child NAME into the class CLASS\n";
+    "  add-child CLASS NAME puts a new child NAME into the class CLASS\n"
+    "\n"
+    "Usage: quizorb-engine school sync --history FILE --config SCHOOL.CONF\n"
+    "\n"
+    "  sync                 what Quizorb does in the background on a laptop of\n"
+    "                       the class, once: sends the history's waiting records\n"
+    "                       and brings down the class list and the records that\n"
+    "                       other laptops sent for its children\n";
 
 int Usage()
 {
@@ -41,25 +56,60 @@ int Refused(std::string message)
     return 1;
 }
 
+// The machine's sync, once. QUIZORB_TEST_DIE_AFTER_COMMIT=N ends the process
+// (SIGKILL) right after the server committed the Nth batch, before the
+// history marks it sent: the tests' way to crash at the worst moment.
+int RunSync(const std::string& history, const std::string& configFile)
+{
+    std::ifstream file(configFile, std::ios::binary);
+    if (!file) return Refused("the file " + configFile + " cannot be read.");
+    std::ostringstream text;
+    text << file.rdbuf();
+    const school::SchoolConfigResult read = school::ReadSchoolConfig(text.str(), configFile);
+    if (!read.config) return Refused(Utf16ToUtf8(read.problem));
+    int commits = 0;
+    int dieAfter = 0;
+    if (const char* value = std::getenv("QUIZORB_TEST_DIE_AFTER_COMMIT")) dieAfter = std::atoi(value);
+    school::SyncHooks hooks;
+    hooks.afterServerCommit = [&] {
+        if (++commits == dieAfter) ::kill(::getpid(), SIGKILL);
+    };
+    const std::atomic<bool> stop{false};
+    const school::SyncReport report = school::SyncOnce(history, *read.config, stop, hooks);
+    if (report.outcome != school::SyncOutcome::Done) return Refused(report.error);
+    std::printf("Sent %d records, received %d.\n", report.sent, report.received);
+    return 0;
+}
+
 }  // namespace
 
 int RunSchool(int argc, char** argv)
 {
     std::vector<std::string> words;
     std::string connection;
+    std::string history;
+    std::string config;
     bool haveConnection = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::fputs(kSchoolHelp, stdout);
             return 0;
         }
-        if (std::strcmp(argv[i], "--connection") == 0) {
-            if (i + 1 >= argc) return Usage();
-            connection = argv[++i];
-            haveConnection = true;
+        std::string* value = std::strcmp(argv[i], "--connection") == 0 ? &connection
+                             : std::strcmp(argv[i], "--history") == 0  ? &history
+                             : std::strcmp(argv[i], "--config") == 0   ? &config
+                                                                       : nullptr;
+        if (value == nullptr) {
+            words.emplace_back(argv[i]);
             continue;
         }
-        words.emplace_back(argv[i]);
+        if (i + 1 >= argc) return Usage();
+        *value = argv[++i];
+        if (value == &connection) haveConnection = true;
+    }
+    if (words.size() == 1 && words[0] == "sync") {
+        if (history.empty() || config.empty()) return Usage();
+        return RunSync(history, config);
     }
     if (words.empty() || !haveConnection) return Usage();
     const std::string& command = words[0];
