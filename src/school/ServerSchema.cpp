@@ -164,7 +164,7 @@ int ServerSchemaVersion(PgConnection& server)
     return VersionLocked(server);
 }
 
-SchemaOutcome InitServerSchema(PgConnection& server)
+SchemaOutcome InitServerSchema(PgConnection& server, int target)
 {
     SchemaOutcome outcome;
     if (!server.Ok()) {
@@ -191,7 +191,7 @@ SchemaOutcome InitServerSchema(PgConnection& server)
                         ") is newer than this Quizorb knows (version " +
                         std::to_string(kServerSchemaVersion) + "): update Quizorb.");
         }
-        if (version == kServerSchemaVersion) {
+        if (version >= target) {
             server.Exec("COMMIT");
             outcome.ok = true;
             return outcome;

@@ -27,8 +27,9 @@ struct SchemaOutcome {
     std::string error;
 };
 
-// Brings the schema up to kServerSchemaVersion. Refuses (and changes
-// nothing) when the server's version is newer than this program knows.
-SchemaOutcome InitServerSchema(PgConnection& server);
+// Brings the schema up to `target` (kServerSchemaVersion; an earlier one
+// for the tests of the migrations). Refuses (and changes nothing) when the
+// server's version is newer than this program knows.
+SchemaOutcome InitServerSchema(PgConnection& server, int target = kServerSchemaVersion);
 
 }  // namespace quizorb::school

@@ -53,7 +53,8 @@ TEST(ServerSchema, FromEmptyToTheLatestAndASecondInitChangesNothing)
     EXPECT_EQ(first.after, kServerSchemaVersion);
     const std::string listing = SchemaListing(server);
     // Every table is the owner role's, with row level security forced.
-    for (const char* table : {"children", "classes", "memberships", "schema_version"}) {
+    for (const char* table : {"child_settings", "children", "classes", "items", "memberships",
+                              "schema_version", "session_ends", "sessions"}) {
         EXPECT_NE(listing.find(std::string("table ") + table + " owner quizorb_owner rls true forced true"),
                   std::string::npos)
             << listing;
@@ -83,8 +84,10 @@ TEST(ServerSchema, TwoInitsAtOnceBothSucceedAndMakeItOnce)
         EXPECT_TRUE(outcome.ok) << outcome.error;
         EXPECT_EQ(outcome.after, kServerSchemaVersion);
     }
-    // One made the schema, the other found it made.
-    EXPECT_EQ(outcomes[0].before + outcomes[1].before, kServerSchemaVersion);
+    // One began from nothing; the other waited and found the schema made, or
+    // part made (each migration is one step under the lock).
+    EXPECT_EQ(std::min(outcomes[0].before, outcomes[1].before), 0);
+    EXPECT_GT(std::max(outcomes[0].before, outcomes[1].before), 0);
     PgConnection server(TestConnection(database));
     EXPECT_EQ(server.Exec("SELECT count(*) FROM quizorb.schema_version").Text(0, 0), "1");
 }
@@ -109,6 +112,38 @@ std::filesystem::path PrivateFile(const std::string& name, const std::string& te
     std::ofstream(file) << text << "\n";
     ::chmod(file.c_str(), S_IRUSR | S_IWUSR);
     return file;
+}
+
+TEST(ServerSchema, EachEarlierVersionWithDataInItComesUpToTheLatest)
+{
+    QUIZORB_NEED_TEST_SERVER();
+    for (int start = 1; start < kServerSchemaVersion; ++start) {
+        PgConnection server(TestConnection(FreshDatabase("schema_from_" + std::to_string(start))));
+        ASSERT_TRUE(server.Ok()) << server.Error();
+        ASSERT_TRUE(InitServerSchema(server, start).ok);
+        ASSERT_EQ(ServerSchemaVersion(server), start);
+        const NewClass made = AddClass(server, "3C");
+        const NewChild child = AddChild(server, "3C", "Zoe");
+        ASSERT_TRUE(made.error.empty() && child.error.empty()) << made.error << child.error;
+
+        const SchemaOutcome outcome = InitServerSchema(server);
+        ASSERT_TRUE(outcome.ok) << outcome.error;
+        EXPECT_EQ(outcome.before, start);
+        EXPECT_EQ(outcome.after, kServerSchemaVersion);
+        EXPECT_EQ(
+            server
+                .Exec("SELECT c.name FROM quizorb.children c JOIN quizorb.memberships m ON m.child_id = c.id "
+                      "JOIN quizorb.classes k ON k.id = m.class_id WHERE k.name = '3C'")
+                .Text(0, 0),
+            "Zoe");
+        // The child's records have their tables now.
+        EXPECT_TRUE(
+            server
+                .Exec("INSERT INTO quizorb.sessions(id, child_id, machine, seq, mode, started, settings, "
+                      "review) VALUES(gen_random_uuid(), $1, gen_random_uuid(), 1, 'drill', 0, '', false)",
+                      {child.id})
+                .Ok());
+    }
 }
 
 TEST(ClassRoles, AClassSeesAndTouchesOnlyItsOwnChildren)
@@ -143,8 +178,55 @@ TEST(ClassRoles, AClassSeesAndTouchesOnlyItsOwnChildren)
     EXPECT_EQ(seen.Text(0, 0), "Ann");
     EXPECT_EQ(classA.Exec("SELECT name FROM quizorb.classes").Rows(), 1);
 
+    // Ben has records, as a laptop of class B sends them.
+    const std::string session = "0b0e5e55-1000-4000-8000-000000000001";
+    const std::string machine = "0b0e5e55-1000-4000-8000-0000000000aa";
+    for (const auto& [sql, parameters] : std::vector<std::pair<std::string, std::vector<PgParameter>>>{
+             {"INSERT INTO quizorb.sessions(id, child_id, machine, seq, mode, started, settings, review) "
+              "VALUES($1, $2, $3, 1, 'drill', 0, '', false)",
+              {session, ben.id, machine}},
+             {"INSERT INTO quizorb.items(id, session_id, child_id, machine, seq, answered, question, answer, "
+              "right_answer, kind, result, seconds, score_change) VALUES(gen_random_uuid(), $1, $2, $3, 2, "
+              "0, "
+              "'7 × 8 = ?', '54', '56', 'answer', 'wrong', 3, 0)",
+              {session, ben.id, machine}},
+             {"INSERT INTO quizorb.session_ends(session_id, child_id, machine, seq, ended, final_score) "
+              "VALUES($1, $2, $3, 3, 10, NULL)",
+              {session, ben.id, machine}},
+             {"INSERT INTO quizorb.child_settings VALUES($1, 2, 'de', true, 80, true, 1)", {ben.id}}}) {
+        const PgResult written = admin.Exec(sql, parameters);
+        ASSERT_TRUE(written.Ok()) << written.Error();
+    }
+    const std::string bensRecords =
+        "SELECT (SELECT count(*) FROM quizorb.sessions WHERE child_id = $1) || ' ' || "
+        "(SELECT count(*) FROM quizorb.items WHERE child_id = $1) || ' ' || "
+        "(SELECT count(*) FROM quizorb.session_ends WHERE child_id = $1) || ' ' || "
+        "(SELECT string_agg(picture || language || volume, ',') FROM quizorb.child_settings WHERE child_id = "
+        "$1) "
+        "|| ' ' || (SELECT string_agg(answer, ',') FROM quizorb.items WHERE child_id = $1)";
+    const std::string bensRecordsBefore = admin.Exec(bensRecords, {ben.id}).Text(0, 0);
+
     // Reading, writing or removing class B's child touches nothing.
     const std::vector<std::pair<std::string, std::vector<PgParameter>>> attempts = {
+        {"SELECT id FROM quizorb.sessions WHERE child_id = $1", {ben.id}},
+        {"SELECT id FROM quizorb.items WHERE child_id = $1", {ben.id}},
+        {"SELECT session_id FROM quizorb.session_ends WHERE child_id = $1", {ben.id}},
+        {"SELECT picture FROM quizorb.child_settings WHERE child_id = $1", {ben.id}},
+        {"INSERT INTO quizorb.sessions(id, child_id, machine, seq, mode, started, settings, review) "
+         "VALUES(gen_random_uuid(), $1, gen_random_uuid(), 1, 'drill', 0, '', false)",
+         {ben.id}},
+        {"INSERT INTO quizorb.items(id, session_id, child_id, machine, seq, answered, question, answer, "
+         "right_answer, kind, result, seconds, score_change) VALUES(gen_random_uuid(), $1, $2, "
+         "gen_random_uuid(), 9, 0, 'q', 'a', 'a', 'answer', 'right', 1, 0)",
+         {session, ben.id}},
+        {"INSERT INTO quizorb.child_settings VALUES($1, 0, '', false, 0, false, 99) ON CONFLICT (child_id) "
+         "DO UPDATE SET volume = 0",
+         {ben.id}},
+        {"UPDATE quizorb.items SET answer = '56' WHERE child_id = $1", {ben.id}},
+        {"UPDATE quizorb.child_settings SET volume = 0 WHERE child_id = $1", {ben.id}},
+        {"DELETE FROM quizorb.sessions WHERE child_id = $1", {ben.id}},
+        {"DELETE FROM quizorb.items WHERE child_id = $1", {ben.id}},
+        {"DELETE FROM quizorb.child_settings WHERE child_id = $1", {ben.id}},
         {"SELECT name FROM quizorb.children WHERE id = $1", {ben.id}},
         {"UPDATE quizorb.children SET name = 'Changed' WHERE id = $1", {ben.id}},
         {"DELETE FROM quizorb.children WHERE id = $1", {ben.id}},
@@ -159,6 +241,8 @@ TEST(ClassRoles, AClassSeesAndTouchesOnlyItsOwnChildren)
     EXPECT_EQ(admin.Exec("SELECT name FROM quizorb.children WHERE id = $1", {ben.id}).Text(0, 0), "Ben");
     EXPECT_EQ(admin.Exec("SELECT count(*) FROM quizorb.memberships").Text(0, 0), "3");
     EXPECT_EQ(admin.Exec("SELECT count(*) FROM quizorb.children").Text(0, 0), "2");
+    EXPECT_EQ(admin.Exec(bensRecords, {ben.id}).Text(0, 0), bensRecordsBefore);
+    EXPECT_EQ(bensRecordsBefore, "1 1 1 2de80 54");
     std::filesystem::remove(pgpass);
 }
 
