@@ -576,6 +576,23 @@ int HistoryStore::WaitingForSchool(ProfileId id)
     return query.Step() == SQLITE_ROW ? static_cast<int>(query.Int(0)) : -1;
 }
 
+std::vector<HistoryStore::SchoolChild> HistoryStore::SchoolChildren()
+{
+    std::vector<SchoolChild> children;
+    if (!TryOpen()) return children;
+    Statement query(db_, "SELECT id, name FROM school_children ORDER BY name COLLATE NOCASE, id");
+    while (query.Step() == SQLITE_ROW) children.push_back(SchoolChild{query.Text(0), query.Text(1)});
+    return children;
+}
+
+std::optional<UnixSeconds> HistoryStore::OldestWaitingForSchool()
+{
+    if (!TryOpen()) return std::nullopt;
+    Statement query(db_, "SELECT queued FROM outbox ORDER BY seq LIMIT 1");
+    if (query.Step() != SQLITE_ROW) return std::nullopt;
+    return query.Int(0);
+}
+
 bool HistoryStore::ReloadProfiles()
 {
     if (!pending_.empty() || !TryOpen()) return false;

@@ -115,6 +115,16 @@ public:
     // How many of the profile's records wait in the outbox for the school's
     // server (-1 when the file cannot be read).
     int WaitingForSchool(ProfileId id);
+    // The class's children as last fetched from the school's server (id,
+    // name), in the order of their names.
+    struct SchoolChild {
+        std::u16string id;
+        std::u16string name;
+    };
+    std::vector<SchoolChild> SchoolChildren();
+    // When the oldest record waiting for the school's server was written;
+    // nullopt when none waits (or the file cannot be read).
+    std::optional<UnixSeconds> OldestWaitingForSchool();
     // Reads the profiles again when another connection (the school's worker)
     // changed them and nothing of ours waits; true when it did.
     bool ReloadProfiles();

@@ -26,6 +26,9 @@ const QColor kInk(0x26, 0x2f, 0x5a);
 const QColor kCream(0xff, 0xf8, 0xe6);
 const QColor kHoverCream(0xff, 0xef, 0xb8);
 const QColor kGlow(0xff, 0xc8, 0x1e);
+const QColor kOfflineSlate(0x6b, 0x74, 0x96);
+// How often a chip of a machine in a school looks whether records wait.
+constexpr int kOfflineLookMs = 5'000;
 
 constexpr int kPictureSize = 40;
 constexpr int kPad = 6;
@@ -43,6 +46,17 @@ ProfileChip::ProfileChip(QWidget* menu, ProfileService& service) : QWidget(menu)
     setFocusPolicy(Qt::TabFocus);
     ShowFocusRingAround(this, BodyShape());
     connect(&service_, &ProfileService::ProfileChanged, this, &ProfileChip::CountDueReviews);
+    if (service_.InSchool()) {
+        auto lookOffline = [this] {
+            if (service_.Offline() == offline_) return;
+            offline_ = !offline_;
+            update();
+        };
+        auto* offlineLook = new QTimer(this);
+        connect(offlineLook, &QTimer::timeout, this, lookOffline);
+        offlineLook->start(kOfflineLookMs);
+        connect(&service_, &ProfileService::SchoolChanged, this, lookOffline);
+    }
 }
 
 QString ProfileChip::Name() const
@@ -86,7 +100,27 @@ void ProfileChip::paintEvent(QPaintEvent*)
     p.setFont(hintFont);
     p.setPen(QColor(0x5a, 0x63, 0x8c));
     // Under the name: the reviews due today, else what the chip is for.
-    DrawFittedText(p, text.adjusted(0, 22, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+    QRect hint = text.adjusted(0, 22, 0, 0);
+    if (offline_) {
+        // Records have waited a while for the school's server: a small
+        // slate pill at the end of the second line.
+        QFont markFont(QStringLiteral("DejaVu Sans"));
+        markFont.setPixelSize(10);
+        markFont.setBold(true);
+        const QString mark = tr("offline");
+        const int markWidth = QFontMetrics(markFont).horizontalAdvance(mark) + 12;
+        const QRectF pill(hint.right() - markWidth + 6, hint.center().y() - 7, markWidth, 14);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kOfflineSlate);
+        p.drawRoundedRect(pill, 7, 7);
+        p.setFont(markFont);
+        p.setPen(Qt::white);
+        p.drawText(pill, Qt::AlignCenter, mark);
+        p.setFont(hintFont);
+        p.setPen(QColor(0x5a, 0x63, 0x8c));
+        hint.setRight(static_cast<int>(pill.left()) - 4);
+    }
+    DrawFittedText(p, hint, Qt::AlignLeft | Qt::AlignVCenter,
                    dueReviews_ == 0   ? tr("Who is playing?")
                    : dueReviews_ == 1 ? tr("1 review due today")
                                       : tr("%1 reviews due today").arg(dueReviews_));
@@ -167,9 +201,9 @@ void ProfileChip::showEvent(QShowEvent*)
 {
     // The menu shows again after each game or run: the count may have changed.
     CountDueReviews();
-    if (noticeShown_) return;
-    noticeShown_ = true;
-    // A damaged history file was put aside: say so once, after the menu shows.
+    offline_ = service_.Offline();
+    // A damaged history file was put aside, or the school's server cannot
+    // be used: say so once, after the menu shows.
     const QString notice = service_.TakeNotice();
     if (notice.isEmpty()) return;
     QTimer::singleShot(0, this, [this, notice] {

@@ -29,6 +29,8 @@ public:
     int Picture() const;
     // The reviews due today for the child playing, as the chip shows them.
     int DueReviews() const { return dueReviews_; }
+    // Whether the chip shows the "offline" mark.
+    bool ShowsOffline() const { return offline_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,7 +52,7 @@ private:
     ProfileService& service_;
     int dueReviews_ = 0;
     bool hover_ = false;
-    bool noticeShown_ = false;
+    bool offline_ = false;  // records have waited long for the school's server
     bool spacePressed_ = false;
 };
 

@@ -101,6 +101,15 @@ QIcon PictureIcon(int index, int size)
 
 }  // namespace
 
+namespace {
+
+// Where a list row keeps the class's child's id and name (on a laptop in a
+// school).
+constexpr int kSchoolChildRole = Qt::UserRole + 1;
+constexpr int kSchoolNameRole = Qt::UserRole + 2;
+
+}  // namespace
+
 ProfileDialog::ProfileDialog(QWidget* parent, ProfileService& service)
     : QDialog(parent), service_(service), selected_(service.Current())
 {
@@ -110,6 +119,12 @@ ProfileDialog::ProfileDialog(QWidget* parent, ProfileService& service)
 
     auto* title = new QLabel(tr("Who is playing?"), this);
     title->setObjectName(QStringLiteral("title"));
+    // On a laptop in a school, the list is the class's.
+    classLine_ = new QLabel(this);
+    classLine_->setObjectName(QStringLiteral("classLine"));
+    classLine_->setWordWrap(true);
+    classLine_->setVisible(service_.InSchool());
+    connect(&service_, &ProfileService::SchoolChanged, this, [this] { Refill(); });
 
     list_ = new QListWidget(this);
     list_->setIconSize(QSize(kListPicture, kListPicture));
@@ -117,6 +132,8 @@ ProfileDialog::ProfileDialog(QWidget* parent, ProfileService& service)
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0) return;
         selected_ = list_->item(row)->data(Qt::UserRole).toLongLong();
+        selectedChild_ = {ToU16(list_->item(row)->data(kSchoolChildRole).toString()),
+                          ToU16(list_->item(row)->data(kSchoolNameRole).toString())};
         ShowSelected();
     });
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { ChooseSelected(); });
@@ -167,14 +184,16 @@ ProfileDialog::ProfileDialog(QWidget* parent, ProfileService& service)
 
     choose_ = new QPushButton(tr("Play as this child"), this);
     choose_->setObjectName(QStringLiteral("play"));
-    auto* add = new QPushButton(tr("Add a new child"), this);
+    auto* add = add_ = new QPushButton(tr("Add a new child"), this);
+    // A school's children come from the school.
+    add->setVisible(!service_.InSchool());
     save_ = new QPushButton(tr("Save name and picture"), this);
     remove_ = new QPushButton(tr("Remove…"), this);
     remove_->setObjectName(QStringLiteral("remove"));
-    auto* progress = new QPushButton(tr("Progress…"), this);
+    auto* progress = progress_ = new QPushButton(tr("Progress…"), this);
     progress->setObjectName(QStringLiteral("progress"));
-    auto* pdf = new QPushButton(tr("Report as PDF…"), this);
-    auto* csv = new QPushButton(tr("History as CSV…"), this);
+    auto* pdf = pdf_ = new QPushButton(tr("Report as PDF…"), this);
+    auto* csv = csv_ = new QPushButton(tr("History as CSV…"), this);
     auto* close = new QPushButton(tr("Close"), this);
     connect(choose_, &QPushButton::clicked, this, [this] { ChooseSelected(); });
     connect(add, &QPushButton::clicked, this, [this] { AddFromFields(); });
@@ -232,6 +251,7 @@ ProfileDialog::ProfileDialog(QWidget* parent, ProfileService& service)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 14, 18, 16);
     layout->addWidget(title);
+    layout->addWidget(classLine_);
     layout->addLayout(columns, 1);
     layout->addLayout(bottom);
     resize(760, 440);
@@ -244,21 +264,82 @@ void ProfileDialog::Refill()
     const QSignalBlocker blocker(list_);
     list_->clear();
     int row = 0;
-    for (const history::Profile& profile : service_.Store().Profiles()) {
+    auto addProfile = [&](const history::Profile& profile) {
         QString text = ProfileService::DisplayName(profile);
         if (profile.id == service_.Current()) text += QStringLiteral("  \u2605 ") + tr("playing");
         auto* item = new QListWidgetItem(PictureIcon(profile.picture, kListPicture), text, list_);
         item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(profile.id));
         if (profile.id == selected_) row = list_->count() - 1;
+        return item;
+    };
+    if (!service_.InSchool()) {
+        for (const history::Profile& profile : service_.Store().Profiles()) addProfile(profile);
+    } else {
+        // Guest, then the class's children: those who played here with
+        // their own picture, the others as the school lists them.
+        addProfile(service_.Store().Profiles().front());
+        const auto children = service_.ClassList();
+        for (const history::HistoryStore::SchoolChild& child : children) {
+            QListWidgetItem* item = nullptr;
+            const auto& profiles = service_.Store().Profiles();
+            const auto linked = std::ranges::find(profiles, child.id, &history::Profile::schoolChild);
+            if (linked != profiles.end()) {
+                item = addProfile(*linked);
+            } else {
+                item = new QListWidgetItem(PictureIcon(0, kListPicture), ToQString(child.name), list_);
+                item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(0));
+                if (selected_ == 0 && selectedChild_.id == child.id) row = list_->count() - 1;
+            }
+            item->setData(kSchoolChildRole, ToQString(child.id));
+            item->setData(kSchoolNameRole, ToQString(child.name));
+        }
+        const QString className = QString::fromStdString(service_.School()->className);
+        classLine_->setText(
+            children.empty()
+                ? tr("Class %1. The class list comes from the school's server and shows here "
+                     "once this laptop has been online.")
+                      .arg(className)
+                : tr("Class %1. Find your name in the list and choose “Play as this child”.").arg(className));
     }
     list_->setCurrentRow(row);
     selected_ = list_->item(row)->data(Qt::UserRole).toLongLong();
+    selectedChild_ = {ToU16(list_->item(row)->data(kSchoolChildRole).toString()),
+                      ToU16(list_->item(row)->data(kSchoolNameRole).toString())};
     ShowSelected();
+}
+
+void ProfileDialog::SelectSchoolChild(std::u16string_view childId)
+{
+    for (int row = 0; row < list_->count(); ++row) {
+        if (list_->item(row)->data(kSchoolChildRole).toString() == ToQString(childId))
+            list_->setCurrentRow(row);
+    }
+}
+
+bool ProfileDialog::MayShowProgress() const
+{
+    if (selected_ == 0) return false;
+    return !service_.InSchool() || selected_ == service_.Current() || selected_ == history::kGuestProfileId;
 }
 
 void ProfileDialog::ShowSelected()
 {
+    for (QPushButton* button : {progress_, pdf_, csv_}) button->setEnabled(MayShowProgress());
     const history::Profile* profile = service_.Store().FindProfile(selected_);
+    const bool notHereYet = profile == nullptr && !selectedChild_.id.empty();
+    // A class's child who never played on this laptop: only "Play as this
+    // child" until then.
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{language_, sound_, volume_, relaxedClock_, save_, remove_})
+        field->setEnabled(!notHereYet);
+    for (QAbstractButton* button : pictures_->buttons()) button->setEnabled(!notHereYet);
+    name_->setReadOnly(!selectedChild_.id.empty());
+    if (notHereYet) {
+        name_->setText(ToQString(selectedChild_.name));
+        SetPicture(0);
+        choose_->setEnabled(true);
+        return;
+    }
     if (profile == nullptr) return;
     const bool guest = selected_ == history::kGuestProfileId;
     // Guest keeps its name: the field is free for a new child's.
@@ -338,6 +419,16 @@ void ProfileDialog::Say(const QString& text, bool refusal)
 
 void ProfileDialog::ChooseSelected()
 {
+    if (selected_ == 0 && !selectedChild_.id.empty()) {
+        if (const auto error = service_.PickSchoolChild(selectedChild_)) {
+            Say(ProfileService::ShownMessage(*error), true);
+            return;
+        }
+        selected_ = service_.Current();
+        Refill();
+        Say(tr("%1 is playing now.").arg(ProfileService::DisplayName(service_.CurrentProfile())), false);
+        return;
+    }
     service_.SetCurrent(selected_);
     Refill();
     Say(tr("%1 is playing now.").arg(ProfileService::DisplayName(service_.CurrentProfile())), false);
@@ -359,7 +450,9 @@ void ProfileDialog::AddFromFields()
 
 void ProfileDialog::SaveFields()
 {
-    auto error = service_.Store().RenameProfile(selected_, ToU16(name_->text()));
+    // A school child's name is the school's.
+    std::optional<std::u16string> error;
+    if (selectedChild_.id.empty()) error = service_.Store().RenameProfile(selected_, ToU16(name_->text()));
     if (!error) error = service_.Store().SetProfilePicture(selected_, Picture());
     if (error) {
         Say(ProfileService::ShownMessage(*error), true);
@@ -380,12 +473,18 @@ void ProfileDialog::RemoveSelected()
     }
     const QString name = ProfileService::DisplayName(*profile);
     const history::HistoryStore::HistorySize size = service_.Store().SizeOf(selected_);
-    const QString question = tr("Remove the profile “%1”?\n\nThis deletes %1’s progress history (%2 games "
-                                "and practice runs with %3 "
-                                "answers) and %1’s practice settings. It cannot be undone.")
-                                 .arg(name)
-                                 .arg(size.sessions)
-                                 .arg(size.items);
+    const bool schoolChild = !profile->schoolChild.empty();
+    const QString question =
+        schoolChild
+            ? tr("Forget %1’s progress on this laptop?\n\n%1’s answers stay on the school’s server and "
+                 "come back when %1 plays here again.")
+                  .arg(name)
+            : tr("Remove the profile “%1”?\n\nThis deletes %1’s progress history (%2 games "
+                 "and practice runs with %3 "
+                 "answers) and %1’s practice settings. It cannot be undone.")
+                  .arg(name)
+                  .arg(size.sessions)
+                  .arg(size.items);
     if (ShowMessageBox(this, question, tr("Remove a profile"), MessageIcon::Question, MessageButtons::YesNo,
                        MessageResult::No) != MessageResult::Yes) {
         return;
@@ -398,7 +497,9 @@ void ProfileDialog::RemoveSelected()
     if (wasCurrent) service_.SetCurrent(history::kGuestProfileId);
     selected_ = service_.Current();
     Refill();
-    Say(tr("The profile “%1” was removed.").arg(name), false);
+    Say(schoolChild ? tr("%1’s progress was forgotten on this laptop.").arg(name)
+                    : tr("The profile “%1” was removed.").arg(name),
+        false);
 }
 
 bool ProfileDialog::ExportCsvTo(const QString& path)

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "history/HistoryRecords.h"
+#include "history/HistoryStore.h"
 #include "history/ProgressData.h"
 
 class QButtonGroup;
@@ -43,6 +44,11 @@ public:
     std::optional<history::ProgressData> SelectedProgress();
 
     history::ProfileId Selected() const { return selected_; }
+    // On a laptop in a school: the class's child selected who has not
+    // played here yet (Selected() is 0 then); empty otherwise.
+    const std::u16string& SelectedSchoolChild() const { return selectedChild_.id; }
+    // Selects the class's child `childId` (tests).
+    void SelectSchoolChild(std::u16string_view childId);
     // Whether the dialog was closed with "Progress…": the progress screen
     // shows the selected child next.
     bool ProgressRequested() const { return progressRequested_; }
@@ -68,9 +74,19 @@ private:
     void SaveLanguage();
     void ShowPlaySettings();
     void SavePlaySettings();
+    // Whether the selected child's progress, report and history may be
+    // shown here: on a laptop in a school only the child playing's (and
+    // Guest's); the others' are the teacher's.
+    bool MayShowProgress() const;
 
     ProfileService& service_;
     history::ProfileId selected_;
+    history::HistoryStore::SchoolChild selectedChild_;  // see SelectedSchoolChild
+    QLabel* classLine_ = nullptr;
+    QPushButton* add_ = nullptr;
+    QPushButton* progress_ = nullptr;
+    QPushButton* pdf_ = nullptr;
+    QPushButton* csv_ = nullptr;
     QListWidget* list_ = nullptr;
     QLineEdit* name_ = nullptr;
     QComboBox* language_ = nullptr;

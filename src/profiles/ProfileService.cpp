@@ -58,10 +58,42 @@ ProfileService::ProfileService(const std::filesystem::path& dataFolder)
         school_ = found->config;
         schoolProblem_ = found->problem;
     }
+    if (school_) StartSchoolSync();
+}
+
+void ProfileService::StartSchoolSync()
+{
+    sync_ = std::make_unique<school::SchoolSync>(store_->File(), *school_);
+    // The worker has its own connection to the file; what it changed is read
+    // here again, on the user interface's thread.
+    syncWatch_ = new QTimer(this);
+    connect(syncWatch_, &QTimer::timeout, this, [this] {
+        bool changed = false;
+        if (const auto stopped = sync_->TakeNotice()) {
+            syncNotices_.push_back(*stopped == school::SyncOutcome::LoginRefused
+                                       ? TranslatedText("School", school::kLoginRefusedText)
+                                   : *stopped == school::SyncOutcome::NewerSchema
+                                       ? TranslatedText("School", school::kNewerServerText)
+                                       : TranslatedText("School", school::kWrongClassPattern)
+                                             .arg(QString::fromStdString(school_->className)));
+            changed = true;
+        }
+        if (sync_->Changes() != syncChangesSeen_ && store_->ReloadProfiles()) {
+            syncChangesSeen_ = sync_->Changes();
+            changed = true;
+            ApplyPlaySettings();
+            emit ProfileChanged();
+            emit PlaySettingsChanged();
+        }
+        if (changed) emit SchoolChanged();
+    });
+    syncWatch_->start(kSyncWatchMs);
 }
 
 ProfileService::~ProfileService()
 {
+    // The worker ends within moments, whatever the server does.
+    sync_.reset();
     if (g_service == this) {
         g_service = nullptr;
         // Without profiles the program plays as it always did.
@@ -167,11 +199,30 @@ std::string PracticeSettingsFile(const char* fileName)
         .toStdString();
 }
 
+std::optional<std::u16string> ProfileService::PickSchoolChild(const history::HistoryStore::SchoolChild& child)
+{
+    std::optional<std::u16string> error;
+    const std::optional<history::ProfileId> id = store_->SchoolProfile(child.id, child.name, error);
+    if (!id) return error;
+    SetCurrent(*id);
+    // The child's records from the other laptops come down at the next pass.
+    if (sync_) sync_->Wake();
+    return std::nullopt;
+}
+
+bool ProfileService::Offline()
+{
+    if (!sync_) return false;
+    const std::optional<history::UnixSeconds> oldest = store_->OldestWaitingForSchool();
+    return oldest && history::NowSeconds() - *oldest > kOfflineAfterSeconds;
+}
+
 QString ProfileService::TakeNotice()
 {
     QStringList notices;
     if (const auto notice = store_->TakeNotice()) notices.append(ShownMessage(*notice));
     if (!schoolProblem_.empty()) notices.append(TranslatedText("School", schoolProblem_));
+    for (const QString& notice : std::exchange(syncNotices_, {})) notices.append(notice);
     schoolProblem_.clear();
     return notices.join(QStringLiteral("\n\n"));
 }

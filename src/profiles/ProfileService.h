@@ -17,6 +17,7 @@
 #include "history/ProgressLog.h"
 #include "platform/QtText.h"
 #include "school/SchoolConfig.h"
+#include "school/SchoolSync.h"
 
 namespace quizorb {
 
@@ -72,6 +73,19 @@ public:
 
     // The school this machine belongs to (its school.conf), if any.
     const std::optional<school::SchoolConfig>& School() const { return school_; }
+    bool InSchool() const { return school_.has_value(); }
+    // The class's children (the local copy while the server cannot be reached).
+    std::vector<history::HistoryStore::SchoolChild> ClassList() { return store_->SchoolChildren(); }
+    // Makes the class's child `child` the one playing (their profile on this
+    // machine is made or found); the message to show when refused.
+    std::optional<std::u16string> PickSchoolChild(const history::HistoryStore::SchoolChild& child);
+    // True once records have waited more than kOfflineAfterSeconds for the
+    // school's server.
+    bool Offline();
+    static constexpr history::UnixSeconds kOfflineAfterSeconds = 60;
+    // The worker that keeps the history and the school's server in step
+    // (nullptr without a school), for tests.
+    school::SchoolSync* Sync() { return sync_.get(); }
 
     // --- Reviews ---------------------------------------------------------
     // Today as the reviews count days: the local date, or the date
@@ -96,6 +110,9 @@ signals:
     void ProfileChanged();
     // The sound, volume or clock of the child playing changed (or the child).
     void PlaySettingsChanged();
+    // The school's worker changed the history: the class list, a child's
+    // settings or records from another machine; or a notice waits.
+    void SchoolChanged();
 
 private:
     // Sound on or off, volume and clock of the child playing, for the whole
@@ -104,6 +121,9 @@ private:
 
     // How often records waiting for the file (locked, read-only) are tried again.
     static constexpr int kRetryMs = 10'000;
+    // How often the user interface looks at what the school's worker did.
+    static constexpr int kSyncWatchMs = 1'000;
+    void StartSchoolSync();
 
     std::filesystem::path dataFolder_;
     std::unique_ptr<history::HistoryStore> store_;
@@ -112,6 +132,10 @@ private:
     history::ProfileId progressProfile_ = 0;  // 0: none chosen
     std::optional<school::SchoolConfig> school_;
     std::u16string schoolProblem_;  // why school.conf cannot be used, until told
+    std::unique_ptr<school::SchoolSync> sync_;
+    QTimer* syncWatch_ = nullptr;
+    std::uint64_t syncChangesSeen_ = 0;
+    std::vector<QString> syncNotices_;  // from the worker, until told
 };
 
 }  // namespace quizorb

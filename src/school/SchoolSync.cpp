@@ -13,11 +13,9 @@
 #include <vector>
 
 #include "history/HistorySchema.h"
-#include "history/ProfileRules.h"
 #include "history/ReviewQueue.h"
 #include "history/SqliteDb.h"
 #include "history/TimesFactCounts.h"
-#include "platform/Utf8.h"
 #include "school/ServerLink.h"
 #include "school/ServerSchema.h"
 #include "school/Uuid.h"
@@ -107,9 +105,9 @@ struct Columns {
 // worth it, a server starting up, too busy or not there is.
 bool IsRefusedLogin(const std::string& error)
 {
-    for (const char* refusal :
-         {"password authentication failed", "no password supplied", "does not exist", "pg_hba.conf",
-          "permission denied", "certificate verify failed", "server does not support SSL"}) {
+    for (const char* refusal : {"password authentication failed", "no password supplied", "does not exist",
+                                "pg_hba.conf", "permission denied", "certificate verify failed",
+                                "does not match host name", "server does not support SSL"}) {
         if (error.find(refusal) != std::string::npos) return true;
     }
     return false;
@@ -459,10 +457,11 @@ private:
         int came = 0;
         for (const std::string kind : {"session", "item", "end"}) {
             for (;;) {
-                const int page = BringDownPage(child, kind);
-                if (page < 0) return false;
-                came += page;
-                if (page < kPageSize) break;
+                int fetched = 0;
+                const int added = BringDownPage(child, kind, fetched);
+                if (added < 0) return false;
+                came += added;
+                if (fetched < kPageSize) break;
             }
         }
         const auto settings = Server(
@@ -502,13 +501,14 @@ private:
         return true;
     }
 
-    // One page of `kind` records; how many came, or -1.
-    int BringDownPage(const Child& child, const std::string& kind)
+    // One page of `kind` records: how many were new here (`fetched` says
+    // how many came), or -1.
+    int BringDownPage(const Child& child, const std::string& kind, int& fetched)
     {
         auto [machines, seqs] = Cursors(child, kind);
         const std::string cursor =
             " LEFT JOIN unnest($2::uuid[], $3::bigint[]) AS k(machine, seq) ON k.machine = r.machine "
-            "WHERE r.child_id = $1 AND r.machine <> $4 AND r.seq > COALESCE(k.seq, 0) "
+            "WHERE r.child_id = $1 AND r.seq > COALESCE(k.seq, 0) "
             "ORDER BY r.machine, r.seq LIMIT " +
             std::to_string(kPageSize);
         std::string sql;
@@ -524,10 +524,13 @@ private:
         } else {
             sql = "SELECT r.machine, r.seq, r.session_id, r.ended, r.final_score FROM quizorb.session_ends r";
         }
-        const auto rows =
-            Server(sql + cursor, {child.id, ArrayLiteral(machines), ArrayLiteral(seqs), machine_});
+        // This machine's own records come down too (once): after "Remove…"
+        // forgot a child here, picking the child again brings back what
+        // they played here as well; records still here are kept once.
+        const auto rows = Server(sql + cursor, {child.id, ArrayLiteral(machines), ArrayLiteral(seqs)});
         if (!rows) return -1;
         if (rows->Rows() == 0) return 0;
+        int added = 0;
         const bool applied = local_.InTransaction([&] {
             std::map<std::string, std::int64_t> reached;
             Statement session(
@@ -581,6 +584,7 @@ private:
                     rc = end.Run();
                 }
                 if (rc != SQLITE_OK) return false;
+                added += sqlite3_changes(local_.db.Handle());
             }
             Statement advance(local_.db,
                               "INSERT INTO school_cursors(child, machine, kind, seq) VALUES(?, ?, ?, ?) "
@@ -593,7 +597,8 @@ private:
             return true;
         });
         if (!applied) return Fail(SyncOutcome::Unreachable, "the history is busy"), -1;
-        return rows->Rows();
+        fetched = rows->Rows();
+        return added;
     }
 
     const std::filesystem::path& file_;
@@ -642,7 +647,7 @@ void SchoolSync::Wake()
     wakeUp_.notify_all();
 }
 
-std::optional<std::u16string> SchoolSync::TakeNotice()
+std::optional<SyncOutcome> SchoolSync::TakeNotice()
 {
     std::lock_guard lock(mutex_);
     return std::exchange(notice_, std::nullopt);
@@ -713,14 +718,9 @@ void SchoolSync::Run()
             case SyncOutcome::LoginRefused:
             case SyncOutcome::WrongClass:
             case SyncOutcome::NewerSchema: {
-                std::u16string notice =
-                    report.outcome == SyncOutcome::LoginRefused ? std::u16string(kLoginRefusedText)
-                    : report.outcome == SyncOutcome::NewerSchema
-                        ? std::u16string(kNewerServerText)
-                        : history::WithName(kWrongClassPattern, Utf8ToUtf16(config_.className));
                 {
                     std::lock_guard lock(mutex_);
-                    notice_ = std::move(notice);
+                    notice_ = report.outcome;
                 }
                 haltedAt = ConfigStamp();
                 retry = kSyncFirstRetry;

@@ -58,7 +58,8 @@ inline constexpr int kSyncBatchSize = 250;
 SyncReport SyncOnce(const std::filesystem::path& historyFile, const SchoolConfig& config,
                     const std::atomic<bool>& stop, const SyncHooks& hooks = {});
 
-// What the user is told when the worker stops trying.
+// What the user is told when the worker stops trying (kWrongClassPattern
+// with the class's name).
 inline constexpr std::u16string_view kLoginRefusedText =
     QZ_TRANSLATABLE("School",
                     "The school's server did not accept this laptop's login, so the answers stay on this "
@@ -87,8 +88,9 @@ public:
     // Records are waiting: sends them soon when the server is reachable (a
     // worker waiting out a failure keeps waiting).
     void Wake();
-    // The message for the user when the worker stopped trying, given once.
-    std::optional<std::u16string> TakeNotice();
+    // Why the worker stopped trying (LoginRefused, WrongClass or
+    // NewerSchema), given once, for the one notice to the user.
+    std::optional<SyncOutcome> TakeNotice();
     // Grows each time a pass changed the local history (profiles, class list
     // or records), so that the user interface knows to read them again.
     std::uint64_t Changes() const { return changes_.load(); }
@@ -113,8 +115,8 @@ private:
     std::atomic<SyncOutcome> lastOutcome_{SyncOutcome::Done};
     std::mutex mutex_;
     std::condition_variable wakeUp_;
-    bool woken_ = false;                    // guarded by mutex_
-    std::optional<std::u16string> notice_;  // guarded by mutex_
+    bool woken_ = false;                 // guarded by mutex_
+    std::optional<SyncOutcome> notice_;  // guarded by mutex_
     std::thread thread_;
 };
 

@@ -23,6 +23,9 @@ DO $$ BEGIN
   CREATE ROLE quizorb_classes NOLOGIN;
 EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL;
 END $$;
+-- An administrator with CREATEROLE (not a superuser) acts as the owner only
+-- as a member of it.
+GRANT quizorb_owner TO CURRENT_USER;
 CREATE SCHEMA quizorb AUTHORIZATION quizorb_owner;
 GRANT USAGE ON SCHEMA quizorb TO quizorb_classes;
 SET LOCAL ROLE quizorb_owner;

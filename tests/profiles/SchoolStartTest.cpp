@@ -7,10 +7,13 @@
 #include <QLocalServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "history/HistoryTestSupport.h"
+#include "history/ProgressLog.h"
 #include "practice/drill/DrillScreen.h"
 #include "profiles/ProfileService.h"
 #include "school/SchoolConfig.h"
@@ -120,6 +123,36 @@ TEST_F(SchoolStart, ASchoolConfWithAPasswordIsToldOnceAndNeverUsed)
         const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         EXPECT_EQ(bytes.find("Tr0ub4dor"), std::string::npos) << entry.path();
     }
+}
+
+TEST_F(SchoolStart, ASilentServerNeverSlowsAnAnswerAndTheProgramStillEndsAtOnce)
+{
+    // The socket accepts the worker's connection and never says a word.
+    WriteConfig("connection = host=" + sockets_.path().toStdString() +
+                " port=5432 dbname=quizorb user=class_4b\nclass = 4B\n");
+    auto service = std::make_unique<ProfileService>(folder_.Path() / "data");
+    std::optional<std::u16string> error;
+    const auto mia = service->Store().SchoolProfile(u"0b0e5e55-1000-4000-8000-000000000001", u"Mia", error);
+    ASSERT_TRUE(mia.has_value());
+    service->SetCurrent(*mia);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return connections_ > 0; }, 5000)) << "the worker connects";
+
+    using Clock = std::chrono::steady_clock;
+    history::ProgressLog::Start(history::kModeDrill, u"questions=20");
+    Clock::duration slowest{};
+    for (int i = 0; i < 50; ++i) {
+        const auto start = Clock::now();
+        history::ProgressLog::Item(history::ItemReport{u"7 × 8 = ?", u"54", u"56", history::ItemKind::Answer,
+                                                       history::ItemResult::Wrong, 6.5, 0});
+        slowest = std::max(slowest, Clock::now() - start);
+    }
+    history::ProgressLog::End(std::nullopt);
+    EXPECT_LT(slowest, std::chrono::milliseconds(5));
+    EXPECT_EQ(service->Store().WaitingForSchool(*mia), 52) << "the records wait in the outbox";
+
+    const auto leaving = Clock::now();
+    service.reset();
+    EXPECT_LT(Clock::now() - leaving, std::chrono::seconds(1));
 }
 
 }  // namespace

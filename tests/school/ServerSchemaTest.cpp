@@ -114,6 +114,28 @@ std::filesystem::path PrivateFile(const std::string& name, const std::string& te
     return file;
 }
 
+TEST(ServerSchema, AnAdministratorWhoIsNoSuperuserSetsTheSchoolUp)
+{
+    QUIZORB_NEED_TEST_SERVER();
+    const std::string database = FreshDatabase("schema_by_admin");
+    PgConnection superuser(TestConnection(database));
+    // Roles belong to the cluster: the role may be left from an earlier run.
+    superuser.Exec("CREATE ROLE quizorb_test_admin LOGIN CREATEROLE BYPASSRLS");
+    ASSERT_TRUE(superuser.Exec("ALTER ROLE quizorb_test_admin PASSWORD 'Admin-Pass-77'").Ok());
+    ASSERT_TRUE(superuser.Exec("GRANT CREATE ON DATABASE " + database + " TO quizorb_test_admin").Ok());
+    const std::filesystem::path pgpass =
+        PrivateFile("quizorb-test-pgpass-admin", "*:*:*:quizorb_test_admin:Admin-Pass-77");
+    PgConnection admin(TestConnection(database, "quizorb_test_admin", "passfile='" + pgpass.string() + "'"));
+    ASSERT_TRUE(admin.Ok()) << admin.Error();
+    const SchemaOutcome outcome = InitServerSchema(admin);
+    EXPECT_TRUE(outcome.ok) << outcome.error;
+    const NewClass made = AddClass(admin, "1A");
+    EXPECT_TRUE(made.error.empty()) << made.error;
+    const NewChild child = AddChild(admin, "1A", "Ida");
+    EXPECT_TRUE(child.error.empty()) << child.error;
+    std::filesystem::remove(pgpass);
+}
+
 TEST(ServerSchema, EachEarlierVersionWithDataInItComesUpToTheLatest)
 {
     QUIZORB_NEED_TEST_SERVER();

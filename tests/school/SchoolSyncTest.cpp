@@ -1,0 +1,222 @@
+// A laptop's sync against the test server: what it tells and when it stops
+// trying, settings where the latest change wins, a server too new to write
+// to, and a child forgotten on a laptop coming back whole.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "SchoolSetup.h"
+#include "history/HistoryStore.h"
+#include "platform/Utf8.h"
+#include "school/SchoolSync.h"
+
+namespace quizorb::school {
+namespace {
+
+using history::HistoryStore;
+using history::ProfileId;
+using testing::TestSchool;
+
+std::filesystem::path Folder(const std::string& name)
+{
+    return std::filesystem::temp_directory_path() / ("quizorb-sync-" + name);
+}
+
+// A child of the class on a laptop, with a few answers played.
+ProfileId PlayOn(const TestSchool::Laptop& laptop, const std::string& child, int answers)
+{
+    HistoryStore store(laptop.history);
+    std::optional<std::u16string> error;
+    const ProfileId id = store.SchoolProfile(Utf8ToUtf16(child), u"Mia", error).value_or(0);
+    const auto session =
+        store.BeginSession(history::SessionStart{id, u"drill", history::NowSeconds(), u"", false});
+    for (int i = 0; i < answers; ++i) {
+        history::ItemRecord item;
+        item.answered = history::NowSeconds();
+        item.question = u"6 × 7 = ?";
+        item.answer = i % 2 == 0 ? u"42" : u"48";
+        item.rightAnswer = u"42";
+        item.result = i % 2 == 0 ? history::ItemResult::Right : history::ItemResult::Wrong;
+        item.seconds = 2;
+        store.AddItem(session, item);
+    }
+    store.EndSession(session, history::SessionEnd{history::NowSeconds(), std::nullopt});
+    return id;
+}
+
+std::string FileText(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// How often the server's log says the role's password was refused.
+int RefusedLogins(const std::string& role)
+{
+    const std::string log = FileText(std::filesystem::path(testing::ServerFolder()) / "server.log");
+    const std::string refusal = "password authentication failed for user \"" + role + "\"";
+    int count = 0;
+    for (auto at = log.find(refusal); at != std::string::npos; at = log.find(refusal, at + 1)) ++count;
+    return count;
+}
+
+template <typename Condition>
+bool WaitFor(Condition condition, std::chrono::seconds limit = std::chrono::seconds(10))
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+TEST(SchoolSync, ARefusedLoginIsToldOnceAndTriedAgainOnlyWhenThePasswordChanges)
+{
+    QUIZORB_NEED_TEST_SERVER();
+    TestSchool school("sync_refused", Folder("refused"));
+    const std::string role = school.AddClassRole("4B", "NotThePassword42");
+    const std::string mia = school.AddChildTo("4B", "Mia");
+    const TestSchool::Laptop laptop = school.MakeLaptop("a", "4B");
+    const ProfileId child = PlayOn(laptop, mia, 3);
+
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    {
+        SchoolSync sync(laptop.history, laptop.school);
+        std::optional<SyncOutcome> notice;
+        ASSERT_TRUE(WaitFor([&] { return (notice = sync.TakeNotice()).has_value(); }));
+        EXPECT_EQ(notice, SyncOutcome::LoginRefused);
+        // No retry loop: the worker waits for the settings to change.
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        EXPECT_EQ(sync.Passes(), 1u);
+        EXPECT_EQ(sync.TakeNotice(), std::nullopt) << "told once";
+        EXPECT_EQ(RefusedLogins(role), 1);
+
+        // The right line in ~/.pgpass: the worker goes on by itself.
+        std::ofstream(std::getenv("PGPASSFILE"))
+            << "*:*:*:" << role << ":" << school.PasswordOf("4B") << "\n";
+        std::filesystem::last_write_time(
+            std::getenv("PGPASSFILE"),
+            std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
+        ASSERT_TRUE(WaitFor([&] { return sync.LastOutcome() == SyncOutcome::Done && sync.Passes() >= 2; }));
+    }
+    const std::string printed =
+        ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(RefusedLogins(role), 1);
+    HistoryStore store(laptop.history);
+    EXPECT_EQ(store.WaitingForSchool(child), 0);
+
+    // Neither password is anywhere the program writes or prints.
+    for (const std::string& secret : {std::string("NotThePassword42"), school.PasswordOf("4B")}) {
+        EXPECT_EQ(printed.find(secret), std::string::npos);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(laptop.folder / "data")) {
+            EXPECT_EQ(FileText(entry.path()).find(secret), std::string::npos) << entry.path();
+        }
+    }
+}
+
+TEST(SchoolSync, AWrongClassAndANewerServerAreToldAndNothingIsWritten)
+{
+    QUIZORB_NEED_TEST_SERVER();
+    TestSchool school("sync_refusals", Folder("refusals"));
+    school.AddClassRole("4B");
+    const std::string mia = school.AddChildTo("4B", "Mia");
+    TestSchool::Laptop laptop = school.MakeLaptop("a", "4B");
+    const ProfileId child = PlayOn(laptop, mia, 2);
+    const std::atomic<bool> stop{false};
+
+    SchoolConfig wrongClass = laptop.school;
+    wrongClass.className = "9Z";
+    EXPECT_EQ(SyncOnce(laptop.history, wrongClass, stop).outcome, SyncOutcome::WrongClass);
+
+    ASSERT_TRUE(school.Admin().Exec("UPDATE quizorb.schema_version SET version = version + 1").Ok());
+    EXPECT_EQ(SyncOnce(laptop.history, laptop.school, stop).outcome, SyncOutcome::NewerSchema);
+    EXPECT_EQ(school.Admin().Exec("SELECT count(*) FROM quizorb.items").Text(0, 0), "0");
+    EXPECT_EQ(HistoryStore(laptop.history).WaitingForSchool(child), 4);
+
+    ASSERT_TRUE(school.Admin().Exec("UPDATE quizorb.schema_version SET version = version - 1").Ok());
+    const SyncReport report = SyncOnce(laptop.history, laptop.school, stop);
+    EXPECT_EQ(report.outcome, SyncOutcome::Done) << report.error;
+    EXPECT_EQ(report.sent, 4);
+    EXPECT_EQ(school.Admin().Exec("SELECT count(*) FROM quizorb.items").Text(0, 0), "2");
+}
+
+TEST(SchoolSync, TheLatestSettingsChangeWinsOnEveryLaptop)
+{
+    QUIZORB_NEED_TEST_SERVER();
+    TestSchool school("sync_settings", Folder("settings"));
+    school.AddClassRole("4B");
+    const std::string mia = school.AddChildTo("4B", "Mia");
+    const TestSchool::Laptop laptops[] = {school.MakeLaptop("a", "4B"), school.MakeLaptop("b", "4B")};
+    const ProfileId a = PlayOn(laptops[0], mia, 1);
+    const ProfileId b = PlayOn(laptops[1], mia, 1);
+    {
+        HistoryStore store(laptops[0].history);
+        store.SetProfilePicture(a, 3);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    {
+        HistoryStore store(laptops[1].history);
+        store.SetProfilePicture(b, 7);
+        store.SetPlaySettings(b, history::PlaySettings{false, 30, true});
+    }
+    // The later change goes up first; the earlier one arrives after it and loses.
+    const std::atomic<bool> stop{false};
+    for (int k : {1, 0, 1, 0})
+        ASSERT_EQ(SyncOnce(laptops[k].history, laptops[k].school, stop).outcome, SyncOutcome::Done);
+    for (int k = 0; k < 2; ++k) {
+        HistoryStore store(laptops[k].history);
+        const history::Profile* profile = store.FindProfile(k == 0 ? a : b);
+        ASSERT_NE(profile, nullptr);
+        EXPECT_EQ(profile->picture, 7) << k;
+        EXPECT_EQ(profile->play, (history::PlaySettings{false, 30, true})) << k;
+    }
+}
+
+TEST(SchoolSync, AChildForgottenOnALaptopComesBackWithEverythingTheyPlayedThere)
+{
+    QUIZORB_NEED_TEST_SERVER();
+    TestSchool school("sync_forget", Folder("forget"));
+    school.AddClassRole("4B");
+    const std::string mia = school.AddChildTo("4B", "Mia");
+    const TestSchool::Laptop laptop = school.MakeLaptop("a", "4B");
+    const ProfileId child = PlayOn(laptop, mia, 5);
+    const std::atomic<bool> stop{false};
+    {
+        HistoryStore store(laptop.history);
+        // Not while the answers wait to go up...
+        EXPECT_TRUE(store.RemoveProfile(child).has_value());
+        EXPECT_NE(store.FindProfile(child), nullptr);
+    }
+    ASSERT_EQ(SyncOnce(laptop.history, laptop.school, stop).outcome, SyncOutcome::Done);
+    {
+        // ...but once they are on the server.
+        HistoryStore store(laptop.history);
+        EXPECT_EQ(store.SizeOf(child).items, 5);
+        EXPECT_EQ(store.RemoveProfile(child), std::nullopt);
+    }
+    ProfileId again = 0;
+    {
+        HistoryStore store(laptop.history);
+        std::optional<std::u16string> error;
+        again = store.SchoolProfile(Utf8ToUtf16(mia), u"Mia", error).value_or(0);
+        EXPECT_EQ(store.SizeOf(again).items, 0);
+    }
+    const SyncReport report = SyncOnce(laptop.history, laptop.school, stop);
+    ASSERT_EQ(report.outcome, SyncOutcome::Done) << report.error;
+    EXPECT_EQ(report.received, 7);
+    HistoryStore store(laptop.history);
+    EXPECT_EQ(store.SizeOf(again).items, 5);
+    EXPECT_EQ(store.DueReviewCount(again, history::LocalDay(history::NowSeconds()) + 1), 1);
+}
+
+}  // namespace
+}  // namespace quizorb::school
