@@ -658,6 +658,14 @@ Jeder Tipp kostet dich<byte value="xd"/>
         <source>The progress history could not be read, so it was put aside as “%1” and a new history was started.</source>
         <translation>Der Lernverlauf konnte nicht gelesen werden. Er wurde als „%1“ beiseitegelegt, und ein neuer Lernverlauf wurde begonnen.</translation>
     </message>
+    <message>
+        <source>Some of %1&apos;s answers have not reached the school&apos;s server yet, so this laptop keeps them for now. Please try again when it is online.</source>
+        <translation>Einige Antworten von %1 sind noch nicht beim Server der Schule angekommen, deshalb behält dieser Laptop sie vorerst. Bitte versuch es noch einmal, wenn er online ist.</translation>
+    </message>
+    <message>
+        <source>The names of a class&apos;s children are set by the school.</source>
+        <translation>Die Namen der Kinder einer Klasse legt die Schule fest.</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>
@@ -845,6 +853,18 @@ bitte stelle sie auf 1024*768 oder höher!</translation>
     <message>
         <source>school.conf cannot be read.</source>
         <translation>school.conf kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server did not accept this laptop&apos;s login, so the answers stay on this laptop for now. Please ask whoever looks after the laptops to check school.conf and .pgpass.</source>
+        <translation>Der Server der Schule hat die Anmeldung dieses Laptops nicht angenommen, deshalb bleiben die Antworten vorerst auf diesem Laptop. Bitte frag die Person, die sich um die Laptops kümmert, ob school.conf und .pgpass stimmen.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has no class “%1” for this laptop, so the answers stay on this laptop for now. Please ask whoever looks after the laptops to check school.conf.</source>
+        <translation>Der Server der Schule kennt für diesen Laptop keine Klasse „%1“, deshalb bleiben die Antworten vorerst auf diesem Laptop. Bitte frag die Person, die sich um die Laptops kümmert, ob school.conf stimmt.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server is newer than this Quizorb, so the answers stay on this laptop for now. Please update Quizorb.</source>
+        <translation>Der Server der Schule ist neuer als dieses Quizorb, deshalb bleiben die Antworten vorerst auf diesem Laptop. Bitte aktualisiere Quizorb.</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1076,10 @@ bitte stelle sie auf 1024*768 oder höher!</translation>
         <source>%1 reviews due today</source>
         <translation>Heute %1 Wiederholungen</translation>
     </message>
+    <message>
+        <source>offline</source>
+        <translation>offline</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::ProfileDialog</name>
@@ -1198,6 +1222,26 @@ Dabei werden der Lernverlauf von %1 (%2 Spiele und Übungen mit %3 Antworten) un
     <message>
         <source>Relaxed clock: no clocks on screen</source>
         <translation>Entspannte Uhr: keine Uhren auf dem Bildschirm</translation>
+    </message>
+    <message>
+        <source>Class %1. The class list comes from the school&apos;s server and shows here once this laptop has been online.</source>
+        <translation>Klasse %1. Die Klassenliste kommt vom Server der Schule und erscheint hier, sobald dieser Laptop einmal online war.</translation>
+    </message>
+    <message>
+        <source>Class %1. Find your name in the list and choose “Play as this child”.</source>
+        <translation>Klasse %1. Such deinen Namen in der Liste und wähle „Als dieses Kind spielen“.</translation>
+    </message>
+    <message>
+        <source>Forget %1’s progress on this laptop?
+
+%1’s answers stay on the school’s server and come back when %1 plays here again.</source>
+        <translation>Den Fortschritt von %1 auf diesem Laptop vergessen?
+
+Die Antworten von %1 bleiben auf dem Server der Schule und kommen zurück, wenn %1 hier wieder spielt.</translation>
+    </message>
+    <message>
+        <source>%1’s progress was forgotten on this laptop.</source>
+        <translation>Der Fortschritt von %1 wurde auf diesem Laptop vergessen.</translation>
     </message>
 </context>
 <context>

@@ -658,6 +658,14 @@ pierdes 100 puntos de vida.</translation>
         <source>The progress history could not be read, so it was put aside as “%1” and a new history was started.</source>
         <translation>No se pudo leer el historial de progreso. Se guardó aparte como “%1” y se empezó un historial nuevo.</translation>
     </message>
+    <message>
+        <source>Some of %1&apos;s answers have not reached the school&apos;s server yet, so this laptop keeps them for now. Please try again when it is online.</source>
+        <translation>Algunas respuestas de %1 aún no han llegado al servidor de la escuela, así que este portátil las guarda por ahora. Vuelve a intentarlo cuando esté en línea.</translation>
+    </message>
+    <message>
+        <source>The names of a class&apos;s children are set by the school.</source>
+        <translation>Los nombres de los niños de una clase los pone la escuela.</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>
@@ -845,6 +853,18 @@ please set it to 1024*768 or higher!</source>
     <message>
         <source>school.conf cannot be read.</source>
         <translation>No se puede leer school.conf.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server did not accept this laptop&apos;s login, so the answers stay on this laptop for now. Please ask whoever looks after the laptops to check school.conf and .pgpass.</source>
+        <translation>El servidor de la escuela no aceptó el inicio de sesión de este portátil, así que las respuestas se quedan en este portátil por ahora. Pide a quien se ocupa de los portátiles que revise school.conf y .pgpass.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has no class “%1” for this laptop, so the answers stay on this laptop for now. Please ask whoever looks after the laptops to check school.conf.</source>
+        <translation>El servidor de la escuela no tiene ninguna clase «%1» para este portátil, así que las respuestas se quedan en este portátil por ahora. Pide a quien se ocupa de los portátiles que revise school.conf.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server is newer than this Quizorb, so the answers stay on this laptop for now. Please update Quizorb.</source>
+        <translation>El servidor de la escuela es más nuevo que este Quizorb, así que las respuestas se quedan en este portátil por ahora. Actualiza Quizorb, por favor.</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1076,10 @@ please set it to 1024*768 or higher!</source>
         <source>%1 reviews due today</source>
         <translation>%1 repasos para hoy</translation>
     </message>
+    <message>
+        <source>offline</source>
+        <translation>sin conexión</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::ProfileDialog</name>
@@ -1198,6 +1222,26 @@ Se borrará el historial de progreso de %1 (%2 partidas y ejercicios con %3 resp
     <message>
         <source>Relaxed clock: no clocks on screen</source>
         <translation>Reloj tranquilo: sin relojes en pantalla</translation>
+    </message>
+    <message>
+        <source>Class %1. The class list comes from the school&apos;s server and shows here once this laptop has been online.</source>
+        <translation>Clase %1. La lista de la clase viene del servidor de la escuela y aparece aquí en cuanto este portátil haya estado en línea.</translation>
+    </message>
+    <message>
+        <source>Class %1. Find your name in the list and choose “Play as this child”.</source>
+        <translation>Clase %1. Busca tu nombre en la lista y elige «Jugar con este perfil».</translation>
+    </message>
+    <message>
+        <source>Forget %1’s progress on this laptop?
+
+%1’s answers stay on the school’s server and come back when %1 plays here again.</source>
+        <translation>¿Olvidar el progreso de %1 en este portátil?
+
+Las respuestas de %1 se quedan en el servidor de la escuela y vuelven cuando %1 juegue aquí otra vez.</translation>
+    </message>
+    <message>
+        <source>%1’s progress was forgotten on this laptop.</source>
+        <translation>Se olvidó el progreso de %1 en este portátil.</translation>
     </message>
 </context>
 <context>

@@ -658,6 +658,14 @@ tu perds 100 points de vie.</translation>
         <source>The progress history could not be read, so it was put aside as “%1” and a new history was started.</source>
         <translation>L’historique des progrès n’a pas pu être lu&#xa0;: il a été mis de côté sous le nom «&#xa0;%1&#xa0;» et un nouvel historique a commencé.</translation>
     </message>
+    <message>
+        <source>Some of %1&apos;s answers have not reached the school&apos;s server yet, so this laptop keeps them for now. Please try again when it is online.</source>
+        <translation>Certaines réponses de %1 ne sont pas encore arrivées sur le serveur de l’école, alors cet ordinateur les garde pour l’instant. Réessaie quand il sera en ligne.</translation>
+    </message>
+    <message>
+        <source>The names of a class&apos;s children are set by the school.</source>
+        <translation>Les noms des enfants d’une classe sont donnés par l’école.</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>
@@ -845,6 +853,18 @@ règle-la sur 1024*768 ou plus !</translation>
     <message>
         <source>school.conf cannot be read.</source>
         <translation>Impossible de lire school.conf.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server did not accept this laptop&apos;s login, so the answers stay on this laptop for now. Please ask whoever looks after the laptops to check school.conf and .pgpass.</source>
+        <translation>Le serveur de l’école n’a pas accepté la connexion de cet ordinateur, alors les réponses restent sur cet ordinateur pour l’instant. Demande à la personne qui s’occupe des ordinateurs de vérifier school.conf et .pgpass.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has no class “%1” for this laptop, so the answers stay on this laptop for now. Please ask whoever looks after the laptops to check school.conf.</source>
+        <translation>Le serveur de l’école n’a pas de classe « %1 » pour cet ordinateur, alors les réponses restent sur cet ordinateur pour l’instant. Demande à la personne qui s’occupe des ordinateurs de vérifier school.conf.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server is newer than this Quizorb, so the answers stay on this laptop for now. Please update Quizorb.</source>
+        <translation>Le serveur de l’école est plus récent que ce Quizorb, alors les réponses restent sur cet ordinateur pour l’instant. Mets Quizorb à jour, s’il te plaît.</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1076,10 @@ règle-la sur 1024*768 ou plus !</translation>
         <source>%1 reviews due today</source>
         <translation>%1 révisions aujourd’hui</translation>
     </message>
+    <message>
+        <source>offline</source>
+        <translation>hors ligne</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::ProfileDialog</name>
@@ -1198,6 +1222,26 @@ Cela efface l’historique des progrès de %1 (%2 parties et entraînements, ave
     <message>
         <source>Relaxed clock: no clocks on screen</source>
         <translation>Horloge détendue : pas d’horloge à l’écran</translation>
+    </message>
+    <message>
+        <source>Class %1. The class list comes from the school&apos;s server and shows here once this laptop has been online.</source>
+        <translation>Classe %1. La liste de la classe vient du serveur de l’école et s’affiche ici dès que cet ordinateur a été en ligne.</translation>
+    </message>
+    <message>
+        <source>Class %1. Find your name in the list and choose “Play as this child”.</source>
+        <translation>Classe %1. Trouve ton nom dans la liste et choisis « Jouer avec ce profil ».</translation>
+    </message>
+    <message>
+        <source>Forget %1’s progress on this laptop?
+
+%1’s answers stay on the school’s server and come back when %1 plays here again.</source>
+        <translation>Oublier les progrès de %1 sur cet ordinateur ?
+
+Les réponses de %1 restent sur le serveur de l’école et reviennent quand %1 rejoue ici.</translation>
+    </message>
+    <message>
+        <source>%1’s progress was forgotten on this laptop.</source>
+        <translation>Les progrès de %1 ont été oubliés sur cet ordinateur.</translation>
     </message>
 </context>
 <context>

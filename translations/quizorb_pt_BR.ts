@@ -658,6 +658,14 @@ perde 100 pontos de vida.</translation>
         <source>The progress history could not be read, so it was put aside as “%1” and a new history was started.</source>
         <translation>Não foi possível ler o histórico de progresso. Ele foi guardado à parte como “%1” e um novo histórico foi começado.</translation>
     </message>
+    <message>
+        <source>Some of %1&apos;s answers have not reached the school&apos;s server yet, so this laptop keeps them for now. Please try again when it is online.</source>
+        <translation>Algumas respostas de %1 ainda não chegaram ao servidor da escola, então este notebook as guarda por enquanto. Tente de novo quando ele estiver on-line.</translation>
+    </message>
+    <message>
+        <source>The names of a class&apos;s children are set by the school.</source>
+        <translation>Os nomes das crianças de uma turma são definidos pela escola.</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>
@@ -845,6 +853,18 @@ coloque-a em 1024*768 ou mais!</translation>
     <message>
         <source>school.conf cannot be read.</source>
         <translation>Não é possível ler o school.conf.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server did not accept this laptop&apos;s login, so the answers stay on this laptop for now. Please ask whoever looks after the laptops to check school.conf and .pgpass.</source>
+        <translation>O servidor da escola não aceitou o login deste notebook, então as respostas ficam neste notebook por enquanto. Peça a quem cuida dos notebooks para verificar school.conf e .pgpass.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has no class “%1” for this laptop, so the answers stay on this laptop for now. Please ask whoever looks after the laptops to check school.conf.</source>
+        <translation>O servidor da escola não tem a turma “%1” para este notebook, então as respostas ficam neste notebook por enquanto. Peça a quem cuida dos notebooks para verificar school.conf.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server is newer than this Quizorb, so the answers stay on this laptop for now. Please update Quizorb.</source>
+        <translation>O servidor da escola é mais novo que este Quizorb, então as respostas ficam neste notebook por enquanto. Atualize o Quizorb, por favor.</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1076,10 @@ coloque-a em 1024*768 ou mais!</translation>
         <source>%1 reviews due today</source>
         <translation>%1 revisões para hoje</translation>
     </message>
+    <message>
+        <source>offline</source>
+        <translation>off-line</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::ProfileDialog</name>
@@ -1198,6 +1222,26 @@ Isso apaga o histórico de progresso de %1 (%2 jogos e treinos com %3 respostas)
     <message>
         <source>Relaxed clock: no clocks on screen</source>
         <translation>Relógio tranquilo: sem relógios na tela</translation>
+    </message>
+    <message>
+        <source>Class %1. The class list comes from the school&apos;s server and shows here once this laptop has been online.</source>
+        <translation>Turma %1. A lista da turma vem do servidor da escola e aparece aqui assim que este notebook tiver ficado on-line.</translation>
+    </message>
+    <message>
+        <source>Class %1. Find your name in the list and choose “Play as this child”.</source>
+        <translation>Turma %1. Encontre seu nome na lista e escolha “Escolher esta criança”.</translation>
+    </message>
+    <message>
+        <source>Forget %1’s progress on this laptop?
+
+%1’s answers stay on the school’s server and come back when %1 plays here again.</source>
+        <translation>Esquecer o progresso de %1 neste notebook?
+
+As respostas de %1 ficam no servidor da escola e voltam quando %1 jogar aqui de novo.</translation>
+    </message>
+    <message>
+        <source>%1’s progress was forgotten on this laptop.</source>
+        <translation>O progresso de %1 foi esquecido neste notebook.</translation>
     </message>
 </context>
 <context>

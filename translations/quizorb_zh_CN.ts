@@ -657,6 +657,14 @@ Health Point will reduce 100.</source>
         <source>The progress history could not be read, so it was put aside as “%1” and a new history was started.</source>
         <translation>学习记录读不出来，已另存为“%1”，并开始了新的学习记录。</translation>
     </message>
+    <message>
+        <source>Some of %1&apos;s answers have not reached the school&apos;s server yet, so this laptop keeps them for now. Please try again when it is online.</source>
+        <translation>%1 的一些答案还没有传到学校的服务器，所以这台电脑暂时保留它们。请在联网后再试。</translation>
+    </message>
+    <message>
+        <source>The names of a class&apos;s children are set by the school.</source>
+        <translation>班级里孩子的名字由学校设定。</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>
@@ -844,6 +852,18 @@ please set it to 1024*768 or higher!</source>
     <message>
         <source>school.conf cannot be read.</source>
         <translation>无法读取 school.conf。</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server did not accept this laptop&apos;s login, so the answers stay on this laptop for now. Please ask whoever looks after the laptops to check school.conf and .pgpass.</source>
+        <translation>学校的服务器没有接受这台电脑的登录，所以答案暂时留在这台电脑上。请让负责电脑的人检查 school.conf 和 .pgpass。</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has no class “%1” for this laptop, so the answers stay on this laptop for now. Please ask whoever looks after the laptops to check school.conf.</source>
+        <translation>学校的服务器上没有这台电脑的班级“%1”，所以答案暂时留在这台电脑上。请让负责电脑的人检查 school.conf。</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server is newer than this Quizorb, so the answers stay on this laptop for now. Please update Quizorb.</source>
+        <translation>学校的服务器比这个 Quizorb 新，所以答案暂时留在这台电脑上。请更新 Quizorb。</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1075,10 @@ please set it to 1024*768 or higher!</source>
         <source>%1 reviews due today</source>
         <translation>今天要复习 %1 题</translation>
     </message>
+    <message>
+        <source>offline</source>
+        <translation>离线</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::ProfileDialog</name>
@@ -1197,6 +1221,26 @@ This deletes %1’s progress history (%2 games and practice runs with %3 answers
     <message>
         <source>Relaxed clock: no clocks on screen</source>
         <translation>轻松时钟：屏幕上不显示时钟</translation>
+    </message>
+    <message>
+        <source>Class %1. The class list comes from the school&apos;s server and shows here once this laptop has been online.</source>
+        <translation>班级 %1。班级名单来自学校的服务器，这台电脑联网一次后就会显示在这里。</translation>
+    </message>
+    <message>
+        <source>Class %1. Find your name in the list and choose “Play as this child”.</source>
+        <translation>班级 %1。在名单里找到你的名字，然后选择“用这个名字玩”。</translation>
+    </message>
+    <message>
+        <source>Forget %1’s progress on this laptop?
+
+%1’s answers stay on the school’s server and come back when %1 plays here again.</source>
+        <translation>要在这台电脑上忘记 %1 的进度吗？
+
+%1 的答案保存在学校的服务器上，%1 再在这里玩时就会回来。</translation>
+    </message>
+    <message>
+        <source>%1’s progress was forgotten on this laptop.</source>
+        <translation>已在这台电脑上忘记 %1 的进度。</translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,12 @@
 // its secret is shown nowhere.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocalServer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
@@ -15,6 +19,7 @@
 #include "history/HistoryTestSupport.h"
 #include "history/ProgressLog.h"
 #include "practice/drill/DrillScreen.h"
+#include "profiles/ProfileDialog.h"
 #include "profiles/ProfileService.h"
 #include "school/SchoolConfig.h"
 #include "support/ShellTestHarness.h"
@@ -123,6 +128,61 @@ TEST_F(SchoolStart, ASchoolConfWithAPasswordIsToldOnceAndNeverUsed)
         const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         EXPECT_EQ(bytes.find("Tr0ub4dor"), std::string::npos) << entry.path();
     }
+}
+
+TEST_F(SchoolStart, TheDialogListsTheClassAndLeavesTheOtherChildrensProgressToTheTeacher)
+{
+    // No server to reach: the class list is the copy the worker made earlier.
+    WriteConfig("connection = host=/nonexistent-quizorb dbname=quizorb user=class_4b\nclass = 4B\n");
+    ProfileService service(folder_.Path() / "data");
+    const std::u16string ben = u"0b0e5e55-1000-4000-8000-000000000001";
+    const std::u16string ann = u"0b0e5e55-1000-4000-8000-000000000002";
+    {
+        history::SqliteDb db;
+        ASSERT_EQ(db.Open(service.Store().File().string(), history::SqliteDb::Mode::ReadWrite), 0);
+        history::Statement insert(db, "INSERT INTO school_children(id, name) VALUES(?, 'Ben'), (?, 'Ann')");
+        insert.Bind(1, std::u16string_view(ben)).Bind(2, std::u16string_view(ann));
+        ASSERT_EQ(insert.Run(), 0);
+    }
+    ProfileDialog dialog(nullptr, service);
+    auto button = [&](const QString& text) {
+        for (QPushButton* found : dialog.findChildren<QPushButton*>()) {
+            if (found->text() == text) return found;
+        }
+        return static_cast<QPushButton*>(nullptr);
+    };
+    ASSERT_EQ(dialog.List()->count(), 3);
+    EXPECT_EQ(dialog.List()->item(1)->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(dialog.List()->item(2)->text(), QStringLiteral("Ben"));
+    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("classLine"))
+                    ->text()
+                    .startsWith(QStringLiteral("Class 4B.")));
+    EXPECT_TRUE(button(QStringLiteral("Add a new child"))->isHidden()) << "the school names its children";
+
+    // Ann has never played here: she can only choose herself.
+    dialog.SelectSchoolChild(ann);
+    EXPECT_EQ(dialog.Selected(), 0);
+    EXPECT_EQ(dialog.NameField()->text(), QStringLiteral("Ann"));
+    EXPECT_TRUE(dialog.NameField()->isReadOnly());
+    EXPECT_FALSE(dialog.LanguageField()->isEnabled());
+    EXPECT_FALSE(button(QStringLiteral("Progress…"))->isEnabled());
+    dialog.ChooseSelected();
+    EXPECT_EQ(service.CurrentProfile().schoolChild, ann);
+    EXPECT_EQ(service.CurrentProfile().name, u"Ann");
+    EXPECT_TRUE(dialog.LanguageField()->isEnabled());
+    EXPECT_TRUE(button(QStringLiteral("Progress…"))->isEnabled());
+
+    // Ben plays next; Ann's progress and report are then not shown here.
+    dialog.SelectSchoolChild(ben);
+    dialog.ChooseSelected();
+    dialog.SelectSchoolChild(ann);
+    EXPECT_NE(dialog.Selected(), 0);
+    for (const QString& text :
+         {QStringLiteral("Progress…"), QStringLiteral("Report as PDF…"), QStringLiteral("History as CSV…")}) {
+        EXPECT_FALSE(button(text)->isEnabled()) << text.toStdString();
+    }
+    dialog.Select(history::kGuestProfileId);
+    EXPECT_TRUE(button(QStringLiteral("Progress…"))->isEnabled());
 }
 
 TEST_F(SchoolStart, ASilentServerNeverSlowsAnAnswerAndTheProgramStillEndsAtOnce)
