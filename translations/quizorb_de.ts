@@ -1243,6 +1243,10 @@ Die Antworten von %1 bleiben auf dem Server der Schule und kommen zurück, wenn 
         <source>%1’s progress was forgotten on this laptop.</source>
         <translation>Der Fortschritt von %1 wurde auf diesem Laptop vergessen.</translation>
     </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::ProgressScreen</name>

@@ -1243,6 +1243,10 @@ Las respuestas de %1 se quedan en el servidor de la escuela y vuelven cuando %1 
         <source>%1’s progress was forgotten on this laptop.</source>
         <translation>Se olvidó el progreso de %1 en este portátil.</translation>
     </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar dibujo</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::ProgressScreen</name>

@@ -1243,6 +1243,10 @@ Les réponses de %1 restent sur le serveur de l’école et reviennent quand %1 
         <source>%1’s progress was forgotten on this laptop.</source>
         <translation>Les progrès de %1 ont été oubliés sur cet ordinateur.</translation>
     </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::ProgressScreen</name>

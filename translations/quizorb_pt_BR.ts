@@ -1243,6 +1243,10 @@ As respostas de %1 ficam no servidor da escola e voltam quando %1 jogar aqui de 
         <source>%1’s progress was forgotten on this laptop.</source>
         <translation>O progresso de %1 foi esquecido neste notebook.</translation>
     </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Salvar figura</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::ProgressScreen</name>

@@ -1242,6 +1242,10 @@ This deletes %1’s progress history (%2 games and practice runs with %3 answers
         <source>%1’s progress was forgotten on this laptop.</source>
         <translation>已在这台电脑上忘记 %1 的进度。</translation>
     </message>
+    <message>
+        <source>Save picture</source>
+        <translation>保存头像</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::ProgressScreen</name>

@@ -351,6 +351,8 @@ void ProfileDialog::ShowSelected()
     }
     ShowPlaySettings();
     save_->setEnabled(!guest);
+    // A class's child keeps the name the school gave.
+    save_->setText(selectedChild_.id.empty() ? tr("Save name and picture") : tr("Save picture"));
     remove_->setEnabled(!guest);
     choose_->setEnabled(selected_ != service_.Current());
 }

@@ -171,6 +171,7 @@ TEST_F(SchoolStart, TheDialogListsTheClassAndLeavesTheOtherChildrensProgressToTh
     EXPECT_EQ(service.CurrentProfile().name, u"Ann");
     EXPECT_TRUE(dialog.LanguageField()->isEnabled());
     EXPECT_TRUE(button(QStringLiteral("Progress…"))->isEnabled());
+    EXPECT_NE(button(QStringLiteral("Save picture")), nullptr) << "her name is the school's";
 
     // Ben plays next; Ann's progress and report are then not shown here.
     dialog.SelectSchoolChild(ben);
