@@ -91,15 +91,14 @@ int QueueForReview(SqliteDb& db, ProfileId profile, std::u16string_view mode, bo
     return SQLITE_OK;
 }
 
-int RefillReviewQueues(SqliteDb& db)
+namespace {
+
+// Queues each item `items` gives (profile, mode, review run, answered,
+// question, right answer, result), in the order it gives them.
+int QueueEach(SqliteDb& db, Statement& items)
 {
-    int rc = db.Exec("DELETE FROM reviews");
-    if (rc != SQLITE_OK) return rc;
-    Statement items(db,
-                    "SELECT s.profile_id, s.mode, s.review, i.answered, i.question, i.right_answer, i.result "
-                    "FROM sessions s JOIN items i ON i.session_id = s.id "
-                    "WHERE s.mode IN ('drill', 'exercise') ORDER BY i.answered, i.id");
-    for (rc = items.Step(); rc == SQLITE_ROW; rc = items.Step()) {
+    int rc = items.Step();
+    for (; rc == SQLITE_ROW; rc = items.Step()) {
         ItemRecord item;
         item.answered = items.Int(3);
         item.question = items.Text(4);
@@ -111,28 +110,32 @@ int RefillReviewQueues(SqliteDb& db)
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+}  // namespace
+
+int RefillReviewQueues(SqliteDb& db)
+{
+    const int rc = db.Exec("DELETE FROM reviews");
+    if (rc != SQLITE_OK) return rc;
+    Statement items(db,
+                    "SELECT s.profile_id, s.mode, s.review, i.answered, i.question, i.right_answer, i.result "
+                    "FROM sessions s JOIN items i ON i.session_id = s.id "
+                    "WHERE s.mode IN ('drill', 'exercise') ORDER BY i.answered, i.id");
+    return QueueEach(db, items);
+}
+
 int RefillReviewQueue(SqliteDb& db, ProfileId profile)
 {
     Statement clear(db, "DELETE FROM reviews WHERE profile_id = ?");
     clear.Bind(1, profile);
-    int rc = clear.Run();
+    const int rc = clear.Run();
     if (rc != SQLITE_OK) return rc;
     Statement items(db,
-                    "SELECT s.mode, s.review, i.answered, i.question, i.right_answer, i.result "
+                    "SELECT s.profile_id, s.mode, s.review, i.answered, i.question, i.right_answer, i.result "
                     "FROM sessions s JOIN items i ON i.session_id = s.id "
-                    "WHERE s.profile_id = ? AND s.mode IN ('drill', 'exercise') ORDER BY i.answered, "
-                    "s.started, s.uuid, i.id");
+                    "WHERE s.profile_id = ? AND s.mode IN ('drill', 'exercise') "
+                    "ORDER BY i.answered, s.started, s.uuid, i.id");
     items.Bind(1, profile);
-    for (rc = items.Step(); rc == SQLITE_ROW; rc = items.Step()) {
-        ItemRecord item;
-        item.answered = items.Int(2);
-        item.question = items.Text(3);
-        item.rightAnswer = items.Text(4);
-        item.result = ResultFromName(items.TextView(5)).value_or(ItemResult::Wrong);
-        const int queued = QueueForReview(db, profile, items.TextView(0), items.Int(1) != 0, item);
-        if (queued != SQLITE_OK) return queued;
-    }
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    return QueueEach(db, items);
 }
 
 int LoadDueReviews(SqliteDb& db, ProfileId profile, Day day, int limit, std::vector<ReviewItem>& items)

@@ -50,15 +50,15 @@ int CountItemTimesFacts(SqliteDb& db, ProfileId profile, std::u16string_view mod
     return SQLITE_OK;
 }
 
-int RecountAllTimesFacts(SqliteDb& db)
+namespace {
+
+// Counts each item `items` gives (profile, mode, question, result,
+// seconds), in the order it gives them, so that each fact keeps its last
+// answers.
+int CountEach(SqliteDb& db, Statement& items)
 {
-    int rc = db.Exec("DELETE FROM times_facts");
-    if (rc != SQLITE_OK) return rc;
-    // In the order they were answered, so that each fact keeps its last answers.
-    Statement items(db,
-                    "SELECT s.profile_id, s.mode, i.question, i.result, i.seconds "
-                    "FROM sessions s JOIN items i ON i.session_id = s.id ORDER BY i.answered, i.id");
-    for (rc = items.Step(); rc == SQLITE_ROW; rc = items.Step()) {
+    int rc = items.Step();
+    for (; rc == SQLITE_ROW; rc = items.Step()) {
         const ItemResult result = ResultFromName(items.TextView(3)).value_or(ItemResult::Wrong);
         const int counted = CountItemTimesFacts(db, items.Int(0), items.TextView(1), items.TextView(2),
                                                 result, items.Real(4));
@@ -67,24 +67,30 @@ int RecountAllTimesFacts(SqliteDb& db)
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+}  // namespace
+
+int RecountAllTimesFacts(SqliteDb& db)
+{
+    const int rc = db.Exec("DELETE FROM times_facts");
+    if (rc != SQLITE_OK) return rc;
+    Statement items(db,
+                    "SELECT s.profile_id, s.mode, i.question, i.result, i.seconds "
+                    "FROM sessions s JOIN items i ON i.session_id = s.id ORDER BY i.answered, i.id");
+    return CountEach(db, items);
+}
+
 int RecountTimesFacts(SqliteDb& db, ProfileId profile)
 {
     Statement clear(db, "DELETE FROM times_facts WHERE profile_id = ?");
     clear.Bind(1, profile);
-    int rc = clear.Run();
+    const int rc = clear.Run();
     if (rc != SQLITE_OK) return rc;
     Statement items(db,
-                    "SELECT s.mode, i.question, i.result, i.seconds "
+                    "SELECT s.profile_id, s.mode, i.question, i.result, i.seconds "
                     "FROM sessions s JOIN items i ON i.session_id = s.id WHERE s.profile_id = ? "
                     "ORDER BY i.answered, s.started, s.uuid, i.id");
     items.Bind(1, profile);
-    for (rc = items.Step(); rc == SQLITE_ROW; rc = items.Step()) {
-        const ItemResult result = ResultFromName(items.TextView(2)).value_or(ItemResult::Wrong);
-        const int counted =
-            CountItemTimesFacts(db, profile, items.TextView(0), items.TextView(1), result, items.Real(3));
-        if (counted != SQLITE_OK) return counted;
-    }
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    return CountEach(db, items);
 }
 
 int LoadMasteryGrid(SqliteDb& db, ProfileId profile, MasteryGrid& grid)
