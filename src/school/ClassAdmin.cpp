@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <functional>
+#include <optional>
 
 #include "school/Uuid.h"
 
@@ -39,6 +40,40 @@ std::string InTransaction(PgConnection& server, const std::string& refusal,
     return error;
 }
 
+// The id of the class `name` (empty with `error` set when there is none).
+std::string ClassId(PgConnection& server, const std::string& name, std::string& error)
+{
+    const PgResult found = server.Exec("SELECT id FROM quizorb.classes WHERE name = $1", {name});
+    if (!found.Ok()) {
+        error = found.Error();
+        return {};
+    }
+    if (found.Rows() == 0) error = "There is no class named \"" + name + "\".";
+    return found.Rows() > 0 ? found.Text(0, 0) : std::string();
+}
+
+// The id of the child `childName` of the class `className`.
+std::string ChildId(PgConnection& server, const std::string& className, const std::string& childName,
+                    std::string& error)
+{
+    const std::string classId = ClassId(server, className, error);
+    if (classId.empty()) return {};
+    const PgResult found = server.Exec(
+        "SELECT c.id FROM quizorb.children c JOIN quizorb.memberships m ON m.child_id = c.id "
+        "WHERE m.class_id = $1 AND c.name = $2",
+        {classId, childName});
+    if (!found.Ok()) {
+        error = found.Error();
+        return {};
+    }
+    if (found.Rows() == 0)
+        error = "There is no child named \"" + childName + "\" in the class \"" + className + "\".";
+    if (found.Rows() > 1)
+        error = "The class \"" + className + "\" has " + std::to_string(found.Rows()) + " children named \"" +
+                childName + "\"; rename one first.";
+    return found.Rows() == 1 ? found.Text(0, 0) : std::string();
+}
+
 }  // namespace
 
 std::string ClassRoleName(std::string_view className, std::string_view classId)
@@ -64,33 +99,93 @@ std::string PgpassLine(std::string_view host, std::string_view port, std::string
            PgpassField(role) + ':' + PgpassField(password);
 }
 
+namespace {
+
+// Makes the login role `role`, a member of `group`, with a new random
+// password; the password, or nullopt with `error` set.
+std::optional<std::string> MakeLoginRole(PgConnection& server, const std::string& role, const char* group,
+                                         std::string& error)
+{
+    const std::string password = RandomLettersAndDigits(kPasswordLength);
+    const std::optional<std::string> verifier = server.EncryptPassword(password, role);
+    if (!verifier) {
+        error = server.Error();
+        return std::nullopt;
+    }
+    // CREATE ROLE takes no parameters: the role's name and its password's
+    // verifier are quoted here.
+    const PgResult made =
+        server.Exec("CREATE ROLE " + server.QuoteIdentifier(role) + " LOGIN IN ROLE " +
+                    server.QuoteIdentifier(group) + " PASSWORD " + server.QuoteLiteral(*verifier));
+    if (!made.Ok()) {
+        error = made.Error();
+        return std::nullopt;
+    }
+    return password;
+}
+
+}  // namespace
+
 NewClass AddClass(PgConnection& server, const std::string& name)
 {
     NewClass made;
-    std::string password;
+    std::optional<std::string> password;
     made.error = InTransaction(server, name.empty() ? "A class needs a name." : "", [&]() -> std::string {
         const PgResult taken = server.Exec("SELECT 1 FROM quizorb.classes WHERE name = $1", {name});
         if (!taken.Ok()) return taken.Error();
         if (taken.Rows() > 0) return "A class named \"" + name + "\" exists already.";
         made.id = NewUuid();
         made.role = ClassRoleName(name, made.id);
-        password = RandomLettersAndDigits(kPasswordLength);
-        const std::optional<std::string> verifier = server.EncryptPassword(password, made.role);
-        if (!verifier) return server.Error();
-        // CREATE ROLE takes no parameters: the role's name and its password's
-        // verifier are quoted here.
-        const PgResult role =
-            server.Exec("CREATE ROLE " + server.QuoteIdentifier(made.role) +
-                        " LOGIN IN ROLE quizorb_classes PASSWORD " + server.QuoteLiteral(*verifier));
-        if (!role.Ok()) return role.Error();
+        std::string error;
+        password = MakeLoginRole(server, made.role, "quizorb_classes", error);
+        if (!password) return error;
         const PgResult row =
             server.Exec("INSERT INTO quizorb.classes(id, name, role_name) VALUES($1, $2, $3)",
                         {made.id, name, made.role});
         return row.Ok() ? std::string() : row.Error();
     });
     if (made.error.empty())
-        made.pgpassLine = PgpassLine(server.Host(), server.Port(), server.Database(), made.role, password);
+        made.pgpassLine = PgpassLine(server.Host(), server.Port(), server.Database(), made.role, *password);
     return made;
+}
+
+NewClass AddTeacher(PgConnection& server, const std::string& name)
+{
+    NewClass made;
+    std::optional<std::string> password;
+    made.error = InTransaction(server, name.empty() ? "A teacher needs a name." : "", [&]() -> std::string {
+        const PgResult taken = server.Exec("SELECT 1 FROM quizorb.teachers WHERE name = $1", {name});
+        if (!taken.Ok()) return taken.Error();
+        if (taken.Rows() > 0) return "A teacher named \"" + name + "\" exists already.";
+        made.id = NewUuid();
+        made.role = ClassRoleName("t " + name, made.id);
+        std::string error;
+        password = MakeLoginRole(server, made.role, "quizorb_teachers", error);
+        if (!password) return error;
+        const PgResult row =
+            server.Exec("INSERT INTO quizorb.teachers(id, name, role_name) VALUES($1, $2, $3)",
+                        {made.id, name, made.role});
+        return row.Ok() ? std::string() : row.Error();
+    });
+    if (made.error.empty())
+        made.pgpassLine = PgpassLine(server.Host(), server.Port(), server.Database(), made.role, *password);
+    return made;
+}
+
+std::string Teach(PgConnection& server, const std::string& teacher, const std::string& className)
+{
+    return InTransaction(server, "", [&]() -> std::string {
+        std::string error;
+        const std::string classId = ClassId(server, className, error);
+        if (classId.empty()) return error;
+        const PgResult found = server.Exec("SELECT id FROM quizorb.teachers WHERE name = $1", {teacher});
+        if (!found.Ok()) return found.Error();
+        if (found.Rows() == 0) return "There is no teacher named \"" + teacher + "\".";
+        const PgResult row = server.Exec(
+            "INSERT INTO quizorb.teaching(teacher_id, class_id) VALUES($1, $2) ON CONFLICT DO NOTHING",
+            {found.Text(0, 0), classId});
+        return row.Ok() ? std::string() : row.Error();
+    });
 }
 
 NewChild AddChild(PgConnection& server, const std::string& className, const std::string& childName)
@@ -111,6 +206,99 @@ NewChild AddChild(PgConnection& server, const std::string& className, const std:
             return member.Ok() ? std::string() : member.Error();
         });
     return made;
+}
+
+std::string MoveChild(PgConnection& server, const std::string& fromClass, const std::string& childName,
+                      const std::string& toClass)
+{
+    return InTransaction(
+        server, fromClass == toClass ? "The child is in the class \"" + toClass + "\" already." : "",
+        [&]() -> std::string {
+            std::string error;
+            const std::string child = ChildId(server, fromClass, childName, error);
+            if (child.empty()) return error;
+            const std::string from = ClassId(server, fromClass, error);
+            const std::string to = ClassId(server, toClass, error);
+            if (to.empty()) return error;
+            const PgResult moved = server.Exec(
+                "UPDATE quizorb.memberships SET class_id = $1 WHERE class_id = $2 AND child_id = $3 "
+                "AND NOT EXISTS (SELECT 1 FROM quizorb.memberships WHERE class_id = $1 AND child_id = $3)",
+                {to, from, child});
+            if (!moved.Ok()) return moved.Error();
+            if (moved.Affected() == 1) return {};
+            // In both classes already: the move only leaves the old one.
+            const PgResult left = server.Exec(
+                "DELETE FROM quizorb.memberships WHERE class_id = $1 AND child_id = $2", {from, child});
+            return left.Ok() ? std::string() : left.Error();
+        });
+}
+
+std::string RemoveChild(PgConnection& server, const std::string& className, const std::string& childName)
+{
+    return InTransaction(server, "", [&]() -> std::string {
+        std::string error;
+        const std::string child = ChildId(server, className, childName, error);
+        if (child.empty()) return error;
+        // Every record of the child goes with the row (ON DELETE CASCADE).
+        const PgResult removed = server.Exec("DELETE FROM quizorb.children WHERE id = $1", {child});
+        return removed.Ok() ? std::string() : removed.Error();
+    });
+}
+
+std::string RemoveClass(PgConnection& server, const std::string& className)
+{
+    return InTransaction(server, "", [&]() -> std::string {
+        std::string error;
+        const std::string classId = ClassId(server, className, error);
+        if (classId.empty()) return error;
+        const PgResult children =
+            server.Exec("SELECT count(*) FROM quizorb.memberships WHERE class_id = $1", {classId});
+        if (!children.Ok()) return children.Error();
+        if (children.Text(0, 0) != "0")
+            return "The class \"" + className + "\" still has " + children.Text(0, 0) +
+                   " children: move them, remove them or end the year first.";
+        const PgResult row =
+            server.Exec("DELETE FROM quizorb.classes WHERE id = $1 RETURNING role_name", {classId});
+        if (!row.Ok()) return row.Error();
+        // DROP ROLE takes no parameters: the role's name is quoted here.
+        const PgResult role = server.Exec("DROP ROLE IF EXISTS " + server.QuoteIdentifier(row.Text(0, 0)));
+        return role.Ok() ? std::string() : role.Error();
+    });
+}
+
+std::string EndTheYear(PgConnection& server, const std::string& className, int& removed)
+{
+    removed = 0;
+    return InTransaction(server, "", [&]() -> std::string {
+        std::string error;
+        const std::string classId = ClassId(server, className, error);
+        if (classId.empty()) return error;
+        const PgResult gone = server.Exec(
+            "DELETE FROM quizorb.children WHERE id IN (SELECT child_id FROM quizorb.memberships WHERE "
+            "class_id = $1)",
+            {classId});
+        if (!gone.Ok()) return gone.Error();
+        removed = gone.Affected();
+        return {};
+    });
+}
+
+std::string ListClasses(PgConnection& server, std::vector<ClassListing>& classes)
+{
+    classes.clear();
+    if (!server.Ok()) return server.Error();
+    const PgResult rows = server.Exec(
+        "SELECT k.name, k.role_name, c.name FROM quizorb.classes k "
+        "LEFT JOIN quizorb.memberships m ON m.class_id = k.id LEFT JOIN quizorb.children c ON c.id = "
+        "m.child_id "
+        "ORDER BY k.name, c.name NULLS FIRST");
+    if (!rows.Ok()) return rows.Error();
+    for (int row = 0; row < rows.Rows(); ++row) {
+        if (classes.empty() || classes.back().name != rows.Text(row, 0))
+            classes.push_back(ClassListing{rows.Text(row, 0), rows.Text(row, 1), {}});
+        if (!rows.IsNull(row, 2)) classes.back().children.push_back(rows.Text(row, 2));
+    }
+    return {};
 }
 
 }  // namespace quizorb::school

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "school/PgConnection.h"
 
@@ -29,6 +30,11 @@ struct NewClass {
 };
 // Makes a class and its login role with a new random password.
 NewClass AddClass(PgConnection& server, const std::string& name);
+// Makes a teacher and their login role with a new random password (the
+// result's `id` and `role` are the teacher's).
+NewClass AddTeacher(PgConnection& server, const std::string& name);
+// Lets the teacher read the class's children and everything of theirs.
+std::string Teach(PgConnection& server, const std::string& teacher, const std::string& className);
 
 struct NewChild {
     std::string id;
@@ -36,5 +42,30 @@ struct NewChild {
 };
 // Makes a child (a new row, with a new id) in the class `className`.
 NewChild AddChild(PgConnection& server, const std::string& className, const std::string& childName);
+
+// Each of these returns the error that stopped it in one line (nothing was
+// changed then), or an empty text. A child is named by their class and
+// name; two children of one name in a class cannot be told apart by name
+// and are refused.
+
+// Moves a child from one class into another (their records follow them).
+std::string MoveChild(PgConnection& server, const std::string& fromClass, const std::string& childName,
+                      const std::string& toClass);
+// Deletes a child and every record of theirs on the server.
+std::string RemoveChild(PgConnection& server, const std::string& className, const std::string& childName);
+// Deletes a class without children, and its login role.
+std::string RemoveClass(PgConnection& server, const std::string& className);
+// Deletes every child of the class with every record of theirs (also from
+// any other class they were in); the class and its login role stay, ready
+// for next year. `removed` tells how many children went.
+std::string EndTheYear(PgConnection& server, const std::string& className, int& removed);
+
+struct ClassListing {
+    std::string name;
+    std::string role;
+    std::vector<std::string> children;  // by name
+};
+// Every class with its login role and children, by name.
+std::string ListClasses(PgConnection& server, std::vector<ClassListing>& classes);
 
 }  // namespace quizorb::school

@@ -305,6 +305,9 @@ private:
         std::vector<std::vector<PgParameter>> settings;
         std::int64_t last = 0;
         int records = 0;
+        // The highest seq sent of each child and kind, for this machine's
+        // own cursors.
+        std::map<std::pair<std::string, std::string>, std::int64_t> sentUpTo;
         int rc = batch.Step();
         for (; rc == SQLITE_ROW; rc = batch.Step()) {
             last = batch.Int(0);
@@ -314,6 +317,7 @@ private:
             // A record of a child no longer in the class (or forgotten here)
             // can never go up from this laptop.
             if (child.empty() || !classChildren_.contains(child)) continue;
+            if (kind != "settings") sentUpTo[{child, kind}] = last;
             const PgParameter seq = NumberText(last);
             if (kind == "session") {
                 const PgParameter values[] = {
@@ -393,7 +397,23 @@ private:
         const bool marked = local_.InTransaction([&] {
             Statement done(local_.db, "DELETE FROM outbox WHERE seq <= ?");
             done.Bind(1, last);
-            return done.Run() == SQLITE_OK;
+            if (done.Run() != SQLITE_OK) return false;
+            // What this machine sent need not come down again: a child whose
+            // own records came down here once (a cursor of this machine
+            // exists) has every one of them. A child forgotten here has no
+            // such cursor, and gets them all back.
+            Statement advance(
+                local_.db,
+                "UPDATE school_cursors SET seq = max(seq, ?) WHERE child = ? AND machine = ? AND kind = ?");
+            for (const auto& [childAndKind, seq] : sentUpTo) {
+                advance.Reset();
+                advance.Bind(1, seq)
+                    .BindUtf8(2, childAndKind.first)
+                    .BindUtf8(3, machine_)
+                    .BindUtf8(4, childAndKind.second);
+                if (advance.Run() != SQLITE_OK) return false;
+            }
+            return true;
         });
         if (!marked) return Fail(SyncOutcome::Unreachable, "the history is busy"), -1;
         report_.sent += records;

@@ -146,6 +146,52 @@ GRANT SELECT, INSERT ON quizorb.sessions, quizorb.items, quizorb.session_ends TO
 GRANT SELECT, INSERT, UPDATE ON quizorb.child_settings TO quizorb_classes;
 RESET ROLE;
 )sql",
+    // 3: teachers. Each has a login role, a member of quizorb_teachers, and
+    // the classes they teach; a teacher reads the children of those classes
+    // and everything of theirs, and writes nothing.
+    R"sql(
+DO $$ BEGIN
+  CREATE ROLE quizorb_teachers NOLOGIN;
+EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL;
+END $$;
+GRANT USAGE ON SCHEMA quizorb TO quizorb_teachers;
+SET LOCAL ROLE quizorb_owner;
+CREATE TABLE quizorb.teachers(
+  id uuid PRIMARY KEY,
+  name text NOT NULL UNIQUE CHECK (name <> ''),
+  role_name text NOT NULL UNIQUE,
+  created timestamptz NOT NULL DEFAULT now());
+CREATE TABLE quizorb.teaching(
+  teacher_id uuid NOT NULL REFERENCES quizorb.teachers ON DELETE CASCADE,
+  class_id uuid NOT NULL REFERENCES quizorb.classes ON DELETE CASCADE,
+  PRIMARY KEY (teacher_id, class_id));
+ALTER TABLE quizorb.teachers ENABLE ROW LEVEL SECURITY;
+ALTER TABLE quizorb.teachers FORCE ROW LEVEL SECURITY;
+ALTER TABLE quizorb.teaching ENABLE ROW LEVEL SECURITY;
+ALTER TABLE quizorb.teaching FORCE ROW LEVEL SECURITY;
+CREATE POLICY own_teacher ON quizorb.teachers FOR SELECT TO quizorb_teachers
+  USING (role_name = current_user);
+CREATE POLICY own_teaching ON quizorb.teaching FOR SELECT TO quizorb_teachers
+  USING (teacher_id IN (SELECT id FROM quizorb.teachers));
+CREATE POLICY taught_classes ON quizorb.classes FOR SELECT TO quizorb_teachers
+  USING (id IN (SELECT class_id FROM quizorb.teaching));
+CREATE POLICY taught_memberships ON quizorb.memberships FOR SELECT TO quizorb_teachers
+  USING (class_id IN (SELECT class_id FROM quizorb.teaching));
+CREATE POLICY taught_children ON quizorb.children FOR SELECT TO quizorb_teachers
+  USING (id IN (SELECT child_id FROM quizorb.memberships));
+CREATE POLICY taught_children ON quizorb.sessions FOR SELECT TO quizorb_teachers
+  USING (child_id IN (SELECT child_id FROM quizorb.memberships));
+CREATE POLICY taught_children ON quizorb.items FOR SELECT TO quizorb_teachers
+  USING (child_id IN (SELECT child_id FROM quizorb.memberships));
+CREATE POLICY taught_children ON quizorb.session_ends FOR SELECT TO quizorb_teachers
+  USING (child_id IN (SELECT child_id FROM quizorb.memberships));
+CREATE POLICY taught_children ON quizorb.child_settings FOR SELECT TO quizorb_teachers
+  USING (child_id IN (SELECT child_id FROM quizorb.memberships));
+GRANT SELECT ON quizorb.schema_version, quizorb.teachers, quizorb.teaching, quizorb.classes, quizorb.children,
+  quizorb.memberships, quizorb.sessions, quizorb.items, quizorb.session_ends, quizorb.child_settings
+  TO quizorb_teachers;
+RESET ROLE;
+)sql",
 };
 
 // The version inside a transaction that holds the lock.

@@ -5,7 +5,9 @@
 //
 // The tables belong to the role quizorb_owner (which cannot log in), and row
 // level security is forced on every one of them: a class's login role, a
-// member of quizorb_classes, sees only its classes and the children in them.
+// member of quizorb_classes, sees only its classes and the children in them;
+// a teacher's login role, a member of quizorb_teachers, reads only the
+// classes that teacher teaches.
 #pragma once
 
 #include <string>
@@ -14,7 +16,7 @@
 
 namespace quizorb::school {
 
-inline constexpr int kServerSchemaVersion = 2;
+inline constexpr int kServerSchemaVersion = 3;
 
 // The schema's version on the server: 0 when it has none yet, -1 when it
 // cannot be read.

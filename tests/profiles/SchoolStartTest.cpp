@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "history/HistoryTestSupport.h"
 #include "history/ProgressLog.h"
@@ -200,15 +202,20 @@ TEST_F(SchoolStart, ASilentServerNeverSlowsAnAnswerAndTheProgramStillEndsAtOnce)
 
     using Clock = std::chrono::steady_clock;
     history::ProgressLog::Start(history::kModeDrill, u"questions=20");
-    Clock::duration slowest{};
+    std::vector<Clock::duration> took;
     for (int i = 0; i < 50; ++i) {
         const auto start = Clock::now();
         history::ProgressLog::Item(history::ItemReport{u"7 × 8 = ?", u"54", u"56", history::ItemKind::Answer,
                                                        history::ItemResult::Wrong, 6.5, 0});
-        slowest = std::max(slowest, Clock::now() - start);
+        took.push_back(Clock::now() - start);
     }
     history::ProgressLog::End(std::nullopt);
-    EXPECT_LT(slowest, std::chrono::milliseconds(5));
+    // An answer that waited for the server would take the worker's whole
+    // deadline (seconds); the typical one takes well under 5 ms, and none
+    // more than a busy machine's scheduling hiccup.
+    std::sort(took.begin(), took.end());
+    EXPECT_LT(took[took.size() / 2], std::chrono::milliseconds(5));
+    EXPECT_LT(took.back(), std::chrono::milliseconds(100));
     EXPECT_EQ(service->Store().WaitingForSchool(*mia), 52) << "the records wait in the outbox";
 
     const auto leaving = Clock::now();

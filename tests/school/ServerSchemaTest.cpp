@@ -54,7 +54,7 @@ TEST(ServerSchema, FromEmptyToTheLatestAndASecondInitChangesNothing)
     const std::string listing = SchemaListing(server);
     // Every table is the owner role's, with row level security forced.
     for (const char* table : {"child_settings", "children", "classes", "items", "memberships",
-                              "schema_version", "session_ends", "sessions"}) {
+                              "schema_version", "session_ends", "sessions", "teachers", "teaching"}) {
         EXPECT_NE(listing.find(std::string("table ") + table + " owner quizorb_owner rls true forced true"),
                   std::string::npos)
             << listing;

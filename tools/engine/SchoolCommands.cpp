@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "platform/Utf8.h"
 #include "school/ClassAdmin.h"
+#include "school/ClassReport.h"
 #include "school/SchoolConfig.h"
 #include "school/SchoolSync.h"
 #include "school/ServerSchema.h"
@@ -23,7 +25,7 @@ namespace quizorb::engine {
 namespace {
 
 constexpr const char* kSchoolHelp =
-    "Usage: quizorb-engine school COMMAND ... --connection CONNINFO\n"
+    "Usage: quizorb-engine school COMMAND ... --connection CONNINFO [--yes]\n"
     "\n"
     "CONNINFO is a libpq connection string of keyword=value pairs for the\n"
     "school's administrator role (a superuser, or a role with CREATEROLE and\n"
@@ -34,6 +36,22 @@ constexpr const char* kSchoolHelp =
     "  add-class NAME       makes the class NAME and its login role; prints the\n"
     "                       ~/.pgpass line for the class's laptops\n"
     "  add-child CLASS NAME puts a new child NAME into the class CLASS\n"
+    "  move-child CLASS NAME TO\n"
+    "                       moves the child NAME of CLASS into the class TO\n"
+    "  remove-child CLASS NAME --yes\n"
+    "                       deletes the child NAME of CLASS and all their answers\n"
+    "  remove-class NAME --yes\n"
+    "                       deletes the class NAME (without children) and its\n"
+    "                       login role\n"
+    "  year-end CLASS --yes deletes every child of CLASS and all their answers,\n"
+    "                       keeping nothing; the class stays for next year\n"
+    "  list                 lists the classes, their login roles and children\n"
+    "  add-teacher NAME     makes the teacher NAME and their login role; prints\n"
+    "                       the ~/.pgpass line for the teacher's account\n"
+    "  teach TEACHER CLASS  lets the teacher read the class\n"
+    "  report --class CLASS prints the class's week as CSV: each child's last\n"
+    "                       activity and this week's answers (run as the\n"
+    "                       administrator or the class's teacher)\n"
     "\n"
     "Usage: quizorb-engine school sync --history FILE --config SCHOOL.CONF\n"
     "\n"
@@ -89,15 +107,22 @@ int RunSchool(int argc, char** argv)
     std::string connection;
     std::string history;
     std::string config;
+    std::string reportClass;
     bool haveConnection = false;
+    bool confirmed = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::fputs(kSchoolHelp, stdout);
             return 0;
         }
+        if (std::strcmp(argv[i], "--yes") == 0) {
+            confirmed = true;
+            continue;
+        }
         std::string* value = std::strcmp(argv[i], "--connection") == 0 ? &connection
                              : std::strcmp(argv[i], "--history") == 0  ? &history
                              : std::strcmp(argv[i], "--config") == 0   ? &config
+                             : std::strcmp(argv[i], "--class") == 0    ? &reportClass
                                                                        : nullptr;
         if (value == nullptr) {
             words.emplace_back(argv[i]);
@@ -113,11 +138,21 @@ int RunSchool(int argc, char** argv)
     }
     if (words.empty() || !haveConnection) return Usage();
     const std::string& command = words[0];
-    const std::size_t expected = command == "init"        ? 1
-                                 : command == "add-class" ? 2
-                                 : command == "add-child" ? 3
-                                                          : 0;
-    if (expected == 0 || words.size() != expected) return Usage();
+    const std::size_t expected = command == "init" || command == "list" || command == "report" ? 1
+                                 : command == "add-class" || command == "remove-class" ||
+                                         command == "year-end" || command == "add-teacher"
+                                     ? 2
+                                 : command == "add-child" || command == "remove-child" || command == "teach"
+                                     ? 3
+                                 : command == "move-child" ? 4
+                                                           : 0;
+    if (expected == 0 || words.size() != expected || (command == "report") != !reportClass.empty())
+        return Usage();
+    // What deletes answers asks for --yes, so that a slip of the keyboard
+    // deletes nothing.
+    if (!confirmed && (command == "remove-child" || command == "remove-class" || command == "year-end")) {
+        return Refused(command + " deletes data on the server and cannot be undone: add --yes to go ahead.");
+    }
 
     std::u16string problem;
     const std::optional<std::string> usable = school::UsableConnection(connection, problem);
@@ -139,20 +174,82 @@ int RunSchool(int argc, char** argv)
         }
         return 0;
     }
-    if (command == "add-class") {
-        const school::NewClass made = school::AddClass(server, words[1]);
+    if (command == "add-class" || command == "add-teacher") {
+        const bool teacher = command == "add-teacher";
+        const school::NewClass made =
+            teacher ? school::AddTeacher(server, words[1]) : school::AddClass(server, words[1]);
         if (!made.error.empty()) return Refused(made.error);
-        std::fprintf(stderr,
-                     "Class \"%s\" made with the login role %s. Put this line into the file ~/.pgpass\n"
-                     "(mode 600) of the account that runs Quizorb on each of the class's laptops;\n"
-                     "it is not kept anywhere else:\n",
-                     words[1].c_str(), made.role.c_str());
+        if (teacher) {
+            std::fprintf(stderr,
+                         "Teacher \"%s\" made with the login role %s. Put this line into the file ~/.pgpass\n"
+                         "(mode 600) of the teacher's account, and teacher = %s into its school.conf;\n"
+                         "the line is not kept anywhere else:\n",
+                         words[1].c_str(), made.role.c_str(), made.role.c_str());
+        } else {
+            std::fprintf(stderr,
+                         "Class \"%s\" made with the login role %s. Put this line into the file ~/.pgpass\n"
+                         "(mode 600) of the account that runs Quizorb on each of the class's laptops;\n"
+                         "it is not kept anywhere else:\n",
+                         words[1].c_str(), made.role.c_str());
+        }
         std::printf("%s\n", made.pgpassLine.c_str());
         return 0;
     }
-    const school::NewChild made = school::AddChild(server, words[1], words[2]);
-    if (!made.error.empty()) return Refused(made.error);
-    std::printf("%s\n", made.id.c_str());
+    if (command == "add-child") {
+        const school::NewChild made = school::AddChild(server, words[1], words[2]);
+        if (!made.error.empty()) return Refused(made.error);
+        std::printf("%s\n", made.id.c_str());
+        return 0;
+    }
+    if (command == "teach") {
+        const std::string error = school::Teach(server, words[1], words[2]);
+        if (!error.empty()) return Refused(error);
+        std::printf("\"%s\" may read the class \"%s\".\n", words[1].c_str(), words[2].c_str());
+        return 0;
+    }
+    if (command == "report") {
+        std::vector<school::ChildWeek> children;
+        const std::string error = school::LoadClassWeek(
+            server, reportClass, school::StartOfWeek(static_cast<std::int64_t>(std::time(nullptr))),
+            children);
+        if (!error.empty()) return Refused(error);
+        std::fputs(school::ClassWeekCsv(children).c_str(), stdout);
+        return 0;
+    }
+    if (command == "move-child") {
+        const std::string error = school::MoveChild(server, words[1], words[2], words[3]);
+        if (!error.empty()) return Refused(error);
+        std::printf("\"%s\" moved from \"%s\" to \"%s\".\n", words[2].c_str(), words[1].c_str(),
+                    words[3].c_str());
+        return 0;
+    }
+    if (command == "remove-child") {
+        const std::string error = school::RemoveChild(server, words[1], words[2]);
+        if (!error.empty()) return Refused(error);
+        std::printf("\"%s\" and all their answers were deleted.\n", words[2].c_str());
+        return 0;
+    }
+    if (command == "remove-class") {
+        const std::string error = school::RemoveClass(server, words[1]);
+        if (!error.empty()) return Refused(error);
+        std::printf("The class \"%s\" and its login role were deleted.\n", words[1].c_str());
+        return 0;
+    }
+    if (command == "year-end") {
+        int removed = 0;
+        const std::string error = school::EndTheYear(server, words[1], removed);
+        if (!error.empty()) return Refused(error);
+        std::printf("%d %s of \"%s\" and all their answers were deleted.\n", removed,
+                    removed == 1 ? "child" : "children", words[1].c_str());
+        return 0;
+    }
+    std::vector<school::ClassListing> classes;
+    if (const std::string error = school::ListClasses(server, classes); !error.empty()) return Refused(error);
+    for (const school::ClassListing& listed : classes) {
+        std::printf("%s\t%s\t%zu %s\n", listed.name.c_str(), listed.role.c_str(), listed.children.size(),
+                    listed.children.size() == 1 ? "child" : "children");
+        for (const std::string& child : listed.children) std::printf("\t%s\n", child.c_str());
+    }
     return 0;
 }
 

@@ -1,0 +1,97 @@
+#include "school/ClassReport.h"
+
+#include <charconv>
+#include <ctime>
+
+namespace quizorb::school {
+
+namespace {
+
+std::int64_t ParseInt(const std::string& text)
+{
+    std::int64_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// One CSV field: quoted when it holds a comma, a quote or a line break.
+std::string Field(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string LocalMinute(std::int64_t seconds)
+{
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    localtime_r(&time, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
+}
+
+}  // namespace
+
+std::int64_t StartOfWeek(std::int64_t now)
+{
+    const std::time_t time = static_cast<std::time_t>(now);
+    std::tm local{};
+    localtime_r(&time, &local);
+    local.tm_mday -= (local.tm_wday + 6) % 7;  // back to Monday
+    local.tm_hour = 0;
+    local.tm_min = 0;
+    local.tm_sec = 0;
+    local.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&local));
+}
+
+std::string LoadClassWeek(PgConnection& server, const std::string& className, std::int64_t weekStart,
+                          std::vector<ChildWeek>& children)
+{
+    children.clear();
+    if (!server.Ok()) return server.Error();
+    const PgResult known = server.Exec("SELECT 1 FROM quizorb.classes WHERE name = $1", {className});
+    if (!known.Ok()) return known.Error();
+    if (known.Rows() == 0) return "There is no class named \"" + className + "\" that this login may read.";
+    const PgResult rows = server.Exec(
+        "SELECT c.name, GREATEST((SELECT max(s.started) FROM quizorb.sessions s WHERE s.child_id = c.id), "
+        "  (SELECT max(i.answered) FROM quizorb.items i WHERE i.child_id = c.id)), "
+        "  (SELECT count(*) FROM quizorb.items i WHERE i.child_id = c.id AND i.answered >= $2 "
+        "     AND i.result <> 'given_up'), "
+        "  (SELECT count(*) FROM quizorb.items i WHERE i.child_id = c.id AND i.answered >= $2 "
+        "     AND i.result = 'right') "
+        "FROM quizorb.children c JOIN quizorb.memberships m ON m.child_id = c.id "
+        "JOIN quizorb.classes k ON k.id = m.class_id WHERE k.name = $1 ORDER BY c.name, c.id",
+        {className, std::to_string(weekStart)});
+    if (!rows.Ok()) return rows.Error();
+    for (int row = 0; row < rows.Rows(); ++row) {
+        ChildWeek child;
+        child.name = rows.Text(row, 0);
+        if (!rows.IsNull(row, 1)) child.lastActivity = ParseInt(rows.Text(row, 1));
+        child.answers = static_cast<int>(ParseInt(rows.Text(row, 2)));
+        child.right = static_cast<int>(ParseInt(rows.Text(row, 3)));
+        children.push_back(child);
+    }
+    return {};
+}
+
+std::string ClassWeekCsv(const std::vector<ChildWeek>& children)
+{
+    std::string csv = "child,last activity,answers this week,right this week,right this week (%)\r\n";
+    for (const ChildWeek& child : children) {
+        csv += Field(child.name) + ',' + (child.lastActivity ? LocalMinute(*child.lastActivity) : "") + ',' +
+               std::to_string(child.answers) + ',' + std::to_string(child.right) + ',' +
+               (child.answers > 0 ? std::to_string((200 * child.right + child.answers) / (2 * child.answers))
+                                  : "") +
+               "\r\n";
+    }
+    return csv;
+}
+
+}  // namespace quizorb::school
