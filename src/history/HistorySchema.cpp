@@ -151,6 +151,11 @@ const char* const kMigrations[kSchemaVersion] = {
     "  seq INTEGER NOT NULL,"
     "  PRIMARY KEY(child, machine, kind)) WITHOUT ROWID;"
     "CREATE INDEX outbox_by_row ON outbox(row_id);",
+    // 7: a teacher's copy of their classes: which child is in which class.
+    "CREATE TABLE school_classes("
+    "  class TEXT NOT NULL,"
+    "  child TEXT NOT NULL,"
+    "  PRIMARY KEY(class, child)) WITHOUT ROWID;",
 };
 
 // The version that brought each times fact's last answers and the review

@@ -1,5 +1,7 @@
 #include "school/ClassReport.h"
 
+#include <sqlite3.h>
+
 #include <charconv>
 #include <ctime>
 
@@ -77,6 +79,58 @@ std::string LoadClassWeek(PgConnection& server, const std::string& className, st
         child.answers = static_cast<int>(ParseInt(rows.Text(row, 2)));
         child.right = static_cast<int>(ParseInt(rows.Text(row, 3)));
         children.push_back(child);
+    }
+    return {};
+}
+
+std::string LoadClassWeekFromCopy(history::SqliteDb& copy, const std::string& className,
+                                  std::int64_t weekStart, std::vector<ChildWeek>& children)
+{
+    children.clear();
+    history::Statement rows(
+        copy,
+        "SELECT c.name, p.id, "
+        "  (SELECT max(max(s.started), IFNULL(max(i.answered), 0)) FROM sessions s "
+        "     LEFT JOIN items i ON i.session_id = s.id WHERE s.profile_id = p.id), "
+        "  (SELECT count(*) FROM sessions s JOIN items i ON i.session_id = s.id "
+        "     WHERE s.profile_id = p.id AND i.answered >= ?2 AND i.result <> 'given_up'), "
+        "  (SELECT count(*) FROM sessions s JOIN items i ON i.session_id = s.id "
+        "     WHERE s.profile_id = p.id AND i.answered >= ?2 AND i.result = 'right') "
+        "FROM school_classes k JOIN school_children c ON c.id = k.child "
+        "JOIN profiles p ON p.school_child = c.id WHERE k.class = ?1 ORDER BY c.name, c.id");
+    rows.BindUtf8(1, className).Bind(2, weekStart);
+    int rc = rows.Step();
+    for (; rc == SQLITE_ROW; rc = rows.Step()) {
+        ChildWeek child;
+        child.name = rows.Utf8(0);
+        if (!rows.IsNull(2)) child.lastActivity = rows.Int(2);
+        child.answers = static_cast<int>(rows.Int(3));
+        child.right = static_cast<int>(rows.Int(4));
+        children.push_back(child);
+    }
+    return rc == SQLITE_DONE ? std::string() : "The copy of the classes cannot be read.";
+}
+
+std::string LoadClassFluency(history::SqliteDb& copy, const std::string& className, ClassFluency& fluent)
+{
+    for (auto& row : fluent) row.fill(0);
+    std::vector<history::ProfileId> profiles;
+    {
+        history::Statement rows(
+            copy,
+            "SELECT p.id FROM school_classes k JOIN profiles p ON p.school_child = k.child "
+            "WHERE k.class = ?");
+        rows.BindUtf8(1, className);
+        while (rows.Step() == SQLITE_ROW) profiles.push_back(rows.Int(0));
+    }
+    for (const history::ProfileId profile : profiles) {
+        history::FluencyGrid grid;
+        if (history::LoadFluencyGrid(copy, profile, grid) != SQLITE_OK)
+            return "The copy of the classes cannot be read.";
+        for (std::size_t a = 0; a < grid.size(); ++a) {
+            for (std::size_t b = 0; b < grid[a].size(); ++b)
+                fluent[a][b] += grid[a][b] == history::Fluency::Fluent;
+        }
     }
     return {};
 }

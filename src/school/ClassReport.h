@@ -2,11 +2,14 @@
 // this week's answers, from the school's server; as CSV for a spreadsheet.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "history/FactFluency.h"
+#include "history/SqliteDb.h"
 #include "school/PgConnection.h"
 
 namespace quizorb::school {
@@ -25,6 +28,16 @@ std::int64_t StartOfWeek(std::int64_t now);
 // the error in one line, or an empty text.
 std::string LoadClassWeek(PgConnection& server, const std::string& className, std::int64_t weekStart,
                           std::vector<ChildWeek>& children);
+
+// The same from a teacher's copy of their classes (a history file the
+// teacher's sync pass fills), for while the server cannot be reached.
+std::string LoadClassWeekFromCopy(history::SqliteDb& copy, const std::string& className,
+                                  std::int64_t weekStart, std::vector<ChildWeek>& children);
+
+// How many children of the class are fluent in each times fact
+// ([a - 1][b - 1] for a × b), from a teacher's copy.
+using ClassFluency = std::array<std::array<int, history::kTimesTableSize>, history::kTimesTableSize>;
+std::string LoadClassFluency(history::SqliteDb& copy, const std::string& className, ClassFluency& fluent);
 
 // The header line and one line per child, each ended by "\r\n": name, last
 // activity ("YYYY-MM-DD HH:MM", local time; empty when none), answers and

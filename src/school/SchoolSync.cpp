@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "history/HistorySchema.h"
+#include "history/HistoryStore.h"
 #include "history/ReviewQueue.h"
 #include "history/SqliteDb.h"
 #include "history/TimesFactCounts.h"
@@ -31,6 +32,8 @@ namespace {
 constexpr std::chrono::seconds kStepTime{10};
 // How many rows come down in one page.
 constexpr int kPageSize = 1000;
+// How many children of one name a teacher's copy tells apart by number.
+constexpr int kMostNamesake = 1000;
 // How long a local step waits for the program's own writes.
 constexpr int kLocalBusyMilliseconds = 250;
 
@@ -165,8 +168,8 @@ std::string MachineId(LocalFile& local, bool fresh)
 class Pass {
 public:
     Pass(const std::filesystem::path& file, const SchoolConfig& config, const std::atomic<bool>& stop,
-         const SyncHooks& hooks)
-        : file_(file), config_(config), stop_(stop), hooks_(hooks)
+         const SyncHooks& hooks, SyncMode mode)
+        : file_(file), config_(config), stop_(stop), hooks_(hooks), mode_(mode)
     {
     }
 
@@ -176,10 +179,19 @@ public:
         machine_ = MachineId(local_, false);
         if (machine_.empty()) return Fail(SyncOutcome::Unreachable, "the history is busy");
         std::string error;
-        link_ = ServerLink::Connect(config_.connection, Deadline(), stop_, error);
+        const bool teacher = mode_ == SyncMode::Teacher;
+        if (teacher && config_.teacher.empty())
+            return Fail(SyncOutcome::LoginRefused, "school.conf names no teacher");
+        link_ = ServerLink::Connect(
+            teacher ? ConnectionAs(config_.connection, config_.teacher) : config_.connection, Deadline(),
+            stop_, error);
         if (!link_) {
             if (stop_.load()) return Fail(SyncOutcome::Stopped);
             return Fail(IsRefusedLogin(error) ? SyncOutcome::LoginRefused : SyncOutcome::Unreachable, error);
+        }
+        if (teacher) {
+            if (CheckSchema() && CopyTeachersClasses() && BringDown()) NoteFetched();
+            return report_;
         }
         if (!CheckSchema() || !CopyClassList() || !SendWaiting() || !BringDown()) return report_;
         return report_;
@@ -269,6 +281,60 @@ private:
         if (!copied) return Fail(SyncOutcome::Unreachable, "the history is busy"), false;
         report_.changed = true;
         return true;
+    }
+
+    // The teacher's classes and their children, with a profile here for
+    // each child, so that their records come down.
+    bool CopyTeachersClasses()
+    {
+        const auto rows = Server(
+            "SELECT k.name, c.id, c.name FROM quizorb.classes k JOIN quizorb.memberships m ON m.class_id = "
+            "k.id "
+            "JOIN quizorb.children c ON c.id = m.child_id ORDER BY k.name, c.name, c.id");
+        if (!rows) return false;
+        const bool copied = local_.InTransaction([&] {
+            if (local_.db.Exec("DELETE FROM school_classes") != SQLITE_OK) return false;
+            if (local_.db.Exec("DELETE FROM school_children") != SQLITE_OK) return false;
+            Statement member(local_.db, "INSERT OR IGNORE INTO school_classes(class, child) VALUES(?, ?)");
+            Statement child(local_.db, "INSERT OR IGNORE INTO school_children(id, name) VALUES(?, ?)");
+            Statement linked(local_.db, "SELECT 1 FROM profiles WHERE school_child = ?");
+            Statement profile(local_.db, "INSERT OR IGNORE INTO profiles(name, school_child) VALUES(?, ?)");
+            for (int row = 0; row < rows->Rows(); ++row) {
+                const std::string id = rows->Text(row, 1);
+                const std::string name = rows->Text(row, 2);
+                classChildren_.insert(id);
+                member.Reset();
+                child.Reset();
+                member.BindUtf8(1, rows->Text(row, 0)).BindUtf8(2, id);
+                child.BindUtf8(1, id).BindUtf8(2, name);
+                if (member.Run() != SQLITE_OK || child.Run() != SQLITE_OK) return false;
+                linked.Reset();
+                linked.BindUtf8(1, id);
+                if (linked.Step() == SQLITE_ROW) continue;
+                // Names are unique here; two children of one name get a number.
+                for (int n = 1;; ++n) {
+                    if (n > kMostNamesake) return false;
+                    profile.Reset();
+                    profile.BindUtf8(1, n == 1 ? name : name + " " + std::to_string(n)).BindUtf8(2, id);
+                    if (profile.Run() != SQLITE_OK) return false;
+                    if (sqlite3_changes(local_.db.Handle()) > 0) break;  // else the name is taken
+                }
+            }
+            return true;
+        });
+        if (!copied) return Fail(SyncOutcome::Unreachable, "the history is busy"), false;
+        report_.changed = true;
+        return true;
+    }
+
+    // When the teacher's copy was last brought up to date.
+    void NoteFetched()
+    {
+        Statement upsert(local_.db,
+                         "INSERT INTO meta(key, value) VALUES('fetched', ?) "
+                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+        upsert.BindUtf8(1, std::to_string(history::NowSeconds()));
+        upsert.Run();
     }
 
     // --- Up ---------------------------------------------------------------------
@@ -625,6 +691,7 @@ private:
     const SchoolConfig& config_;
     const std::atomic<bool>& stop_;
     const SyncHooks& hooks_;
+    SyncMode mode_;
     SyncReport report_;
     LocalFile local_;
     std::string machine_;
@@ -635,9 +702,18 @@ private:
 }  // namespace
 
 SyncReport SyncOnce(const std::filesystem::path& historyFile, const SchoolConfig& config,
-                    const std::atomic<bool>& stop, const SyncHooks& hooks)
+                    const std::atomic<bool>& stop, const SyncHooks& hooks, SyncMode mode)
 {
-    return Pass(historyFile, config, stop, hooks).Run();
+    return Pass(historyFile, config, stop, hooks, mode).Run();
+}
+
+std::string ConnectionAs(const std::string& connection, const std::string& role)
+{
+    std::vector<ConnectionSetting> settings =
+        ParseConnectionString(connection).value_or(std::vector<ConnectionSetting>{});
+    std::erase_if(settings, [](const ConnectionSetting& setting) { return setting.first == "user"; });
+    settings.emplace_back("user", role);
+    return ConnectionString(settings);
 }
 
 // --- The worker ---------------------------------------------------------------------

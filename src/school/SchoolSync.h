@@ -53,10 +53,20 @@ struct SyncHooks {
 // How many outbox records go up in one transaction.
 inline constexpr int kSyncBatchSize = 250;
 
+// Whose pass it is: a laptop of a class (sends, and brings down its
+// children's records), or a teacher's copy of their classes (logs in as the
+// teacher's role school.conf names, sends nothing, and brings down every
+// child of the teacher's classes, with the classes they are in).
+enum class SyncMode { Laptop, Teacher };
+
 // One pass against the server `config` names, for the history `historyFile`.
 // Gives up at once when `stop` is set.
 SyncReport SyncOnce(const std::filesystem::path& historyFile, const SchoolConfig& config,
-                    const std::atomic<bool>& stop, const SyncHooks& hooks = {});
+                    const std::atomic<bool>& stop, const SyncHooks& hooks = {},
+                    SyncMode mode = SyncMode::Laptop);
+
+// `connection` logging in as `role` instead.
+std::string ConnectionAs(const std::string& connection, const std::string& role);
 
 // What the user is told when the worker stops trying (kWrongClassPattern
 // with the class's name).

@@ -2,6 +2,7 @@
 // environment says; a school.conf that cannot be used is told once, and
 // its secret is shown nowhere.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QComboBox>
 #include <QLabel>
@@ -142,6 +143,8 @@ TEST_F(SchoolStart, TheDialogListsTheClassAndLeavesTheOtherChildrensProgressToTh
     {
         history::SqliteDb db;
         ASSERT_EQ(db.Open(service.Store().File().string(), history::SqliteDb::Mode::ReadWrite), 0);
+        // The worker may be writing its machine id at this moment.
+        sqlite3_busy_timeout(db.Handle(), 5000);
         history::Statement insert(db, "INSERT INTO school_children(id, name) VALUES(?, 'Ben'), (?, 'Ann')");
         insert.Bind(1, std::u16string_view(ben)).Bind(2, std::u16string_view(ann));
         ASSERT_EQ(insert.Run(), 0);

@@ -13,6 +13,8 @@
 #include "SchoolSetup.h"
 #include "history/HistoryStore.h"
 #include "platform/Utf8.h"
+#include "school/ClassAdmin.h"
+#include "school/ClassReport.h"
 #include "school/SchoolSync.h"
 
 namespace quizorb::school {
@@ -216,6 +218,56 @@ TEST(SchoolSync, AChildForgottenOnALaptopComesBackWithEverythingTheyPlayedThere)
     HistoryStore store(laptop.history);
     EXPECT_EQ(store.SizeOf(again).items, 5);
     EXPECT_EQ(store.DueReviewCount(again, history::LocalDay(history::NowSeconds()) + 1), 1);
+}
+
+TEST(SchoolSync, ATeachersCopyHoldsTheirClassesAndSendsNothing)
+{
+    QUIZORB_NEED_TEST_SERVER();
+    TestSchool school("sync_teacher", Folder("teacher"));
+    school.AddClassRole("4B");
+    school.AddClassRole("4C");
+    const std::string mia = school.AddChildTo("4B", "Mia");
+    const std::string noah = school.AddChildTo("4B", "Noah");
+    const std::string zoe = school.AddChildTo("4C", "Zoe");
+    TestSchool::Laptop laptops[] = {school.MakeLaptop("a", "4B"), school.MakeLaptop("b", "4B"),
+                                    school.MakeLaptop("c", "4C")};
+    PlayOn(laptops[0], mia, 3);
+    PlayOn(laptops[1], noah, 4);
+    PlayOn(laptops[2], zoe, 2);
+    const std::atomic<bool> stop{false};
+    for (const auto& laptop : laptops)
+        ASSERT_EQ(SyncOnce(laptop.history, laptop.school, stop).outcome, SyncOutcome::Done);
+    const NewClass smith = AddTeacher(school.Admin(), "Ms Smith");
+    ASSERT_EQ(Teach(school.Admin(), "Ms Smith", "4B"), "");
+    std::ofstream(std::getenv("PGPASSFILE"), std::ios::app) << smith.pgpassLine << "\n";
+
+    TestSchool::Laptop teacher = school.MakeLaptop("teacher", "4B");
+    teacher.school.teacher = smith.role;
+    HistoryStore(teacher.history).Flush();  // the program makes its copy's file at its start
+    const SyncReport report = SyncOnce(teacher.history, teacher.school, stop, {}, SyncMode::Teacher);
+    ASSERT_EQ(report.outcome, SyncOutcome::Done) << report.error;
+    EXPECT_EQ(report.sent, 0);
+    EXPECT_EQ(report.received, 5 + 6);
+
+    history::SqliteDb copy;
+    ASSERT_EQ(copy.Open(teacher.history.string(), history::SqliteDb::Mode::ReadWrite), 0);
+    EXPECT_EQ(copy.QueryInt("SELECT count(*) FROM school_classes WHERE class = '4B'", -1), 2);
+    EXPECT_EQ(copy.QueryInt("SELECT count(*) FROM school_children", -1), 2) << "nothing of 4C";
+    EXPECT_GT(copy.QueryInt("SELECT CAST(value AS INTEGER) FROM meta WHERE key = 'fetched'", 0), 0);
+    // The copy says what the server says.
+    std::vector<ChildWeek> fromServer, fromCopy;
+    ASSERT_EQ(LoadClassWeek(school.Admin(), "4B", 0, fromServer), "");
+    ASSERT_EQ(LoadClassWeekFromCopy(copy, "4B", 0, fromCopy), "");
+    EXPECT_EQ(ClassWeekCsv(fromCopy), ClassWeekCsv(fromServer));
+    EXPECT_EQ(fromCopy.size(), 2u);
+    ClassFluency fluent{};
+    ASSERT_EQ(LoadClassFluency(copy, "4B", fluent), "");
+    EXPECT_EQ(fluent[5][6], 1) << "Mia's 6 × 7: right, wrong, right, in 2 seconds";
+    EXPECT_EQ(fluent[6][5], 0);
+
+    // A teacher's login must not send: its copy has nothing to send, and
+    // a teacher's role may not write.
+    EXPECT_EQ(HistoryStore(teacher.history).OldestWaitingForSchool(), std::nullopt);
 }
 
 }  // namespace
