@@ -866,6 +866,10 @@ bitte stelle sie auf 1024*768 oder höher!</translation>
         <source>The school&apos;s server is newer than this Quizorb, so the answers stay on this laptop for now. Please update Quizorb.</source>
         <translation>Der Server der Schule ist neuer als dieses Quizorb, deshalb bleiben die Antworten vorerst auf diesem Laptop. Bitte aktualisiere Quizorb.</translation>
     </message>
+    <message>
+        <source>school.conf names no teacher (teacher = the teacher&apos;s login role).</source>
+        <translation>school.conf nennt keine Lehrkraft (teacher = die Anmelderolle der Lehrkraft).</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::CardGameScreen</name>
@@ -880,6 +884,109 @@ bitte stelle sie auf 1024*768 oder höher!</translation>
     <message>
         <source>Print...</source>
         <translation>Drucken...</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ClassDialog</name>
+    <message>
+        <source>My classes</source>
+        <translation>Meine Klassen</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Zuletzt gespielt</translation>
+    </message>
+    <message>
+        <source>Answers this week</source>
+        <translation>Antworten diese Woche</translation>
+    </message>
+    <message>
+        <source>Right this week</source>
+        <translation>Richtig diese Woche</translation>
+    </message>
+    <message>
+        <source>Fluent in each times fact (children)</source>
+        <translation>Sicher in jeder Einmaleins-Aufgabe (Kinder)</translation>
+    </message>
+    <message>
+        <source>Progress…</source>
+        <translation>Fortschritt…</translation>
+    </message>
+    <message>
+        <source>Report as PDF…</source>
+        <translation>Bericht als PDF…</translation>
+    </message>
+    <message>
+        <source>Class as CSV…</source>
+        <translation>Klasse als CSV…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 progress report.pdf</source>
+        <translation>%1 Lernbericht.pdf</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Bericht als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Class %1 this week.csv</source>
+        <translation>Klasse %1 diese Woche.csv</translation>
+    </message>
+    <message>
+        <source>Save the class as CSV</source>
+        <translation>Klasse als CSV speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Not fetched from the school&apos;s server yet.</source>
+        <translation>Noch nicht vom Server der Schule geholt.</translation>
+    </message>
+    <message>
+        <source>Fetched from the school&apos;s server on %1.</source>
+        <translation>Vom Server der Schule geholt am %1.</translation>
+    </message>
+    <message>
+        <source>The copy of your classes cannot be read now.</source>
+        <translation>Die Kopie deiner Klassen kann gerade nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>noch nicht</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %)</source>
+        <translation>%1 (%2 %)</translation>
+    </message>
+    <message>
+        <source>%1 × %2: %3 of %4 children fluent</source>
+        <translation>%1 × %2: %3 von %4 Kindern sicher</translation>
+    </message>
+    <message>
+        <source>The class could not be saved as “%1”.</source>
+        <translation>Die Klasse konnte nicht als „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”.</source>
+        <translation>Gespeichert als „%1“.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as “%1”.</source>
+        <translation>Der Bericht konnte nicht als „%1“ gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1186,14 @@ bitte stelle sie auf 1024*768 oder höher!</translation>
     <message>
         <source>offline</source>
         <translation>offline</translation>
+    </message>
+    <message>
+        <source>My classes</source>
+        <translation>Meine Klassen</translation>
+    </message>
+    <message>
+        <source>Teacher&apos;s view</source>
+        <translation>Ansicht für Lehrkräfte</translation>
     </message>
 </context>
 <context>

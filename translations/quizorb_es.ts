@@ -866,6 +866,10 @@ please set it to 1024*768 or higher!</source>
         <source>The school&apos;s server is newer than this Quizorb, so the answers stay on this laptop for now. Please update Quizorb.</source>
         <translation>El servidor de la escuela es más nuevo que este Quizorb, así que las respuestas se quedan en este portátil por ahora. Actualiza Quizorb, por favor.</translation>
     </message>
+    <message>
+        <source>school.conf names no teacher (teacher = the teacher&apos;s login role).</source>
+        <translation>school.conf no nombra ningún maestro (teacher = el rol de acceso del maestro).</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::CardGameScreen</name>
@@ -880,6 +884,109 @@ please set it to 1024*768 or higher!</source>
     <message>
         <source>Print...</source>
         <translation>Imprimir...</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ClassDialog</name>
+    <message>
+        <source>My classes</source>
+        <translation>Mis clases</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Niño</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Última vez</translation>
+    </message>
+    <message>
+        <source>Answers this week</source>
+        <translation>Respuestas esta semana</translation>
+    </message>
+    <message>
+        <source>Right this week</source>
+        <translation>Bien esta semana</translation>
+    </message>
+    <message>
+        <source>Fluent in each times fact (children)</source>
+        <translation>Seguros en cada multiplicación (niños)</translation>
+    </message>
+    <message>
+        <source>Progress…</source>
+        <translation>Progreso…</translation>
+    </message>
+    <message>
+        <source>Report as PDF…</source>
+        <translation>Informe en PDF…</translation>
+    </message>
+    <message>
+        <source>Class as CSV…</source>
+        <translation>Clase como CSV…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%1 progress report.pdf</source>
+        <translation>Informe de progreso de %1.pdf</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Guardar el informe en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Class %1 this week.csv</source>
+        <translation>Clase %1 esta semana.csv</translation>
+    </message>
+    <message>
+        <source>Save the class as CSV</source>
+        <translation>Guardar la clase como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Not fetched from the school&apos;s server yet.</source>
+        <translation>Todavía no se ha traído del servidor de la escuela.</translation>
+    </message>
+    <message>
+        <source>Fetched from the school&apos;s server on %1.</source>
+        <translation>Traído del servidor de la escuela el %1.</translation>
+    </message>
+    <message>
+        <source>The copy of your classes cannot be read now.</source>
+        <translation>Ahora no se puede leer la copia de tus clases.</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>todavía no</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %)</source>
+        <translation>%1 (%2 %)</translation>
+    </message>
+    <message>
+        <source>%1 × %2: %3 of %4 children fluent</source>
+        <translation>%1 × %2: %3 de %4 niños seguros</translation>
+    </message>
+    <message>
+        <source>The class could not be saved as “%1”.</source>
+        <translation>No se pudo guardar la clase como «%1».</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”.</source>
+        <translation>Guardado como “%1”.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as “%1”.</source>
+        <translation>No se pudo guardar el informe como “%1”.</translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1186,14 @@ please set it to 1024*768 or higher!</source>
     <message>
         <source>offline</source>
         <translation>sin conexión</translation>
+    </message>
+    <message>
+        <source>My classes</source>
+        <translation>Mis clases</translation>
+    </message>
+    <message>
+        <source>Teacher&apos;s view</source>
+        <translation>Vista del maestro</translation>
     </message>
 </context>
 <context>

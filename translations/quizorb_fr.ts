@@ -866,6 +866,10 @@ règle-la sur 1024*768 ou plus !</translation>
         <source>The school&apos;s server is newer than this Quizorb, so the answers stay on this laptop for now. Please update Quizorb.</source>
         <translation>Le serveur de l’école est plus récent que ce Quizorb, alors les réponses restent sur cet ordinateur pour l’instant. Mets Quizorb à jour, s’il te plaît.</translation>
     </message>
+    <message>
+        <source>school.conf names no teacher (teacher = the teacher&apos;s login role).</source>
+        <translation>school.conf ne nomme aucun enseignant (teacher = le rôle de connexion de l’enseignant).</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::CardGameScreen</name>
@@ -880,6 +884,109 @@ règle-la sur 1024*768 ou plus !</translation>
     <message>
         <source>Print...</source>
         <translation>Imprimer...</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ClassDialog</name>
+    <message>
+        <source>My classes</source>
+        <translation>Mes classes</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Enfant</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Dernière partie</translation>
+    </message>
+    <message>
+        <source>Answers this week</source>
+        <translation>Réponses cette semaine</translation>
+    </message>
+    <message>
+        <source>Right this week</source>
+        <translation>Justes cette semaine</translation>
+    </message>
+    <message>
+        <source>Fluent in each times fact (children)</source>
+        <translation>À l’aise dans chaque multiplication (enfants)</translation>
+    </message>
+    <message>
+        <source>Progress…</source>
+        <translation>Progrès…</translation>
+    </message>
+    <message>
+        <source>Report as PDF…</source>
+        <translation>Bilan en PDF…</translation>
+    </message>
+    <message>
+        <source>Class as CSV…</source>
+        <translation>Classe en CSV…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1 progress report.pdf</source>
+        <translation>Bilan des progrès de %1.pdf</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Enregistrer le bilan en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Class %1 this week.csv</source>
+        <translation>Classe %1 cette semaine.csv</translation>
+    </message>
+    <message>
+        <source>Save the class as CSV</source>
+        <translation>Enregistrer la classe en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Not fetched from the school&apos;s server yet.</source>
+        <translation>Pas encore récupéré du serveur de l’école.</translation>
+    </message>
+    <message>
+        <source>Fetched from the school&apos;s server on %1.</source>
+        <translation>Récupéré du serveur de l’école le %1.</translation>
+    </message>
+    <message>
+        <source>The copy of your classes cannot be read now.</source>
+        <translation>La copie de tes classes ne peut pas être lue pour l’instant.</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>pas encore</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %)</source>
+        <translation>%1 (%2 %)</translation>
+    </message>
+    <message>
+        <source>%1 × %2: %3 of %4 children fluent</source>
+        <translation>%1 × %2 : %3 enfants sur %4 à l’aise</translation>
+    </message>
+    <message>
+        <source>The class could not be saved as “%1”.</source>
+        <translation>La classe n’a pas pu être enregistrée sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”.</source>
+        <translation>Enregistré sous «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as “%1”.</source>
+        <translation>Impossible d’enregistrer le bilan sous «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1186,14 @@ règle-la sur 1024*768 ou plus !</translation>
     <message>
         <source>offline</source>
         <translation>hors ligne</translation>
+    </message>
+    <message>
+        <source>My classes</source>
+        <translation>Mes classes</translation>
+    </message>
+    <message>
+        <source>Teacher&apos;s view</source>
+        <translation>Vue de l’enseignant</translation>
     </message>
 </context>
 <context>

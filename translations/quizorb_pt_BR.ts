@@ -866,6 +866,10 @@ coloque-a em 1024*768 ou mais!</translation>
         <source>The school&apos;s server is newer than this Quizorb, so the answers stay on this laptop for now. Please update Quizorb.</source>
         <translation>O servidor da escola é mais novo que este Quizorb, então as respostas ficam neste notebook por enquanto. Atualize o Quizorb, por favor.</translation>
     </message>
+    <message>
+        <source>school.conf names no teacher (teacher = the teacher&apos;s login role).</source>
+        <translation>school.conf não indica nenhum professor (teacher = o papel de login do professor).</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::CardGameScreen</name>
@@ -880,6 +884,109 @@ coloque-a em 1024*768 ou mais!</translation>
     <message>
         <source>Print...</source>
         <translation>Imprimir...</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ClassDialog</name>
+    <message>
+        <source>My classes</source>
+        <translation>Minhas turmas</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Criança</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Última vez</translation>
+    </message>
+    <message>
+        <source>Answers this week</source>
+        <translation>Respostas nesta semana</translation>
+    </message>
+    <message>
+        <source>Right this week</source>
+        <translation>Certas nesta semana</translation>
+    </message>
+    <message>
+        <source>Fluent in each times fact (children)</source>
+        <translation>Seguras em cada conta de vezes (crianças)</translation>
+    </message>
+    <message>
+        <source>Progress…</source>
+        <translation>Progresso…</translation>
+    </message>
+    <message>
+        <source>Report as PDF…</source>
+        <translation>Relatório em PDF…</translation>
+    </message>
+    <message>
+        <source>Class as CSV…</source>
+        <translation>Turma como CSV…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>%1 progress report.pdf</source>
+        <translation>Relatório de progresso de %1.pdf</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Salvar o relatório em PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Class %1 this week.csv</source>
+        <translation>Turma %1 nesta semana.csv</translation>
+    </message>
+    <message>
+        <source>Save the class as CSV</source>
+        <translation>Salvar a turma como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Not fetched from the school&apos;s server yet.</source>
+        <translation>Ainda não buscado no servidor da escola.</translation>
+    </message>
+    <message>
+        <source>Fetched from the school&apos;s server on %1.</source>
+        <translation>Buscado no servidor da escola em %1.</translation>
+    </message>
+    <message>
+        <source>The copy of your classes cannot be read now.</source>
+        <translation>A cópia das suas turmas não pode ser lida agora.</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>ainda não</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %)</source>
+        <translation>%1 (%2 %)</translation>
+    </message>
+    <message>
+        <source>%1 × %2: %3 of %4 children fluent</source>
+        <translation>%1 × %2: %3 de %4 crianças seguras</translation>
+    </message>
+    <message>
+        <source>The class could not be saved as “%1”.</source>
+        <translation>Não foi possível salvar a turma como “%1”.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”.</source>
+        <translation>Salvo como “%1”.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as “%1”.</source>
+        <translation>Não foi possível salvar o relatório como “%1”.</translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1186,14 @@ coloque-a em 1024*768 ou mais!</translation>
     <message>
         <source>offline</source>
         <translation>off-line</translation>
+    </message>
+    <message>
+        <source>My classes</source>
+        <translation>Minhas turmas</translation>
+    </message>
+    <message>
+        <source>Teacher&apos;s view</source>
+        <translation>Visão do professor</translation>
     </message>
 </context>
 <context>

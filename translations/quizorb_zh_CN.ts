@@ -865,6 +865,10 @@ please set it to 1024*768 or higher!</source>
         <source>The school&apos;s server is newer than this Quizorb, so the answers stay on this laptop for now. Please update Quizorb.</source>
         <translation>学校的服务器比这个 Quizorb 新，所以答案暂时留在这台电脑上。请更新 Quizorb。</translation>
     </message>
+    <message>
+        <source>school.conf names no teacher (teacher = the teacher&apos;s login role).</source>
+        <translation>school.conf 里没有写老师（teacher = 老师的登录角色）。</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::CardGameScreen</name>
@@ -879,6 +883,109 @@ please set it to 1024*768 or higher!</source>
     <message>
         <source>Print...</source>
         <translation>打印...</translation>
+    </message>
+</context>
+<context>
+    <name>quizorb::ClassDialog</name>
+    <message>
+        <source>My classes</source>
+        <translation>我的班级</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>孩子</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>上次玩</translation>
+    </message>
+    <message>
+        <source>Answers this week</source>
+        <translation>本周答题</translation>
+    </message>
+    <message>
+        <source>Right this week</source>
+        <translation>本周答对</translation>
+    </message>
+    <message>
+        <source>Fluent in each times fact (children)</source>
+        <translation>每道乘法熟练的孩子数</translation>
+    </message>
+    <message>
+        <source>Progress…</source>
+        <translation>学习进度…</translation>
+    </message>
+    <message>
+        <source>Report as PDF…</source>
+        <translation>PDF 报告…</translation>
+    </message>
+    <message>
+        <source>Class as CSV…</source>
+        <translation>班级导出为 CSV…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>%1 progress report.pdf</source>
+        <translation>%1的学习报告.pdf</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>把报告保存为 PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Class %1 this week.csv</source>
+        <translation>班级 %1 本周.csv</translation>
+    </message>
+    <message>
+        <source>Save the class as CSV</source>
+        <translation>把班级保存为 CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Not fetched from the school&apos;s server yet.</source>
+        <translation>还没有从学校的服务器取过数据。</translation>
+    </message>
+    <message>
+        <source>Fetched from the school&apos;s server on %1.</source>
+        <translation>于 %1 从学校的服务器取得。</translation>
+    </message>
+    <message>
+        <source>The copy of your classes cannot be read now.</source>
+        <translation>现在无法读取你的班级副本。</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>还没有</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %)</source>
+        <translation>%1（%2%）</translation>
+    </message>
+    <message>
+        <source>%1 × %2: %3 of %4 children fluent</source>
+        <translation>%1 × %2：%4 个孩子中有 %3 个熟练</translation>
+    </message>
+    <message>
+        <source>The class could not be saved as “%1”.</source>
+        <translation>无法把班级保存为“%1”。</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”.</source>
+        <translation>已保存为“%1”。</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as “%1”.</source>
+        <translation>报告没能保存为“%1”。</translation>
     </message>
 </context>
 <context>
@@ -1078,6 +1185,14 @@ please set it to 1024*768 or higher!</source>
     <message>
         <source>offline</source>
         <translation>离线</translation>
+    </message>
+    <message>
+        <source>My classes</source>
+        <translation>我的班级</translation>
+    </message>
+    <message>
+        <source>Teacher&apos;s view</source>
+        <translation>老师视图</translation>
     </message>
 </context>
 <context>

@@ -45,7 +45,11 @@ int main(int argc, char* argv[])
 
     // Children's profiles and their progress history, in the user's data
     // folder; reports of every mode go there from now on.
-    quizorb::ProfileService profiles(quizorb::history::DataFolder());
+    // A teacher's view (quizorb --teacher) keeps its copy of the classes in
+    // a history of its own.
+    const bool teacher = QCoreApplication::arguments().contains(QStringLiteral("--teacher"));
+    quizorb::ProfileService profiles(
+        teacher ? quizorb::history::DataFolder() / "teacher" : quizorb::history::DataFolder(), teacher);
     // The language of the child who played last (the system's unless their
     // profile chose another).
     quizorb::ApplyLanguage(profiles.CurrentLanguage());

@@ -14,6 +14,7 @@
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDialogs.h"
+#include "profiles/ClassDialog.h"
 #include "profiles/ProfileDialog.h"
 #include "profiles/ProfilePictures.h"
 #include "profiles/ProfileService.h"
@@ -29,6 +30,8 @@ const QColor kGlow(0xff, 0xc8, 0x1e);
 const QColor kOfflineSlate(0x6b, 0x74, 0x96);
 // How often a chip of a machine in a school looks whether records wait.
 constexpr int kOfflineLookMs = 5'000;
+// When a teacher's view opens the classes by itself, after the menu shows.
+constexpr int kTeacherViewOpensAfterMs = 300;
 
 constexpr int kPictureSize = 40;
 constexpr int kPad = 6;
@@ -61,6 +64,7 @@ ProfileChip::ProfileChip(QWidget* menu, ProfileService& service) : QWidget(menu)
 
 QString ProfileChip::Name() const
 {
+    if (service_.IsTeacher()) return tr("My classes");
     return ProfileService::DisplayName(service_.CurrentProfile());
 }
 
@@ -121,9 +125,10 @@ void ProfileChip::paintEvent(QPaintEvent*)
         hint.setRight(static_cast<int>(pill.left()) - 4);
     }
     DrawFittedText(p, hint, Qt::AlignLeft | Qt::AlignVCenter,
-                   dueReviews_ == 0   ? tr("Who is playing?")
-                   : dueReviews_ == 1 ? tr("1 review due today")
-                                      : tr("%1 reviews due today").arg(dueReviews_));
+                   service_.IsTeacher() ? tr("Teacher's view")
+                   : dueReviews_ == 0   ? tr("Who is playing?")
+                   : dueReviews_ == 1   ? tr("1 review due today")
+                                        : tr("%1 reviews due today").arg(dueReviews_));
 }
 
 QPainterPath ProfileChip::BodyShape() const
@@ -216,6 +221,20 @@ void AttachProfileChip(QWidget* menu, std::function<void()> showProgress)
     ProfileService* service = ProfileService::Instance();
     if (service == nullptr) return;
     auto* chip = new ProfileChip(menu, *service);
+    if (service->IsTeacher()) {
+        // A teacher's view: the chip opens the classes, and does so once by
+        // itself when the menu first shows.
+        chip->onClick = [chip, service, showProgress] {
+            ClassDialog dialog(chip->window(), *service);
+            ShowModalDialog(dialog);
+            if (dialog.ProgressRequested() && showProgress) showProgress();
+        };
+        QTimer::singleShot(kTeacherViewOpensAfterMs, chip, [chip] {
+            if (chip->isVisible()) chip->onClick();
+        });
+        chip->show();
+        return;
+    }
     chip->onClick = [chip, service, showProgress = std::move(showProgress)] {
         ProfileDialog dialog(chip->window(), *service);
         ShowModalDialog(dialog);

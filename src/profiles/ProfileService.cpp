@@ -33,7 +33,7 @@ void SetGuestSettingsFolder(const std::string& folder)
     g_guestFolder = QFile::decodeName(folder.c_str());
 }
 
-ProfileService::ProfileService(const std::filesystem::path& dataFolder)
+ProfileService::ProfileService(const std::filesystem::path& dataFolder, bool teacher)
     : dataFolder_(dataFolder),
       store_(std::make_unique<history::HistoryStore>(history::HistoryFile(dataFolder))),
       reporter_(std::make_unique<history::StoreReporter>(*store_))
@@ -58,12 +58,19 @@ ProfileService::ProfileService(const std::filesystem::path& dataFolder)
         school_ = found->config;
         schoolProblem_ = found->problem;
     }
+    teacher_ = teacher;
+    if (teacher_ && school_ && school_->teacher.empty()) {
+        schoolProblem_ = school::kNoTeacherText;
+        school_.reset();
+    }
     if (school_) StartSchoolSync();
 }
 
 void ProfileService::StartSchoolSync()
 {
-    sync_ = std::make_unique<school::SchoolSync>(store_->File(), *school_);
+    sync_ =
+        std::make_unique<school::SchoolSync>(store_->File(), *school_, school::SyncHooks{},
+                                             teacher_ ? school::SyncMode::Teacher : school::SyncMode::Laptop);
     // The worker has its own connection to the file; what it changed is read
     // here again, on the user interface's thread.
     syncWatch_ = new QTimer(this);

@@ -26,7 +26,10 @@ class ProfileService : public QObject {
 public:
     // Opens (or starts) the history in `dataFolder`, makes the profile
     // chosen last the current one and sends every progress report to it.
-    explicit ProfileService(const std::filesystem::path& dataFolder);
+    // With `teacher`, the history is the teacher's copy of their classes
+    // (school.conf names the teacher's role): its profiles are the classes'
+    // children, and it is filled from the school's server, never sent.
+    explicit ProfileService(const std::filesystem::path& dataFolder, bool teacher = false);
     ~ProfileService() override;
 
     // The service in use, nullptr when the program runs without profiles
@@ -74,6 +77,8 @@ public:
     // The school this machine belongs to (its school.conf), if any.
     const std::optional<school::SchoolConfig>& School() const { return school_; }
     bool InSchool() const { return school_.has_value(); }
+    // Whether this is a teacher's view of their classes (quizorb --teacher).
+    bool IsTeacher() const { return teacher_; }
     // The class's children (the local copy while the server cannot be reached).
     std::vector<history::HistoryStore::SchoolChild> ClassList() { return store_->SchoolChildren(); }
     // Makes the class's child `child` the one playing (their profile on this
@@ -132,6 +137,7 @@ private:
     history::ProfileId progressProfile_ = 0;  // 0: none chosen
     std::optional<school::SchoolConfig> school_;
     std::u16string schoolProblem_;  // why school.conf cannot be used, until told
+    bool teacher_ = false;
     std::unique_ptr<school::SchoolSync> sync_;
     QTimer* syncWatch_ = nullptr;
     std::uint64_t syncChangesSeen_ = 0;

@@ -106,6 +106,7 @@ std::string LoadClassWeekFromCopy(history::SqliteDb& copy, const std::string& cl
         if (!rows.IsNull(2)) child.lastActivity = rows.Int(2);
         child.answers = static_cast<int>(rows.Int(3));
         child.right = static_cast<int>(rows.Int(4));
+        child.profile = rows.Int(1);
         children.push_back(child);
     }
     return rc == SQLITE_DONE ? std::string() : "The copy of the classes cannot be read.";

@@ -79,6 +79,8 @@ inline constexpr std::u16string_view kBadConnectionText =
     QZ_TRANSLATABLE("School", "The connection in school.conf is not written as keyword=value pairs.");
 inline constexpr std::u16string_view kBadLineText =
     QZ_TRANSLATABLE("School", "school.conf has a line that Quizorb does not understand.");
+inline constexpr std::u16string_view kNoTeacherText =
+    QZ_TRANSLATABLE("School", "school.conf names no teacher (teacher = the teacher's login role).");
 inline constexpr std::u16string_view kUnreadableConfigText =
     QZ_TRANSLATABLE("School", "school.conf cannot be read.");
 

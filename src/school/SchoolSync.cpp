@@ -718,8 +718,8 @@ std::string ConnectionAs(const std::string& connection, const std::string& role)
 
 // --- The worker ---------------------------------------------------------------------
 
-SchoolSync::SchoolSync(std::filesystem::path historyFile, SchoolConfig config, SyncHooks hooks)
-    : historyFile_(std::move(historyFile)), config_(std::move(config)), hooks_(std::move(hooks))
+SchoolSync::SchoolSync(std::filesystem::path historyFile, SchoolConfig config, SyncHooks hooks, SyncMode mode)
+    : historyFile_(std::move(historyFile)), config_(std::move(config)), hooks_(std::move(hooks)), mode_(mode)
 {
     thread_ = std::thread([this] { Run(); });
 }
@@ -793,7 +793,7 @@ void SchoolSync::Run()
             config_ = std::move(*read.config);
             haltedAt.reset();
         }
-        const SyncReport report = SyncOnce(historyFile_, config_, stop_, hooks_);
+        const SyncReport report = SyncOnce(historyFile_, config_, stop_, hooks_, mode_);
         ++passes_;
         lastOutcome_.store(report.outcome);
         if (report.changed) ++changes_;

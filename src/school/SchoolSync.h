@@ -90,7 +90,8 @@ class SchoolSync {
 public:
     using Clock = std::chrono::steady_clock;
 
-    SchoolSync(std::filesystem::path historyFile, SchoolConfig config, SyncHooks hooks = {});
+    SchoolSync(std::filesystem::path historyFile, SchoolConfig config, SyncHooks hooks = {},
+               SyncMode mode = SyncMode::Laptop);
     ~SchoolSync();
     SchoolSync(const SchoolSync&) = delete;
     SchoolSync& operator=(const SchoolSync&) = delete;
@@ -119,6 +120,7 @@ private:
     std::filesystem::path historyFile_;
     SchoolConfig config_;
     SyncHooks hooks_;
+    SyncMode mode_;
     std::atomic<bool> stop_{false};
     std::atomic<std::uint64_t> changes_{0};
     std::atomic<std::uint64_t> passes_{0};

@@ -5,11 +5,13 @@
 #include <sqlite3.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocalServer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "history/HistoryTestSupport.h"
 #include "history/ProgressLog.h"
 #include "practice/drill/DrillScreen.h"
+#include "profiles/ClassDialog.h"
 #include "profiles/ProfileDialog.h"
 #include "profiles/ProfileService.h"
 #include "school/SchoolConfig.h"
@@ -189,6 +192,76 @@ TEST_F(SchoolStart, TheDialogListsTheClassAndLeavesTheOtherChildrensProgressToTh
     }
     dialog.Select(history::kGuestProfileId);
     EXPECT_TRUE(button(QStringLiteral("Progress…"))->isEnabled());
+}
+
+TEST_F(SchoolStart, TheTeachersViewShowsTheClassFromItsCopy)
+{
+    // No server to reach: the view shows the copy the worker fetched earlier.
+    WriteConfig(
+        "connection = host=/nonexistent-quizorb dbname=quizorb user=class_4b\nclass = 4B\n"
+        "teacher = quizorb_t_mssmith_0b0e5e55\n");
+    ProfileService service(folder_.Path() / "teacher", true);
+    ASSERT_TRUE(service.IsTeacher());
+    const std::u16string mia = u"0b0e5e55-1000-4000-8000-000000000001";
+    const std::u16string noah = u"0b0e5e55-1000-4000-8000-000000000002";
+    std::optional<std::u16string> error;
+    const history::ProfileId miaProfile = service.Store().SchoolProfile(mia, u"Mia", error).value_or(0);
+    const history::ProfileId noahProfile = service.Store().SchoolProfile(noah, u"Noah", error).value_or(0);
+    // Mia answered 6 × 7 right twice out of three, quickly: fluent.
+    const auto session = service.Store().BeginSession(history::SessionStart{
+        miaProfile, std::u16string(history::kModeDrill), history::NowSeconds(), u"", false});
+    for (const bool right : {true, false, true}) {
+        history::ItemRecord item;
+        item.answered = history::NowSeconds();
+        item.question = u"6 × 7 = ?";
+        item.answer = right ? u"42" : u"48";
+        item.rightAnswer = u"42";
+        item.result = right ? history::ItemResult::Right : history::ItemResult::Wrong;
+        item.seconds = 2;
+        service.Store().AddItem(session, item);
+    }
+    ASSERT_TRUE(service.Store().Flush());
+    {
+        history::SqliteDb db;
+        ASSERT_EQ(db.Open(service.Store().File().string(), history::SqliteDb::Mode::ReadWrite), 0);
+        sqlite3_busy_timeout(db.Handle(), 5000);
+        history::Statement insert(db, "INSERT INTO school_classes(class, child) VALUES('4B', ?1), ('4B', ?2)");
+        insert.Bind(1, std::u16string_view(mia)).Bind(2, std::u16string_view(noah));
+        ASSERT_EQ(insert.Run(), 0);
+        history::Statement children(db,
+                                    "INSERT INTO school_children(id, name) VALUES(?1, 'Mia'), (?2, 'Noah')");
+        children.Bind(1, std::u16string_view(mia)).Bind(2, std::u16string_view(noah));
+        ASSERT_EQ(children.Run(), 0);
+        ASSERT_EQ(db.Exec("INSERT INTO meta(key, value) VALUES('fetched', '1796601600')"), 0);
+    }
+
+    ClassDialog dialog(nullptr, service);
+    EXPECT_EQ(dialog.ClassField()->currentText(), QStringLiteral("4B"));
+    EXPECT_TRUE(dialog.FetchedText().startsWith(QStringLiteral("Fetched from the school's server on ")));
+    ASSERT_EQ(dialog.Children()->rowCount(), 2);
+    EXPECT_EQ(dialog.Children()->item(0, 0)->text(), QStringLiteral("Mia"));
+    EXPECT_EQ(dialog.Children()->item(0, 2)->text(), QStringLiteral("3"));
+    EXPECT_EQ(dialog.Children()->item(0, 3)->text(), QStringLiteral("2 (67 %)"));
+    EXPECT_EQ(dialog.Children()->item(1, 1)->text(), QStringLiteral("not yet"));
+    EXPECT_EQ(dialog.Grid()->item(5, 6)->text(), QStringLiteral("1")) << "6 × 7";
+    EXPECT_EQ(dialog.Grid()->item(6, 5)->text(), QString());
+
+    const QString csv = QString::fromStdString((folder_.Path() / "class.csv").string());
+    ASSERT_TRUE(dialog.ExportCsvTo(csv));
+    QFile written(csv);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("child,last activity,answers this week,right this week")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(",3,2,67\r\nNoah,,0,0,\r\n"))) << text.toStdString();
+
+    // A child's progress: the dialog closes and the progress screen shows Mia.
+    EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("play"))->isEnabled());
+    dialog.Children()->selectRow(0);
+    dialog.findChild<QPushButton*>(QStringLiteral("play"))->click();
+    EXPECT_TRUE(dialog.ProgressRequested());
+    EXPECT_EQ(service.ProgressProfile().id, miaProfile);
+    EXPECT_NE(noahProfile, 0);
 }
 
 TEST_F(SchoolStart, ASilentServerNeverSlowsAnAnswerAndTheProgramStillEndsAtOnce)
