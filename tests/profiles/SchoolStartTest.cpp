@@ -225,7 +225,8 @@ TEST_F(SchoolStart, TheTeachersViewShowsTheClassFromItsCopy)
         history::SqliteDb db;
         ASSERT_EQ(db.Open(service.Store().File().string(), history::SqliteDb::Mode::ReadWrite), 0);
         sqlite3_busy_timeout(db.Handle(), 5000);
-        history::Statement insert(db, "INSERT INTO school_classes(class, child) VALUES('4B', ?1), ('4B', ?2)");
+        history::Statement insert(db,
+                                  "INSERT INTO school_classes(class, child) VALUES('4B', ?1), ('4B', ?2)");
         insert.Bind(1, std::u16string_view(mia)).Bind(2, std::u16string_view(noah));
         ASSERT_EQ(insert.Run(), 0);
         history::Statement children(db,
@@ -255,9 +256,15 @@ TEST_F(SchoolStart, TheTeachersViewShowsTheClassFromItsCopy)
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral(",3,2,67\r\nNoah,,0,0,\r\n"))) << text.toStdString();
 
-    // A child's progress: the dialog closes and the progress screen shows Mia.
+    // A child's report, and their progress: the dialog closes and the
+    // progress screen shows Mia.
     EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("play"))->isEnabled());
     dialog.Children()->selectRow(0);
+    const QString pdf = QString::fromStdString((folder_.Path() / "mia.pdf").string());
+    ASSERT_TRUE(dialog.ExportPdfTo(pdf)) << dialog.Message().toStdString();
+    QFile report(pdf);
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(report.read(5) == QByteArrayLiteral("%PDF-"));
     dialog.findChild<QPushButton*>(QStringLiteral("play"))->click();
     EXPECT_TRUE(dialog.ProgressRequested());
     EXPECT_EQ(service.ProgressProfile().id, miaProfile);
