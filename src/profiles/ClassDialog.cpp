@@ -181,6 +181,8 @@ void ClassDialog::Refill()
 
 void ClassDialog::ShowClass()
 {
+    // The child selected stays selected when a newer copy arrives.
+    const history::ProfileId selected = SelectedChild();
     const std::string className = class_->currentText().toStdString();
     school::ClassFluency fluent{};
     week_.clear();
@@ -222,8 +224,13 @@ void ClassDialog::ShowClass()
             grid_->setItem(a, b, cell);
         }
     }
-    progress_->setEnabled(false);
-    pdf_->setEnabled(false);
+    children_->clearSelection();
+    for (int row = 0; row < static_cast<int>(week_.size()); ++row) {
+        if (selected != 0 && week_[static_cast<std::size_t>(row)].profile == selected)
+            children_->selectRow(row);
+    }
+    progress_->setEnabled(SelectedChild() != 0);
+    pdf_->setEnabled(SelectedChild() != 0);
 }
 
 history::ProfileId ClassDialog::SelectedChild() const

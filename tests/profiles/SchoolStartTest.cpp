@@ -220,7 +220,9 @@ TEST_F(SchoolStart, TheTeachersViewShowsTheClassFromItsCopy)
         item.seconds = 2;
         service.Store().AddItem(session, item);
     }
-    ASSERT_TRUE(service.Store().Flush());
+    // The worker may hold the file for a moment; the store never waits, so
+    // the test does.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.Store().Flush(); }, 5000));
     {
         history::SqliteDb db;
         ASSERT_EQ(db.Open(service.Store().File().string(), history::SqliteDb::Mode::ReadWrite), 0);
@@ -260,6 +262,10 @@ TEST_F(SchoolStart, TheTeachersViewShowsTheClassFromItsCopy)
     // progress screen shows Mia.
     EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("play"))->isEnabled());
     dialog.Children()->selectRow(0);
+    // A newer copy from the worker keeps Mia selected.
+    emit service.SchoolChanged();
+    EXPECT_EQ(dialog.SelectedChild(), miaProfile);
+    EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("play"))->isEnabled());
     const QString pdf = QString::fromStdString((folder_.Path() / "mia.pdf").string());
     ASSERT_TRUE(dialog.ExportPdfTo(pdf)) << dialog.Message().toStdString();
     QFile report(pdf);
