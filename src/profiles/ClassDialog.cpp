@@ -18,7 +18,6 @@
 #include "platform/ScaledDialog.h"
 #include "profiles/DialogStyle.h"
 #include "profiles/ProfileService.h"
-#include "progress/ProgressReport.h"
 
 namespace quizorb {
 
@@ -271,11 +270,7 @@ bool ClassDialog::ExportCsvTo(const QString& path)
 
 bool ClassDialog::ExportPdfTo(const QString& path)
 {
-    const history::Profile* profile = service_.Store().FindProfile(SelectedChild());
-    const auto progress = profile != nullptr ? service_.LoadProgress(profile->id) : std::nullopt;
-    if (profile == nullptr || !progress ||
-        !WriteProgressReport(path, ProfileService::DisplayName(*profile), *progress,
-                             QDateTime::currentDateTime())) {
+    if (!service_.WriteReport(SelectedChild(), path)) {
         Say(tr("The report could not be saved as “%1”.").arg(QDir::toNativeSeparators(path)), true);
         return false;
     }

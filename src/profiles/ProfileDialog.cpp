@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -31,7 +30,6 @@
 #include "profiles/DialogStyle.h"
 #include "profiles/ProfilePictures.h"
 #include "profiles/ProfileService.h"
-#include "progress/ProgressReport.h"
 
 namespace quizorb {
 
@@ -494,11 +492,7 @@ std::optional<history::ProgressData> ProfileDialog::SelectedProgress()
 
 bool ProfileDialog::ExportPdfTo(const QString& path)
 {
-    const history::Profile* profile = service_.Store().FindProfile(selected_);
-    const auto progress = SelectedProgress();
-    if (profile == nullptr || !progress ||
-        !WriteProgressReport(path, ProfileService::DisplayName(*profile), *progress,
-                             QDateTime::currentDateTime())) {
+    if (!service_.WriteReport(selected_, path)) {
         Say(tr("The report could not be saved as “%1”.").arg(QDir::toNativeSeparators(path)), true);
         return false;
     }

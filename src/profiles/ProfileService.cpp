@@ -1,6 +1,7 @@
 #include "profiles/ProfileService.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include "platform/Language.h"
 #include "platform/QtText.h"
 #include "profiles/PracticeSettingsFile.h"
+#include "progress/ProgressReport.h"
 #include "screens/RelaxedClock.h"
 
 namespace quizorb {
@@ -204,6 +206,14 @@ std::string PracticeSettingsFile(const char* fileName)
     const ProfileService* service = ProfileService::Instance();
     return QFile::encodeName(service != nullptr ? service->SettingsPath(name) : GuestSettingsPath(name))
         .toStdString();
+}
+
+bool ProfileService::WriteReport(history::ProfileId id, const QString& path)
+{
+    const history::Profile* profile = store_->FindProfile(id);
+    const auto progress = profile != nullptr ? LoadProgress(id) : std::nullopt;
+    return progress &&
+           WriteProgressReport(path, DisplayName(*profile), *progress, QDateTime::currentDateTime());
 }
 
 std::optional<std::u16string> ProfileService::PickSchoolChild(const history::HistoryStore::SchoolChild& child)

@@ -64,6 +64,9 @@ public:
     // A child's progress as the file holds it (records waiting in memory are
     // written first); nullopt when the file cannot be read now.
     std::optional<history::ProgressData> LoadProgress(history::ProfileId id);
+    // Writes a child's one-page report for parents as PDF to `path`; false
+    // when the child is gone or the history or the file cannot be used.
+    bool WriteReport(history::ProfileId id, const QString& path);
 
     // Where the current child's practice settings file `fileName`
     // ("prac2.cfg", "prac4.cfg") lives: the working directory for Guest, the

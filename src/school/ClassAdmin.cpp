@@ -126,50 +126,57 @@ std::optional<std::string> MakeLoginRole(PgConnection& server, const std::string
 
 }  // namespace
 
-NewClass AddClass(PgConnection& server, const std::string& name)
+namespace {
+
+// What has a login role of its own: a class or a teacher. The table and
+// group are our own names, never the caller's.
+struct RoleHolder {
+    const char* word;        // "class", "teacher": for the messages
+    const char* table;       // where its row goes
+    const char* group;       // the group role its login role joins
+    const char* rolePrefix;  // put before the name in the role's name
+};
+constexpr RoleHolder kClass{"class", "quizorb.classes", "quizorb_classes", ""};
+constexpr RoleHolder kTeacher{"teacher", "quizorb.teachers", "quizorb_teachers", "t "};
+
+// Makes the row of `holder` called `name` and its login role with a new
+// random password; the result carries the ~/.pgpass line.
+NewClass AddRoleHolder(PgConnection& server, const RoleHolder& holder, const std::string& name)
 {
     NewClass made;
     std::optional<std::string> password;
-    made.error = InTransaction(server, name.empty() ? "A class needs a name." : "", [&]() -> std::string {
-        const PgResult taken = server.Exec("SELECT 1 FROM quizorb.classes WHERE name = $1", {name});
-        if (!taken.Ok()) return taken.Error();
-        if (taken.Rows() > 0) return "A class named \"" + name + "\" exists already.";
-        made.id = NewUuid();
-        made.role = ClassRoleName(name, made.id);
-        std::string error;
-        password = MakeLoginRole(server, made.role, "quizorb_classes", error);
-        if (!password) return error;
-        const PgResult row =
-            server.Exec("INSERT INTO quizorb.classes(id, name, role_name) VALUES($1, $2, $3)",
-                        {made.id, name, made.role});
-        return row.Ok() ? std::string() : row.Error();
-    });
+    const std::string word = holder.word;
+    const std::string table = holder.table;
+    made.error =
+        InTransaction(server, name.empty() ? "A " + word + " needs a name." : "", [&]() -> std::string {
+            const PgResult taken = server.Exec("SELECT 1 FROM " + table + " WHERE name = $1", {name});
+            if (!taken.Ok()) return taken.Error();
+            if (taken.Rows() > 0) return "A " + word + " named \"" + name + "\" exists already.";
+            made.id = NewUuid();
+            made.role = ClassRoleName(holder.rolePrefix + name, made.id);
+            std::string error;
+            password = MakeLoginRole(server, made.role, holder.group, error);
+            if (!password) return error;
+            const PgResult row =
+                server.Exec("INSERT INTO " + table + "(id, name, role_name) VALUES($1, $2, $3)",
+                            {made.id, name, made.role});
+            return row.Ok() ? std::string() : row.Error();
+        });
     if (made.error.empty())
         made.pgpassLine = PgpassLine(server.Host(), server.Port(), server.Database(), made.role, *password);
     return made;
 }
 
+}  // namespace
+
+NewClass AddClass(PgConnection& server, const std::string& name)
+{
+    return AddRoleHolder(server, kClass, name);
+}
+
 NewClass AddTeacher(PgConnection& server, const std::string& name)
 {
-    NewClass made;
-    std::optional<std::string> password;
-    made.error = InTransaction(server, name.empty() ? "A teacher needs a name." : "", [&]() -> std::string {
-        const PgResult taken = server.Exec("SELECT 1 FROM quizorb.teachers WHERE name = $1", {name});
-        if (!taken.Ok()) return taken.Error();
-        if (taken.Rows() > 0) return "A teacher named \"" + name + "\" exists already.";
-        made.id = NewUuid();
-        made.role = ClassRoleName("t " + name, made.id);
-        std::string error;
-        password = MakeLoginRole(server, made.role, "quizorb_teachers", error);
-        if (!password) return error;
-        const PgResult row =
-            server.Exec("INSERT INTO quizorb.teachers(id, name, role_name) VALUES($1, $2, $3)",
-                        {made.id, name, made.role});
-        return row.Ok() ? std::string() : row.Error();
-    });
-    if (made.error.empty())
-        made.pgpassLine = PgpassLine(server.Host(), server.Port(), server.Database(), made.role, *password);
-    return made;
+    return AddRoleHolder(server, kTeacher, name);
 }
 
 std::string Teach(PgConnection& server, const std::string& teacher, const std::string& className)
