@@ -1370,6 +1370,10 @@ Die Antworten von %1 bleiben auf dem Server der Schule und kommen zurück, wenn 
         <translation>Der Lernverlauf kann gerade nicht gelesen werden.</translation>
     </message>
     <message>
+        <source>Practise my mistakes (%1 of %2)</source>
+        <translation>Meine Fehler üben (%1 von %2)</translation>
+    </message>
+    <message>
         <source>Practise my mistakes (%1)</source>
         <translation>Meine Fehler üben (%1)</translation>
     </message>

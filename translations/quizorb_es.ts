@@ -1370,6 +1370,10 @@ Las respuestas de %1 se quedan en el servidor de la escuela y vuelven cuando %1 
         <translation>Ahora no se puede leer el historial de progreso.</translation>
     </message>
     <message>
+        <source>Practise my mistakes (%1 of %2)</source>
+        <translation>Repasar mis errores (%1 de %2)</translation>
+    </message>
+    <message>
         <source>Practise my mistakes (%1)</source>
         <translation>Repasar mis errores (%1)</translation>
     </message>

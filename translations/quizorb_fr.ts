@@ -1370,6 +1370,10 @@ Les réponses de %1 restent sur le serveur de l’école et reviennent quand %1 
         <translation>Impossible de lire l’historique des progrès pour l’instant.</translation>
     </message>
     <message>
+        <source>Practise my mistakes (%1 of %2)</source>
+        <translation>Revoir mes erreurs (%1 sur %2)</translation>
+    </message>
+    <message>
         <source>Practise my mistakes (%1)</source>
         <translation>Revoir mes erreurs (%1)</translation>
     </message>

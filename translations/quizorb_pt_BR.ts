@@ -1370,6 +1370,10 @@ As respostas de %1 ficam no servidor da escola e voltam quando %1 jogar aqui de 
         <translation>Não foi possível ler o histórico de progresso agora.</translation>
     </message>
     <message>
+        <source>Practise my mistakes (%1 of %2)</source>
+        <translation>Revisar meus erros (%1 de %2)</translation>
+    </message>
+    <message>
         <source>Practise my mistakes (%1)</source>
         <translation>Revisar meus erros (%1)</translation>
     </message>

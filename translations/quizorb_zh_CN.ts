@@ -1369,6 +1369,10 @@ This deletes %1’s progress history (%2 games and practice runs with %3 answers
         <translation>暂时读不出学习记录。</translation>
     </message>
     <message>
+        <source>Practise my mistakes (%1 of %2)</source>
+        <translation>练习我的错题（%2 道中的 %1 道）</translation>
+    </message>
+    <message>
         <source>Practise my mistakes (%1)</source>
         <translation>练习我的错题（%1）</translation>
     </message>

@@ -81,8 +81,8 @@ struct Laptop {
 // Writes `count` records for `child`: a session, its answers, its end.
 void Play(history::HistoryStore& store, history::ProfileId child, int count, std::mt19937& random)
 {
-    const auto session = store.BeginSession(
-        history::SessionStart{child, std::u16string(history::kModeDrill), history::NowSeconds(), u"", false});
+    const auto session = store.BeginSession(history::SessionStart{
+        child, std::u16string(history::kModeDrill), history::NowSeconds(), u"", history::ReviewRun::None});
     for (int i = 0; i < count - 2; ++i) {
         const int a = static_cast<int>(random() % 10) + 1;
         const int b = static_cast<int>(random() % 10) + 1;

@@ -675,6 +675,7 @@ void MainWindow::StartReview(ReviewKind kind)
 void MainWindow::LaunchReviewPart()
 {
     const bool drill = !review_->drill.empty();
+    const history::ReviewRun kind = review_->kind;
     std::vector<history::ReviewItem>& items = drill ? review_->drill : review_->exercise;
     std::vector<PracticeScreen::GivenQuestion> questions;
     for (history::ReviewItem& item : items)
@@ -685,7 +686,7 @@ void MainWindow::LaunchReviewPart()
     const int index = drill ? kDrillIndex : kExerciseIndex;
     mainMenu->Launch(index);
     if (auto* practice = dynamic_cast<PracticeScreen*>(ScreenSlot(index)))
-        practice->StartReviewRun(std::move(questions));
+        practice->StartReviewRun(std::move(questions), kind);
 }
 
 QWidget* MainWindow::TopLevel()

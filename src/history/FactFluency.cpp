@@ -15,19 +15,38 @@ Fluency FluencyOf(const std::vector<FactAnswer>& recent)
     int right = 0;
     int wrong = 0;
     int fast = 0;
+    int shown = 0;
     for (std::size_t i = first; i < recent.size(); ++i) {
         const FactAnswer& answer = recent[i];
-        if (!answer.right) {
+        if (answer.shown) {
+            ++shown;
+        } else if (!answer.right) {
             ++wrong;
-            continue;
+        } else {
+            ++right;
+            if (answer.seconds && *answer.seconds <= kFluentSeconds) ++fast;
         }
-        ++right;
-        if (answer.seconds && *answer.seconds <= kFluentSeconds) ++fast;
     }
-    if (fast >= 2) return Fluency::Fluent;
+    if (fast >= 2 && shown == 0) return Fluency::Fluent;
     if (wrong > right) return Fluency::MostlyWrong;
     return Fluency::RightButSlow;
 }
+
+namespace {
+
+// Seconds to the millisecond, without the zeros that add nothing but one
+// decimal: "2.0", "2.4", "3.001".
+std::string SecondsText(double seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", seconds);
+    std::string written = text;
+    while (written.size() > 2 && written.back() == '0' && written[written.size() - 2] != '.')
+        written.pop_back();
+    return written;
+}
+
+}  // namespace
 
 std::vector<FactAnswer> ParseRecentAnswers(std::u16string_view stored)
 {
@@ -38,8 +57,8 @@ std::vector<FactAnswer> ParseRecentAnswers(std::u16string_view stored)
         if (end == std::u16string_view::npos) end = stored.size();
         const std::u16string_view entry = stored.substr(at, end - at);
         at = end + 1;
-        if (entry.empty() || (entry[0] != u'r' && entry[0] != u'w')) continue;
-        FactAnswer answer{entry[0] == u'r', std::nullopt};
+        if (entry.empty() || (entry[0] != u'r' && entry[0] != u'w' && entry[0] != u's')) continue;
+        FactAnswer answer{entry[0] == u'r', std::nullopt, entry[0] == u's'};
         if (entry.size() > 1) {
             const std::string digits(entry.begin() + 1, entry.end());
             char* last = nullptr;
@@ -54,18 +73,19 @@ std::vector<FactAnswer> ParseRecentAnswers(std::u16string_view stored)
 std::u16string WithRecentAnswer(std::u16string_view stored, const FactAnswer& answer)
 {
     std::vector<FactAnswer> answers = ParseRecentAnswers(stored);
+    // A right answer in a game or inside a longer question has no time: it
+    // cannot tell a fluent fact from a slow one, so it leaves a fluent fact
+    // as it is.
+    if (answer.right && !answer.shown && !answer.seconds && FluencyOf(answers) == Fluency::Fluent)
+        return std::u16string(stored);
     answers.push_back(answer);
     if (answers.size() > kRecentAnswers)
         answers.erase(answers.begin(), answers.end() - static_cast<std::ptrdiff_t>(kRecentAnswers));
     std::string text;
     for (const FactAnswer& a : answers) {
         if (!text.empty()) text += ' ';
-        text += a.right ? 'r' : 'w';
-        if (a.seconds) {
-            char seconds[32];
-            std::snprintf(seconds, sizeof seconds, "%.1f", *a.seconds);
-            text += seconds;
-        }
+        text += a.shown ? 's' : a.right ? 'r' : 'w';
+        if (a.seconds && !a.shown) text += SecondsText(*a.seconds);
     }
     return std::u16string(text.begin(), text.end());
 }

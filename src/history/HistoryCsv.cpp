@@ -13,7 +13,7 @@ namespace quizorb::history {
 const std::u16string_view kCsvHeader =
     u"profile,mode,session,started,ended,settings,final score,item,answered,question,answer,right "
     u"answer,kind,"
-    u"result,seconds,score change";
+    u"result,seconds,score change,review";
 
 namespace {
 
@@ -48,6 +48,19 @@ std::u16string Seconds(double value)
 
 }  // namespace
 
+std::u16string_view ReviewRunName(ReviewRun run)
+{
+    switch (run) {
+        case ReviewRun::None:
+            return u"";
+        case ReviewRun::Mistakes:
+            return u"mistakes";
+        case ReviewRun::TimesFacts:
+            return u"times facts";
+    }
+    return u"";
+}
+
 std::u16string CsvField(std::u16string_view text)
 {
     if (text.find_first_of(u",\"\r\n") == std::u16string_view::npos) return std::u16string(text);
@@ -75,7 +88,7 @@ std::optional<std::u16string> ExportCsv(SqliteDb& db, ProfileId profile)
     Statement query(
         db,
         "SELECT p.name, s.id, s.mode, s.started, s.ended, s.settings, s.final_score, i.id, i.answered, "
-        "i.question, i.answer, i.right_answer, i.kind, i.result, i.seconds, i.score_change "
+        "i.question, i.answer, i.right_answer, i.kind, i.result, i.seconds, i.score_change, s.review "
         "FROM sessions s JOIN profiles p ON p.id = s.profile_id "
         "LEFT JOIN items i ON i.session_id = s.id "
         "WHERE s.profile_id = ? ORDER BY s.started, s.id, i.id");
@@ -120,6 +133,7 @@ std::optional<std::u16string> ExportCsv(SqliteDb& db, ProfileId profile)
         } else {
             line += u",,,,,,,,,";  // the nine item fields stay empty
         }
+        field(ReviewRunName(ReviewRunFromStored(query.Int(16))));
         csv += line;
         csv += u"\r\n";
     }

@@ -18,8 +18,13 @@ extern const std::u16string_view kCsvHeader;
 std::optional<ProfileId> FindProfileByName(SqliteDb& db, std::u16string_view name);
 
 // The whole history of `profile`, header first, lines ended by "\r\n";
-// times are local, "YYYY-MM-DD HH:MM:SS". nullopt when the file cannot be read.
+// times are local, "YYYY-MM-DD HH:MM:SS"; the last column names the review
+// run a line belongs to. nullopt when the file cannot be read.
 std::optional<std::u16string> ExportCsv(SqliteDb& db, ProfileId profile);
+
+// A review run as the last column names it: "" (none), "mistakes",
+// "times facts".
+std::u16string_view ReviewRunName(ReviewRun run);
 
 // One field as CSV: quoted when it holds a comma, a quote or a line break.
 std::u16string CsvField(std::u16string_view text);

@@ -19,6 +19,18 @@ std::u16string_view ResultName(ItemResult result)
     return u"wrong";
 }
 
+ReviewRun ReviewRunFromStored(std::int64_t stored)
+{
+    switch (stored) {
+        case 0:
+            return ReviewRun::None;
+        case 2:
+            return ReviewRun::TimesFacts;
+        default:
+            return ReviewRun::Mistakes;
+    }
+}
+
 std::u16string NumberText(std::int64_t value)
 {
     const std::string digits = std::to_string(value);

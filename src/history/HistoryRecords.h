@@ -71,13 +71,26 @@ struct Profile {
     bool operator==(const Profile&) const = default;
 };
 
+// What a practice run asks: its own new questions, the child's due
+// mistakes again, or the times facts the child knows least well. Stored as
+// sessions.review (0, 1, 2).
+enum class ReviewRun { None = 0, Mistakes = 1, TimesFacts = 2 };
+
+// A stored sessions.review (earlier files wrote 1 for both kinds).
+ReviewRun ReviewRunFromStored(std::int64_t stored);
+
+// The settings text of a times-facts run. The school's server keeps only
+// whether a session was a review run; this text tells the two kinds apart
+// there.
+inline constexpr std::u16string_view kTimesFactsRunSettings = u"review=facts";
+
 // The start of a session: who plays which mode with what settings.
 struct SessionStart {
     ProfileId profile = kGuestProfileId;
     std::u16string mode;  // one of the kMode names
     UnixSeconds started = 0;
-    std::u16string settings;  // the settings in force, as the mode describes them
-    bool review = false;      // a review run of the child's missed questions or times facts
+    std::u16string settings;             // the settings in force, as the mode describes them
+    ReviewRun review = ReviewRun::None;  // a review run of the child's missed questions or times facts
 };
 
 // One finished item of a session.

@@ -156,12 +156,26 @@ const char* const kMigrations[kSchemaVersion] = {
     "  class TEXT NOT NULL,"
     "  child TEXT NOT NULL,"
     "  PRIMARY KEY(class, child)) WITHOUT ROWID;",
+    // 8: questions left open at Finish, which earlier programs wrote as
+    // answers shown, become given up where they can be told apart: written
+    // in one burst as the run ended, so at its last second, each with no
+    // time (only the question then selected had a clock running, so it
+    // stays shown). The review queue then keeps one entry per question
+    // whatever the screen (MergeReviewQueueByQuestion), and the times facts
+    // are counted again (shown answers and divisions count differently).
+    "UPDATE items SET result = 'given_up' "
+    "WHERE result = 'shown' AND seconds = 0 "
+    "  AND session_id IN (SELECT id FROM sessions WHERE mode IN ('drill', 'exercise')) "
+    "  AND answered = (SELECT MAX(last.answered) FROM items last WHERE last.session_id = items.session_id);",
 };
 
 // The version that brought each times fact's last answers and the review
 // queues: both are filled from the items then (the counts of version 2's
 // table times_facts with them).
 constexpr int kReviewsVersion = 4;
+// The version that keys the review queue by question alone and counts the
+// times facts again.
+constexpr int kOneEntryPerQuestionVersion = 8;
 
 }  // namespace
 
@@ -202,6 +216,9 @@ int MigrateTo(SqliteDb& db, int target)
         // parser, which SQL lacks.
         if (rc == SQLITE_OK && version + 1 == kReviewsVersion) rc = RecountAllTimesFacts(db);
         if (rc == SQLITE_OK && version + 1 == kReviewsVersion) rc = RefillReviewQueues(db);
+        if (rc == SQLITE_OK && version + 1 == kOneEntryPerQuestionVersion)
+            rc = MergeReviewQueueByQuestion(db);
+        if (rc == SQLITE_OK && version + 1 == kOneEntryPerQuestionVersion) rc = RecountAllTimesFacts(db);
         if (rc == SQLITE_OK) {
             const std::string bump = "PRAGMA user_version = " + std::to_string(version + 1);
             rc = db.Exec(bump.c_str());

@@ -8,7 +8,7 @@
 namespace quizorb::history {
 
 // The version this program writes.
-inline constexpr int kSchemaVersion = 7;
+inline constexpr int kSchemaVersion = 8;
 
 // An SQL expression for a random (version 4) UUID in its usual text form,
 // from SQLite's random source (seeded from the system's in each process):

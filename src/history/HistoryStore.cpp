@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <system_error>
@@ -13,6 +14,7 @@
 #include "history/HistorySchema.h"
 #include "history/ProfileRules.h"
 #include "history/ReviewQueue.h"
+#include "history/ReviewSchedule.h"
 #include "history/TimesFactCounts.h"
 
 namespace quizorb::history {
@@ -47,18 +49,43 @@ void RenameIfPresent(const std::filesystem::path& from, const std::filesystem::p
 
 }  // namespace
 
+namespace {
+
+// The program's clock: the system's, moved to the day QUIZORB_TODAY names
+// (YYYY-MM-DD) at the same time of day when it names one, so that reviews
+// can be tried out by hand day after day. Read at every call: tests change
+// it while the program runs.
+std::chrono::system_clock::time_point ProgramNow()
+{
+    const auto now = std::chrono::system_clock::now();
+    const char* chosen = std::getenv("QUIZORB_TODAY");
+    if (chosen == nullptr || *chosen == '\0') return now;
+    const std::string text = chosen;
+    const std::optional<Day> day = DayFromText(std::u16string(text.begin(), text.end()));
+    if (!day) return now;
+    const std::time_t real = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&real, &local);
+    const std::chrono::year_month_day date{std::chrono::sys_days(std::chrono::days(*day))};
+    local.tm_year = static_cast<int>(date.year()) - 1900;
+    local.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+    local.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
+    local.tm_isdst = -1;
+    const std::time_t moved = std::mktime(&local);
+    if (moved == static_cast<std::time_t>(-1)) return now;
+    return now + std::chrono::seconds(moved - real);
+}
+
+}  // namespace
+
 std::int64_t NowMilliseconds()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(ProgramNow().time_since_epoch()).count();
 }
 
 UnixSeconds NowSeconds()
 {
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    return std::chrono::duration_cast<std::chrono::seconds>(ProgramNow().time_since_epoch()).count();
 }
 
 HistoryStore::HistoryStore(std::filesystem::path file, Clock clock)
@@ -364,7 +391,7 @@ int HistoryStore::EnsureSessionRow(SessionHandle session, std::vector<SessionHan
         .Bind(2, std::u16string_view(open.start.mode))
         .Bind(3, open.start.started)
         .Bind(4, std::u16string_view(open.start.settings))
-        .Bind(5, open.start.review ? 1 : 0);
+        .Bind(5, static_cast<int>(open.start.review));
     const int rc = insert.Run();
     if (rc != SQLITE_OK) return rc;
     open.rowId = db_.LastInsertId();

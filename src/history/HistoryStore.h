@@ -31,6 +31,9 @@ namespace quizorb::history {
 using SessionHandle = std::uint64_t;
 inline constexpr SessionHandle kNoSession = 0;
 
+// The program's clock, by which records are stamped and reviews fall due:
+// the system's, moved to another day by QUIZORB_TODAY=YYYY-MM-DD (for trying
+// reviews out by hand).
 UnixSeconds NowSeconds();
 std::int64_t NowMilliseconds();
 

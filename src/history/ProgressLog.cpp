@@ -10,7 +10,7 @@ ProgressReporter* g_reporter = nullptr;
 
 }  // namespace
 
-void ProgressLog::Start(std::u16string_view mode, std::u16string_view settings, bool review)
+void ProgressLog::Start(std::u16string_view mode, std::u16string_view settings, ReviewRun review)
 {
     if (g_reporter != nullptr) g_reporter->SessionStarted(mode, settings, review);
 }
@@ -39,7 +39,7 @@ StoreReporter::~StoreReporter()
     SessionEnded(std::nullopt);
 }
 
-void StoreReporter::SessionStarted(std::u16string_view mode, std::u16string_view settings, bool review)
+void StoreReporter::SessionStarted(std::u16string_view mode, std::u16string_view settings, ReviewRun review)
 {
     SessionEnded(std::nullopt);
     started_ = SessionStart{profile_, std::u16string(mode), NowSeconds(), std::u16string(settings), review};
@@ -73,7 +73,8 @@ RecordingReporter::~RecordingReporter()
     if (g_reporter == this) g_reporter = previous_;
 }
 
-void RecordingReporter::SessionStarted(std::u16string_view mode, std::u16string_view settings, bool review)
+void RecordingReporter::SessionStarted(std::u16string_view mode, std::u16string_view settings,
+                                       ReviewRun review)
 {
     events.push_back(
         Event{Kind::Started, std::u16string(mode), std::u16string(settings), {}, std::nullopt, review});

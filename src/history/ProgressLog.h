@@ -32,8 +32,8 @@ struct ItemReport {
 class ProgressReporter {
 public:
     virtual ~ProgressReporter() = default;
-    // `review`: a review run of the child's missed questions or times facts.
-    virtual void SessionStarted(std::u16string_view mode, std::u16string_view settings, bool review) = 0;
+    // `review`: which review run it is, if any.
+    virtual void SessionStarted(std::u16string_view mode, std::u16string_view settings, ReviewRun review) = 0;
     virtual void ItemFinished(const ItemReport& item) = 0;
     virtual void SessionEnded(std::optional<int> finalScore) = 0;
 };
@@ -42,7 +42,8 @@ struct ProgressLog {
     // A game or practice run of `mode` (a kMode name) begins with
     // `settings` in force, described as the mode likes; a session still
     // open ends first.
-    static void Start(std::u16string_view mode, std::u16string_view settings = {}, bool review = false);
+    static void Start(std::u16string_view mode, std::u16string_view settings = {},
+                      ReviewRun review = ReviewRun::None);
     static void Item(const ItemReport& item);
     // The session ends: the games pass their final score.
     static void End(std::optional<int> finalScore = std::nullopt);
@@ -62,7 +63,7 @@ public:
     void SetProfile(ProfileId profile) { profile_ = profile; }
     ProfileId Profile() const { return profile_; }
 
-    void SessionStarted(std::u16string_view mode, std::u16string_view settings, bool review) override;
+    void SessionStarted(std::u16string_view mode, std::u16string_view settings, ReviewRun review) override;
     void ItemFinished(const ItemReport& item) override;
     void SessionEnded(std::optional<int> finalScore) override;
 
@@ -79,11 +80,11 @@ public:
     enum class Kind { Started, Item, Ended };
     struct Event {
         Kind kind = Kind::Started;
-        std::u16string mode;       // Started
-        std::u16string settings;   // Started
-        ItemReport item;           // Item
-        std::optional<int> score;  // Ended
-        bool review = false;       // Started
+        std::u16string mode;                 // Started
+        std::u16string settings;             // Started
+        ItemReport item;                     // Item
+        std::optional<int> score;            // Ended
+        ReviewRun review = ReviewRun::None;  // Started
     };
 
     RecordingReporter();
@@ -91,7 +92,7 @@ public:
     RecordingReporter(const RecordingReporter&) = delete;
     RecordingReporter& operator=(const RecordingReporter&) = delete;
 
-    void SessionStarted(std::u16string_view mode, std::u16string_view settings, bool review) override;
+    void SessionStarted(std::u16string_view mode, std::u16string_view settings, ReviewRun review) override;
     void ItemFinished(const ItemReport& item) override;
     void SessionEnded(std::optional<int> finalScore) override;
 

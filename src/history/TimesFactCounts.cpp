@@ -18,12 +18,15 @@ int CountItemTimesFacts(SqliteDb& db, ProfileId profile, std::u16string_view mod
 {
     // A question left open is no answer at all.
     if (!CountsForMastery(mode) || result == ItemResult::GivenUp) return SQLITE_OK;
-    const std::vector<TimesFact> facts = FindTimesFacts(question);
+    const std::optional<AskedFact> bare = BareFact(question);
+    std::vector<TimesFact> facts = FindTimesFacts(question);
+    if (bare && bare->division) facts = {bare->fact};
     if (facts.empty()) return SQLITE_OK;
     const bool right = result == ItemResult::Right;
+    const bool shown = result == ItemResult::AnswerShown;
     // A fact asked on its own in a practice run is timed.
-    const bool timed = mode != kModeMission && BareTimesFact(question).has_value();
-    const FactAnswer answer{right, timed ? std::optional<double>(seconds) : std::nullopt};
+    const bool timed = mode != kModeMission && bare.has_value() && !shown;
+    const FactAnswer answer{right, timed ? std::optional<double>(seconds) : std::nullopt, shown};
     Statement recent(db,
                      "SELECT recent FROM times_facts WHERE profile_id = ? AND factor1 = ? AND factor2 = ?");
     Statement upsert(db,

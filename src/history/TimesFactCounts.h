@@ -16,8 +16,10 @@ namespace quizorb::history {
 bool CountsForMastery(std::u16string_view mode);
 
 // Counts the facts of one item of `mode` for `profile`, answered with
-// `result` in `seconds`, and keeps it among each fact's last answers; a
-// question given up counts for nothing. Returns the SQLite result code.
+// `result` in `seconds`, and keeps it among each fact's last answers (a
+// shown answer as shown); a question given up counts for nothing. A
+// division asked alone with divisor and quotient 1 to 10 counts for its
+// fact (56 ÷ 8 for 7 × 8). Returns the SQLite result code.
 int CountItemTimesFacts(SqliteDb& db, ProfileId profile, std::u16string_view mode,
                         std::u16string_view question, ItemResult result, double seconds);
 // Counts the facts of every item in the file again from the start.

@@ -1,5 +1,6 @@
 #include "history/TimesFacts.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -76,22 +77,59 @@ std::vector<TimesFact> FindTimesFacts(std::u16string_view question)
     return facts;
 }
 
-std::optional<TimesFact> BareTimesFact(std::u16string_view question)
+namespace {
+
+// The three tokens of "a × b" or "a ÷ b" when the question is that alone,
+// followed by nothing or "= ?".
+std::optional<std::array<Token, 3>> LoneOperation(std::u16string_view question)
 {
     std::vector<Token> tokens;
     std::size_t i = 0;
     for (Token token; NextToken(question, i, token);) tokens.push_back(token);
-    // "a × b", then nothing or "= ?".
     if (tokens.size() != 3 && tokens.size() != 5) return std::nullopt;
-    if (!IsTableNumber(tokens[0]) || tokens[1].kind != TokenKind::Times || !IsTableNumber(tokens[2]))
-        return std::nullopt;
+    if (tokens[0].kind != TokenKind::Number || tokens[2].kind != TokenKind::Number) return std::nullopt;
     if (tokens.size() == 5) {
         const std::size_t equals = question.find(u'=');
         const std::size_t mark = question.find(u'?');
         if (equals == std::u16string_view::npos || mark == std::u16string_view::npos || mark < equals)
             return std::nullopt;
     }
-    return TimesFact{tokens[0].value, tokens[2].value};
+    return std::array<Token, 3>{tokens[0], tokens[1], tokens[2]};
+}
+
+}  // namespace
+
+std::optional<TimesFact> BareTimesFact(std::u16string_view question)
+{
+    const auto tokens = LoneOperation(question);
+    if (!tokens || (*tokens)[1].kind != TokenKind::Times || !IsTableNumber((*tokens)[0]) ||
+        !IsTableNumber((*tokens)[2]))
+        return std::nullopt;
+    return TimesFact{(*tokens)[0].value, (*tokens)[2].value};
+}
+
+std::optional<AskedFact> BareFact(std::u16string_view question)
+{
+    if (const auto product = BareTimesFact(question)) return AskedFact{*product, false};
+    const auto tokens = LoneOperation(question);
+    if (!tokens || (*tokens)[1].kind != TokenKind::Divide || !IsTableNumber((*tokens)[2]))
+        return std::nullopt;
+    const int dividend = (*tokens)[0].value;
+    const int divisor = (*tokens)[2].value;
+    if (dividend < 1 || dividend % divisor != 0 || dividend / divisor > kTimesTableSize) return std::nullopt;
+    return AskedFact{TimesFact{dividend / divisor, divisor}, true};
+}
+
+std::u16string FactQuestion(const AskedFact& asked)
+{
+    if (!asked.division) return FactQuestion(asked.fact);
+    return NumberText(asked.fact.left * asked.fact.right) + u" \u00f7 " + NumberText(asked.fact.right) +
+           u" = ?";
+}
+
+std::u16string FactAnswerText(const AskedFact& asked)
+{
+    return NumberText(asked.division ? asked.fact.left : asked.fact.left * asked.fact.right);
 }
 
 std::u16string FactQuestion(const TimesFact& fact)

@@ -29,6 +29,21 @@ std::optional<TimesFact> BareTimesFact(std::u16string_view question);
 // A fact asked as a question of its own: "7 × 8 = ?".
 std::u16string FactQuestion(const TimesFact& fact);
 
+// A times fact asked alone, as a product ("7 × 8 = ?") or as a division
+// whose divisor and quotient are 1 to 10 ("56 ÷ 8 = ?"). A division counts
+// for the fact quotient × divisor: 56 ÷ 8 is the fact 7 × 8 (row 7, column 8
+// of the grid).
+struct AskedFact {
+    TimesFact fact;
+    bool division = false;
+    bool operator==(const AskedFact&) const = default;
+};
+std::optional<AskedFact> BareFact(std::u16string_view question);
+// The question as a review asks it ("7 × 8 = ?", "56 ÷ 8 = ?") and its
+// answer ("56", "7").
+std::u16string FactQuestion(const AskedFact& asked);
+std::u16string FactAnswerText(const AskedFact& asked);
+
 // How often each fact was answered and how often rightly; rows are the left
 // number, columns the right number, both counted from 1.
 struct MasteryCell {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <chrono>
 
 namespace quizorb {
 
@@ -30,6 +31,18 @@ RealPacer g_realPacer;
 Pacer* g_pacer = &g_realPacer;
 
 }  // namespace
+
+std::int64_t Pacer::NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::int64_t Pace::NowMs()
+{
+    return g_pacer->NowMs();
+}
 
 void Pace::Wait(int ms)
 {

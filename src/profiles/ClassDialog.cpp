@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "history/HistoryStore.h"
 #include "history/SqliteDb.h"
 #include "platform/ScaledDialog.h"
 #include "profiles/DialogStyle.h"
@@ -187,7 +188,7 @@ void ClassDialog::ShowClass()
     week_.clear();
     history::SqliteDb copy;
     if (copy.Open(service_.Store().File().string(), history::SqliteDb::Mode::ReadOnly) == SQLITE_OK) {
-        const std::int64_t monday = school::StartOfWeek(QDateTime::currentSecsSinceEpoch());
+        const std::int64_t monday = school::StartOfWeek(history::NowSeconds());
         if (!school::LoadClassWeekFromCopy(copy, className, monday, week_).empty() ||
             !school::LoadClassFluency(copy, className, fluent).empty()) {
             Say(tr("The copy of your classes cannot be read now."), true);

@@ -212,8 +212,8 @@ bool ProfileService::WriteReport(history::ProfileId id, const QString& path)
 {
     const history::Profile* profile = store_->FindProfile(id);
     const auto progress = profile != nullptr ? LoadProgress(id) : std::nullopt;
-    return progress &&
-           WriteProgressReport(path, DisplayName(*profile), *progress, QDateTime::currentDateTime());
+    return progress && WriteProgressReport(path, DisplayName(*profile), *progress,
+                                           QDateTime::fromSecsSinceEpoch(history::NowSeconds()));
 }
 
 std::optional<std::u16string> ProfileService::PickSchoolChild(const history::HistoryStore::SchoolChild& child)
@@ -254,10 +254,6 @@ QString ProfileService::ShownMessage(std::u16string_view message)
 
 history::Day ProfileService::Today()
 {
-    const QByteArray chosen = qgetenv("QUIZORB_TODAY");
-    if (!chosen.isEmpty()) {
-        if (const auto day = history::DayFromText(QString::fromLatin1(chosen).toStdU16String())) return *day;
-    }
     return history::LocalDay(history::NowSeconds());
 }
 
@@ -281,6 +277,7 @@ ProfileService::ReviewPlan ProfileService::TimesFactsToPractise(history::Profile
 {
     store_->Flush();
     ReviewPlan plan;
+    plan.kind = history::ReviewRun::TimesFacts;
     const history::FluencyGrid grid = store_->Fluency(id);
     for (const history::TimesFact& fact : history::LeastFluentFacts(grid, history::kReviewRunSize)) {
         history::ReviewItem item;

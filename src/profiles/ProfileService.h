@@ -104,6 +104,7 @@ public:
     int DueReviewCount(history::ProfileId id);
     // A review run's questions: the drill's first, then the exercise's.
     struct ReviewPlan {
+        history::ReviewRun kind = history::ReviewRun::Mistakes;
         std::vector<history::ReviewItem> drill;
         std::vector<history::ReviewItem> exercise;  // expressions and times facts
         bool Empty() const { return drill.empty() && exercise.empty(); }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "history/HistoryStore.h"
 #include "platform/FittedText.h"
 #include "platform/Language.h"
 
@@ -229,7 +230,8 @@ QChart* NewModeChart(const ModeInfo& mode, const history::ProgressData& data)
     time->setFormat(QStringLiteral("d MMM"));
     time->setTickCount(4);
     if (first == 0) {
-        const QDateTime now = QDateTime::currentDateTime();
+        // The week up to the program's today (QUIZORB_TODAY may move it).
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(history::NowSeconds());
         time->setRange(now.addDays(-7), now);
         chart->setTitle(QCoreApplication::translate("Progress", "%1 — not played yet").arg(ModeTitle(mode)));
     } else {

@@ -70,8 +70,12 @@ void ProgressScreen::InitScreen()
         connect(button, &QAbstractButton::clicked, this, [this, kind] { Host()->StartReview(kind); });
         return button;
     };
-    reviewButton("practiseMistakes", tr("Practise my mistakes (%1)").arg(due), layout::kMistakesButton,
-                 ReviewKind::Mistakes)
+    // A run takes at most kReviewRunSize of the due items: the button says
+    // how many this run has when more are due.
+    const QString mistakes = due > history::kReviewRunSize
+                                 ? tr("Practise my mistakes (%1 of %2)").arg(history::kReviewRunSize).arg(due)
+                                 : tr("Practise my mistakes (%1)").arg(due);
+    reviewButton("practiseMistakes", mistakes, layout::kMistakesButton, ReviewKind::Mistakes)
         ->setEnabled(due > 0);
     reviewButton("practiseFacts", tr("Practise times facts"), layout::kFactsButton, ReviewKind::TimesFacts);
     SetReadingTabOrder(this);

@@ -67,7 +67,9 @@ std::string LoadClassWeek(PgConnection& server, const std::string& className, st
         "  (SELECT count(*) FROM quizorb.items i WHERE i.child_id = c.id AND i.answered >= $2 "
         "     AND i.result <> 'given_up'), "
         "  (SELECT count(*) FROM quizorb.items i WHERE i.child_id = c.id AND i.answered >= $2 "
-        "     AND i.result = 'right') "
+        "     AND i.result = 'right'), "
+        "  (SELECT count(*) FROM quizorb.items i JOIN quizorb.sessions s ON s.id = i.session_id "
+        "     WHERE i.child_id = c.id AND i.answered >= $2 AND i.result <> 'given_up' AND s.review) "
         "FROM quizorb.children c JOIN quizorb.memberships m ON m.child_id = c.id "
         "JOIN quizorb.classes k ON k.id = m.class_id WHERE k.name = $1 ORDER BY c.name, c.id",
         {className, std::to_string(weekStart)});
@@ -78,6 +80,7 @@ std::string LoadClassWeek(PgConnection& server, const std::string& className, st
         if (!rows.IsNull(row, 1)) child.lastActivity = ParseInt(rows.Text(row, 1));
         child.answers = static_cast<int>(ParseInt(rows.Text(row, 2)));
         child.right = static_cast<int>(ParseInt(rows.Text(row, 3)));
+        child.inReviews = static_cast<int>(ParseInt(rows.Text(row, 4)));
         children.push_back(child);
     }
     return {};
@@ -95,7 +98,9 @@ std::string LoadClassWeekFromCopy(history::SqliteDb& copy, const std::string& cl
         "  (SELECT count(*) FROM sessions s JOIN items i ON i.session_id = s.id "
         "     WHERE s.profile_id = p.id AND i.answered >= ?2 AND i.result <> 'given_up'), "
         "  (SELECT count(*) FROM sessions s JOIN items i ON i.session_id = s.id "
-        "     WHERE s.profile_id = p.id AND i.answered >= ?2 AND i.result = 'right') "
+        "     WHERE s.profile_id = p.id AND i.answered >= ?2 AND i.result = 'right'), "
+        "  (SELECT count(*) FROM sessions s JOIN items i ON i.session_id = s.id "
+        "     WHERE s.profile_id = p.id AND i.answered >= ?2 AND i.result <> 'given_up' AND s.review <> 0) "
         "FROM school_classes k JOIN school_children c ON c.id = k.child "
         "JOIN profiles p ON p.school_child = c.id WHERE k.class = ?1 ORDER BY c.name, c.id");
     rows.BindUtf8(1, className).Bind(2, weekStart);
@@ -106,6 +111,7 @@ std::string LoadClassWeekFromCopy(history::SqliteDb& copy, const std::string& cl
         if (!rows.IsNull(2)) child.lastActivity = rows.Int(2);
         child.answers = static_cast<int>(rows.Int(3));
         child.right = static_cast<int>(rows.Int(4));
+        child.inReviews = static_cast<int>(rows.Int(5));
         child.profile = rows.Int(1);
         children.push_back(child);
     }
@@ -138,13 +144,16 @@ std::string LoadClassFluency(history::SqliteDb& copy, const std::string& classNa
 
 std::string ClassWeekCsv(const std::vector<ChildWeek>& children)
 {
-    std::string csv = "child,last activity,answers this week,right this week,right this week (%)\r\n";
+    std::string csv =
+        "child,last activity,answers this week,right this week,right this week (%),answers in review runs "
+        "this "
+        "week\r\n";
     for (const ChildWeek& child : children) {
         csv += Field(child.name) + ',' + (child.lastActivity ? LocalMinute(*child.lastActivity) : "") + ',' +
                std::to_string(child.answers) + ',' + std::to_string(child.right) + ',' +
                (child.answers > 0 ? std::to_string((200 * child.right + child.answers) / (2 * child.answers))
                                   : "") +
-               "\r\n";
+               ',' + std::to_string(child.inReviews) + "\r\n";
     }
     return csv;
 }

@@ -19,6 +19,7 @@ struct ChildWeek {
     std::optional<std::int64_t> lastActivity;  // unix seconds of the last session or answer; none yet
     int answers = 0;                           // answers this week
     int right = 0;                             // right ones among them
+    int inReviews = 0;                         // those of them in review runs
     std::int64_t profile = 0;                  // the child's profile in a teacher's copy (0 from the server)
 };
 

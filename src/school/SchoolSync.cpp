@@ -28,6 +28,16 @@ using history::Statement;
 
 namespace {
 
+// The server keeps only whether a session was a review run; a times-facts
+// run says so in its settings text.
+history::ReviewRun ReviewRunFromServer(const std::string& review, const std::string& settings)
+{
+    if (review != "t") return history::ReviewRun::None;
+    const std::u16string_view facts = history::kTimesFactsRunSettings;
+    return settings == std::string(facts.begin(), facts.end()) ? history::ReviewRun::TimesFacts
+                                                               : history::ReviewRun::Mistakes;
+}
+
 // How long one statement or the login may take before the pass gives up.
 constexpr std::chrono::seconds kStepTime{10};
 // How many rows come down in one page.
@@ -641,7 +651,8 @@ private:
                         .BindUtf8(2, rows->Text(row, 3))
                         .Bind(3, ParseInt(rows->Text(row, 4)))
                         .BindUtf8(4, rows->Text(row, 5))
-                        .Bind(5, rows->Text(row, 6) == "t" ? 1 : 0)
+                        .Bind(5,
+                              static_cast<int>(ReviewRunFromServer(rows->Text(row, 6), rows->Text(row, 5))))
                         .BindUtf8(6, rows->Text(row, 2))
                         .BindUtf8(7, machine);
                     rc = session.Run();

@@ -48,6 +48,14 @@ TEST(HistoryCsv, OneLinePerItemAndOnePerSessionWithoutItems)
         store.EndSession(drill, SessionEnd{1'700'000'060, std::nullopt});
         const SessionHandle cards = store.BeginSession(SessionStart{anna, u"cards24", 1'700'003'600, u""});
         store.EndSession(cards, SessionEnd{1'700'003'700, 0});
+        // Review runs say which they are in the last column.
+        for (const ReviewRun review : {ReviewRun::Mistakes, ReviewRun::TimesFacts}) {
+            const UnixSeconds at = 1'700'007'200 + 60 * static_cast<int>(review);
+            const SessionHandle run = store.BeginSession(SessionStart{anna, u"exercise", at, u"r", review});
+            item.answered = at;
+            store.AddItem(run, item);
+            store.EndSession(run, SessionEnd{at + 10, std::nullopt});
+        }
         store.BeginSession(SessionStart{kGuestProfileId, u"drill", 1'700'000'000, u""});  // someone else's
     }
     SqliteDb db = testing::OpenForReading(folder.File());
@@ -59,10 +67,14 @@ TEST(HistoryCsv, OneLinePerItemAndOnePerSessionWithoutItems)
         std::u16string(kCsvHeader) +
         u"\r\n"
         u"\"Anna, \u00e9\",drill,1,2023-11-14 22:13:20,2023-11-14 22:14:20,\"count=2, ops=×\",,"
-        u"1,2023-11-14 22:13:30,7 × 8,54,56,answer,wrong,2.5,0\r\n"
+        u"1,2023-11-14 22:13:30,7 × 8,54,56,answer,wrong,2.5,0,\r\n"
         u"\"Anna, \u00e9\",drill,1,2023-11-14 22:13:20,2023-11-14 22:14:20,\"count=2, ops=×\",,"
-        u"2,2023-11-14 22:13:30,6 × 6,36,36,answer,right,3.2,10\r\n"
-        u"\"Anna, \u00e9\",cards24,2,2023-11-14 23:13:20,2023-11-14 23:15:00,,0,,,,,,,,,\r\n";
+        u"2,2023-11-14 22:13:30,6 × 6,36,36,answer,right,3.2,10,\r\n"
+        u"\"Anna, \u00e9\",cards24,2,2023-11-14 23:13:20,2023-11-14 23:15:00,,0,,,,,,,,,,\r\n"
+        u"\"Anna, \u00e9\",exercise,3,2023-11-15 00:14:20,2023-11-15 00:14:30,r,,"
+        u"1,2023-11-15 00:14:20,6 × 6,36,36,answer,right,3.2,10,mistakes\r\n"
+        u"\"Anna, \u00e9\",exercise,4,2023-11-15 00:15:20,2023-11-15 00:15:30,r,,"
+        u"1,2023-11-15 00:15:20,6 × 6,36,36,answer,right,3.2,10,times facts\r\n";
     EXPECT_EQ(*csv, expected);
 }
 

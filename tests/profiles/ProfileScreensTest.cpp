@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "app/MainMenu.h"
@@ -592,14 +593,131 @@ TEST_F(Profiles, MistakesComeBackInAReviewRunThatMovesThemUp)
     shell->Back();
     EXPECT_EQ(shell->window->FirstOpenScreen(), nullptr) << "the review is over";
 
-    // Both moved up to box 2, due two days after today's answers.
+    // Both moved up to box 2, due two days after the day of the review
+    // (the program's clock is on tomorrow).
     const std::vector<history::ReviewItem> queued = service->Store().DueReviews(dara, today + 100, -1);
     ASSERT_EQ(queued.size(), 2u);
     for (const history::ReviewItem& item : queued) {
-        EXPECT_EQ(item.place, (history::ReviewPlace{2, today + 2}))
+        EXPECT_EQ(item.place, (history::ReviewPlace{2, today + 1 + 2}))
             << std::string(item.question.begin(), item.question.end());
     }
     EXPECT_EQ(Chip()->DueReviews(), 0);
+}
+
+// A review run played with the keyboard and the mouse as a child would: a
+// wrong check and a right retry keep a question in box 1, a right answer
+// moves one up once, however often Again asks it that day, and the answer
+// times are the pacing service's milliseconds.
+TEST_F(Profiles, AReviewRunMovesEachQuestionAtMostOnceAndAMissDecidesIt)
+{
+    auto dialog = Dialog();
+    Add(*dialog, QStringLiteral("Dara"), 6);
+    const history::ProfileId dara = service->Current();
+    using history::ItemKind;
+    using history::ItemResult;
+    history::ProgressLog::Start(history::kModeDrill);
+    history::ProgressLog::Item({u"683 - 371 = ?", u"300", u"312", ItemKind::Answer, ItemResult::Wrong, 4, 0});
+    history::ProgressLog::Item({u"45 + 27 = ?", u"62", u"72", ItemKind::Answer, ItemResult::Wrong, 4, 0});
+    history::ProgressLog::End();
+    history::ProgressLog::Start(history::kModeExercise);
+    history::ProgressLog::Item({u"7 × 8 = ?", u"54", u"56", ItemKind::Answer, ItemResult::Wrong, 3, 0});
+    history::ProgressLog::End();
+    const history::Day today = history::LocalDay(history::NowSeconds());
+    struct Tomorrow {
+        explicit Tomorrow(history::Day day)
+        {
+            qputenv("QUIZORB_TODAY", QString::fromStdU16String(history::DayText(day + 1)).toLatin1());
+        }
+        ~Tomorrow() { qunsetenv("QUIZORB_TODAY"); }
+    } tomorrow(today);
+    const history::Day reviewDay = today + 1;
+
+    shell->dialogs.Answer([dara](QDialog& shown) {
+        auto& profiles = dynamic_cast<ProfileDialog&>(shown);
+        profiles.Select(dara);
+        profiles.findChild<QPushButton*>(QStringLiteral("progress"))->click();
+    });
+    QTest::mouseClick(Chip(), Qt::LeftButton);
+    shell->Menu()->Timers().Fire(kProgressIndex);
+    auto* progress = dynamic_cast<ProgressScreen*>(shell->window->ScreenSlot(kProgressIndex));
+    ASSERT_NE(progress, nullptr);
+    QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("practiseMistakes")), Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    auto* drill = dynamic_cast<DrillScreen*>(shell->window->ScreenSlot(kDrillIndex));
+    ASSERT_NE(drill, nullptr);
+    ASSERT_EQ(drill->List()->RowCount(), 2);
+    // Types the current question's answer into its cells, the first digit
+    // off by one when `wrong`, and checks it with Enter.
+    const auto answer = [&](bool wrong) {
+        const std::u16string expected = drill->Cell(drill->CurrentItem(), DrillScreen::kExpectedColumn);
+        const auto& cells = drill->CurrentWorksheet().cells;
+        bool first = true;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (!IsAnswerCell(cells[i])) continue;
+            int digit = expected[i] - u'0';
+            if (wrong && first) digit = (digit + 1) % 10;
+            first = false;
+            QTest::mouseClick(
+                drill, Qt::LeftButton, Qt::NoModifier,
+                QPoint((cells[i].left + cells[i].right) / 2, (cells[i].top + cells[i].bottom) / 2));
+            QTest::keyClick(drill->InputBox(), static_cast<Qt::Key>(Qt::Key_0 + digit));
+        }
+        QTest::keyClick(drill->InputBox(), Qt::Key_Return);
+    };
+    ASSERT_EQ(drill->Cell(0, DrillScreen::kQuestionColumn), u"45 + 27 = ?");  // due alike: by question
+    shell->pacer.clockMs += 2'500;
+    answer(true);  // wrong
+    EXPECT_EQ(drill->WrongCount(), 1);
+    answer(false);  // the retry, right
+    EXPECT_EQ(drill->RightCount(), 1);
+    drill->Timers().Fire(DrillScreen::kMoveOnTimer);
+    ASSERT_EQ(drill->CurrentItem(), 1);
+    answer(false);
+    EXPECT_EQ(drill->RightCount(), 2);
+    drill->Timers().Fire(DrillScreen::kMoveOnTimer);
+    // Again, twice, all right each time.
+    for (int again = 0; again < 2; ++again) {
+        ASSERT_EQ(drill->State(), RunState::Again);
+        QTest::mouseClick(drill->Control(DrillScreen::kButtonIds.run), Qt::LeftButton);
+        answer(false);
+        drill->Timers().Fire(DrillScreen::kMoveOnTimer);
+        answer(false);
+        drill->Timers().Fire(DrillScreen::kMoveOnTimer);
+    }
+    shell->Back();
+
+    auto* exercise = dynamic_cast<ExerciseScreen*>(shell->window->ScreenSlot(kExerciseIndex));
+    ASSERT_NE(exercise, nullptr);
+    ASSERT_EQ(exercise->Cell(0, ExerciseScreen::kQuestionColumn), u"7 × 8 = ?");
+    exercise->AnswerBox()->setFocus();
+    QTest::keyClicks(exercise->AnswerBox(), QStringLiteral("54"));
+    QTest::keyClick(exercise->AnswerBox(), Qt::Key_Return);
+    exercise->AnswerBox()->clear();
+    QTest::keyClicks(exercise->AnswerBox(), QStringLiteral("56"));
+    QTest::keyClick(exercise->AnswerBox(), Qt::Key_Return);
+    EXPECT_EQ(exercise->RightCount(), 1);
+    exercise->Timers().Fire(ExerciseScreen::kMoveOnTimer);
+    QTest::mouseClick(exercise->Control(ExerciseScreen::kButtonIds.run), Qt::LeftButton);  // Again
+    QTest::keyClicks(exercise->AnswerBox(), QStringLiteral("56"));
+    QTest::keyClick(exercise->AnswerBox(), Qt::Key_Return);
+    shell->Back();
+
+    std::map<std::u16string, history::ReviewPlace> places;
+    for (const history::ReviewItem& item : service->Store().DueReviews(dara, today + 100, -1))
+        places[item.question] = item.place;
+    const std::map<std::u16string, history::ReviewPlace> expected = {
+        {u"45 + 27 = ?", {1, reviewDay + 1}},    // missed in the run: box 1 again
+        {u"683 - 371 = ?", {2, reviewDay + 2}},  // right: up once, not three times
+        {u"7 × 8 = ?", {1, reviewDay + 1}},
+    };
+    EXPECT_EQ(places, expected);
+    // The wrong check of the first question took the 2.5 s the clock moved.
+    history::SqliteDb db = history::testing::OpenForReading(service->Store().File());
+    EXPECT_EQ(db.QueryInt("SELECT CAST(round(seconds * 1000) AS INTEGER) FROM items "
+                          "WHERE question = '45 + 27 = ?' AND result = 'wrong' ORDER BY id DESC LIMIT 1",
+                          -1),
+              2'500);
 }
 
 // The charts only show: presses, double clicks and drags of either button on

@@ -208,8 +208,9 @@ TEST_F(SchoolStart, TheTeachersViewShowsTheClassFromItsCopy)
     const history::ProfileId miaProfile = service.Store().SchoolProfile(mia, u"Mia", error).value_or(0);
     const history::ProfileId noahProfile = service.Store().SchoolProfile(noah, u"Noah", error).value_or(0);
     // Mia answered 6 × 7 right twice out of three, quickly: fluent.
-    const auto session = service.Store().BeginSession(history::SessionStart{
-        miaProfile, std::u16string(history::kModeDrill), history::NowSeconds(), u"", false});
+    const auto session = service.Store().BeginSession(
+        history::SessionStart{miaProfile, std::u16string(history::kModeDrill), history::NowSeconds(), u"",
+                              history::ReviewRun::None});
     for (const bool right : {true, false, true}) {
         history::ItemRecord item;
         item.answered = history::NowSeconds();
@@ -256,7 +257,7 @@ TEST_F(SchoolStart, TheTeachersViewShowsTheClassFromItsCopy)
     const QString text = QString::fromUtf8(written.readAll());
     EXPECT_TRUE(text.startsWith(QStringLiteral("child,last activity,answers this week,right this week")))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral(",3,2,67\r\nNoah,,0,0,\r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(",3,2,67,0\r\nNoah,,0,0,,0\r\n"))) << text.toStdString();
 
     // A child's report, and their progress: the dialog closes and the
     // progress screen shows Mia.

@@ -258,7 +258,7 @@ TEST(Teachers, TheClassWeekAsCsv)
     EXPECT_EQ(StartOfWeek(monday), monday);
     const PgResult session = admin.Exec(
         "INSERT INTO quizorb.sessions(id, child_id, machine, seq, mode, started, settings, review) VALUES "
-        "(gen_random_uuid(), $1, gen_random_uuid(), 1, 'drill', $2, '', false), "
+        "(gen_random_uuid(), $1, gen_random_uuid(), 1, 'drill', $2, '', true), "
         "(gen_random_uuid(), $3, gen_random_uuid(), 1, 'cards24', $4, '', false) RETURNING id, machine, "
         "child_id",
         {ann, std::to_string(monday - 86'400), ben, std::to_string(monday + 100)});
@@ -286,10 +286,11 @@ TEST(Teachers, TheClassWeekAsCsv)
     std::vector<ChildWeek> week;
     ASSERT_EQ(LoadClassWeek(admin, "4A", monday, week), "");
     EXPECT_EQ(ClassWeekCsv(week),
-              "child,last activity,answers this week,right this week,right this week (%)\r\n"
-              "Ann,2026-12-07 01:05,3,2,67\r\n"
-              "\"Ben, the second\",2026-12-07 00:01,0,0,\r\n"
-              "Cat,,0,0,\r\n");
+              "child,last activity,answers this week,right this week,right this week (%),answers in review "
+              "runs this week\r\n"
+              "Ann,2026-12-07 01:05,3,2,67,3\r\n"
+              "\"Ben, the second\",2026-12-07 00:01,0,0,,0\r\n"
+              "Cat,,0,0,,0\r\n");
 }
 
 }  // namespace

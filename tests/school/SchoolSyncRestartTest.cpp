@@ -119,7 +119,7 @@ int Play(HistoryStore& store, ProfileId child, int records, std::int64_t& clock,
         const bool drill = random() % 2 == 0;
         const auto session = store.BeginSession(
             history::SessionStart{child, std::u16string(drill ? history::kModeDrill : history::kModeExercise),
-                                  clock, u"questions=20", false});
+                                  clock, u"questions=20", history::ReviewRun::None});
         ++written;
         const int items = std::min(20, records - written - 1);
         for (int i = 0; i < items; ++i) {

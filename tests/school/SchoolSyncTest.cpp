@@ -2,6 +2,7 @@
 // trying, settings where the latest change wins, a server too new to write
 // to, and a child forgotten on a laptop coming back whole.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <filesystem>
@@ -35,8 +36,8 @@ ProfileId PlayOn(const TestSchool::Laptop& laptop, const std::string& child, int
     HistoryStore store(laptop.history);
     std::optional<std::u16string> error;
     const ProfileId id = store.SchoolProfile(Utf8ToUtf16(child), u"Mia", error).value_or(0);
-    const auto session =
-        store.BeginSession(history::SessionStart{id, u"drill", history::NowSeconds(), u"", false});
+    const auto session = store.BeginSession(
+        history::SessionStart{id, u"drill", history::NowSeconds(), u"", history::ReviewRun::None});
     for (int i = 0; i < answers; ++i) {
         history::ItemRecord item;
         item.answered = history::NowSeconds();
@@ -218,6 +219,79 @@ TEST(SchoolSync, AChildForgottenOnALaptopComesBackWithEverythingTheyPlayedThere)
     HistoryStore store(laptop.history);
     EXPECT_EQ(store.SizeOf(again).items, 5);
     EXPECT_EQ(store.DueReviewCount(again, history::LocalDay(history::NowSeconds()) + 1), 1);
+}
+
+// A run of the child's mistakes and a times-facts run arrive on the class's
+// other laptops as what they were, so that the review queue there comes out
+// as on the laptop played: the fact right in the times-facts run stays in
+// box 1 on both.
+TEST(SchoolSync, ReviewRunsArriveAsTheirKindAndTheQueuesAgree)
+{
+    QUIZORB_NEED_TEST_SERVER();
+    TestSchool school("sync_reviews", Folder("reviews"));
+    school.AddClassRole("4B");
+    const std::string mia = school.AddChildTo("4B", "Mia");
+    const TestSchool::Laptop laptops[] = {school.MakeLaptop("a", "4B"), school.MakeLaptop("b", "4B")};
+    const history::UnixSeconds now = history::NowSeconds();
+    const history::UnixSeconds yesterday = now - 86'400;
+    {
+        HistoryStore store(laptops[0].history);
+        std::optional<std::u16string> error;
+        const ProfileId id = store.SchoolProfile(Utf8ToUtf16(mia), u"Mia", error).value_or(0);
+        const auto play = [&](history::ReviewRun review, history::UnixSeconds at, std::u16string settings,
+                              std::initializer_list<std::pair<std::u16string, history::ItemResult>> items) {
+            const auto session =
+                store.BeginSession(history::SessionStart{id, u"exercise", at, settings, review});
+            for (const auto& [question, result] : items) {
+                history::ItemRecord item;
+                item.answered = at;
+                item.question = question;
+                item.rightAnswer = u"56";
+                item.result = result;
+                item.seconds = 2;
+                store.AddItem(session, item);
+            }
+            store.EndSession(session, history::SessionEnd{at + 30, std::nullopt});
+        };
+        play(history::ReviewRun::None, yesterday, u"questions=2",
+             {{u"7 × 8 = ?", history::ItemResult::Wrong}, {u"6 × 9 = ?", history::ItemResult::Wrong}});
+        play(history::ReviewRun::Mistakes, now, u"questions=2", {{u"7 × 8 = ?", history::ItemResult::Right}});
+        play(history::ReviewRun::TimesFacts, now + 60, std::u16string(history::kTimesFactsRunSettings),
+             {{u"6 × 9 = ?", history::ItemResult::Right}});
+    }
+    {
+        // Mia picked on the second laptop, where she has not played yet.
+        HistoryStore store(laptops[1].history);
+        std::optional<std::u16string> error;
+        ASSERT_TRUE(store.SchoolProfile(Utf8ToUtf16(mia), u"Mia", error));
+    }
+    const std::atomic<bool> stop{false};
+    for (int k : {0, 1}) {
+        const SyncReport report = SyncOnce(laptops[k].history, laptops[k].school, stop);
+        ASSERT_EQ(report.outcome, SyncOutcome::Done) << k << ": " << report.error;
+    }
+    std::vector<std::vector<history::ReviewItem>> queues;
+    for (const auto& laptop : laptops) {
+        HistoryStore store(laptop.history);
+        const history::Profile* child = nullptr;
+        for (const history::Profile& profile : store.Profiles())
+            if (profile.schoolChild == Utf8ToUtf16(mia)) child = &profile;
+        ASSERT_NE(child, nullptr);
+        queues.push_back(store.DueReviews(child->id, history::LocalDay(now) + 100, -1));
+        history::SqliteDb db;
+        ASSERT_EQ(db.Open(laptop.history.string(), history::SqliteDb::Mode::ReadOnly), SQLITE_OK);
+        EXPECT_EQ(
+            db.QueryInt("SELECT group_concat(review, '') FROM (SELECT review FROM sessions ORDER BY started)",
+                        -1),
+            12)
+            << "none, mistakes, times facts";
+    }
+    ASSERT_EQ(queues[0].size(), 2u);
+    EXPECT_EQ(queues[0], queues[1]);
+    for (const history::ReviewItem& item : queues[1]) {
+        EXPECT_EQ(item.place.box, item.question == u"7 × 8 = ?" ? 2 : 1)
+            << std::string(item.question.begin(), item.question.end());
+    }
 }
 
 TEST(SchoolSync, ATeachersCopyHoldsTheirClassesAndSendsNothing)

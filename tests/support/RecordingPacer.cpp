@@ -15,6 +15,7 @@ RecordingPacer::~RecordingPacer()
 void RecordingPacer::Wait(int ms)
 {
     waits.push_back(ms);
+    if (ms > 0) clockMs += ms;
     if (onWait) onWait(ms);
 }
 

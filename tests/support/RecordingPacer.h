@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -8,7 +9,8 @@
 namespace quizorb::testing {
 
 // Returns at once and records every wait. Installs itself while it lives and
-// gives the pacer it replaced back afterwards, so recorders may nest.
+// gives the pacer it replaced back afterwards, so recorders may nest. Its
+// clock stands still but for the waits and what a test moves it by.
 class RecordingPacer : public Pacer {
 public:
     RecordingPacer();
@@ -17,6 +19,10 @@ public:
     RecordingPacer& operator=(const RecordingPacer&) = delete;
 
     void Wait(int ms) override;
+    std::int64_t NowMs() override { return clockMs; }
+
+    // The clock, in milliseconds: each wait moves it on, as does a test.
+    std::int64_t clockMs = 0;
 
     std::vector<int> waits;
     // Called on every wait, after recording it; lets a test look at the

@@ -52,9 +52,9 @@ TEST(EngineHistory, PrintsTheSameCsvAsTheProfileDialogSaves)
     EXPECT_EQ(
         run.out,
         "profile,mode,session,started,ended,settings,final score,item,answered,question,answer,right answer,"
-        "kind,result,seconds,score change\r\n"
+        "kind,result,seconds,score change,review\r\n"
         "Zo\xc3\xab,drill,1,2023-11-14 22:13:20,2023-11-14 22:15:00,questions=10,,1,2023-11-14 22:13:20,"
-        "7 \xc3\x97 8,54,1,answer,wrong,2.5,0\r\n");
+        "7 \xc3\x97 8,54,1,answer,wrong,2.5,0,\r\n");
 }
 
 TEST(EngineHistory, RefusesWhatItCannotRead)

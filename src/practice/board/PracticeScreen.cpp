@@ -17,6 +17,7 @@
 #include "platform/Fonts.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
+#include "platform/Pace.h"
 #include "platform/Random.h"
 #include "practice/board/Praise.h"
 #include "practice/board/RunStateButton.h"
@@ -234,12 +235,13 @@ void PracticeScreen::OnTimer(int id)
     }
 }
 
-void PracticeScreen::StartReviewRun(std::vector<GivenQuestion> questions)
+void PracticeScreen::StartReviewRun(std::vector<GivenQuestion> questions, history::ReviewRun kind)
 {
     if (questions.empty()) return;
     StopTimer(kSettingsTimer);
     EndHistorySession();
     givenQuestions_ = std::move(questions);
+    reviewKind_ = kind == history::ReviewRun::None ? history::ReviewRun::Mistakes : kind;
     SetRunState(RunState::Start);
     OnRunButton();
 }
@@ -336,7 +338,7 @@ void PracticeScreen::OnRowSelected(int row)
     currentItem_ = row;
     if (row != trackedItem_) {
         trackedItem_ = row;
-        itemStartSeconds_ = elapsedSeconds_;
+        itemStartMs_ = Pace::NowMs();
     }
     ShowQuestion(row);
 }
@@ -468,7 +470,13 @@ void PracticeScreen::OnCancel()
 void PracticeScreen::StartHistorySession()
 {
     EndHistorySession();
-    history::ProgressLog::Start(historyMode_, SettingsStore().HistoryText(), IsReviewRun());
+    // A times-facts run has no settings of its own; its settings text says
+    // what it is, also where only "a review run" is kept.
+    const history::ReviewRun review = IsReviewRun() ? reviewKind_ : history::ReviewRun::None;
+    const std::u16string settings = review == history::ReviewRun::TimesFacts
+                                        ? std::u16string(history::kTimesFactsRunSettings)
+                                        : SettingsStore().HistoryText();
+    history::ProgressLog::Start(historyMode_, settings, review);
     sessionOpen_ = true;
     trackedItem_ = -1;
 }
@@ -483,9 +491,11 @@ void PracticeScreen::EndHistorySession()
 void PracticeScreen::ReportQuestion(int row, history::ItemResult result, std::u16string_view entry)
 {
     const bool current = row == currentItem_;
-    history::ProgressLog::Item(
-        QuestionReport(row, entry, result, current ? elapsedSeconds_ - itemStartSeconds_ : 0));
-    if (current) itemStartSeconds_ = elapsedSeconds_;
+    const std::int64_t now = Pace::NowMs();
+    constexpr double kMsPerSecond = 1000;
+    history::ProgressLog::Item(QuestionReport(
+        row, entry, result, current ? static_cast<double>(now - itemStartMs_) / kMsPerSecond : 0));
+    if (current) itemStartMs_ = now;
 }
 
 }  // namespace quizorb

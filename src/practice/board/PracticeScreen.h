@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QString>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -104,9 +105,10 @@ public:
     };
     // Starts a review run of `questions` instead of the settings dialog and
     // new questions: they are asked in this order, checked, marked and
-    // recorded as in any run (as a review run); Again asks them again.
-    // Settings... and a new set leave the review.
-    void StartReviewRun(std::vector<GivenQuestion> questions);
+    // recorded as in any run (as a review run of the kind `kind`); Again
+    // asks them again. Settings... and a new set leave the review.
+    void StartReviewRun(std::vector<GivenQuestion> questions,
+                        history::ReviewRun kind = history::ReviewRun::Mistakes);
     bool IsReviewRun() const { return !givenQuestions_.empty(); }
 
     // What tests and the screenshot tools look at.
@@ -154,7 +156,7 @@ protected:
     // The history's record of question `row`; `entry` is the answer that
     // was checked (empty for a question given up).
     virtual history::ItemReport QuestionReport(int row, std::u16string_view entry, history::ItemResult result,
-                                               int seconds) const = 0;
+                                               double seconds) const = 0;
 
     // --- What the base gives the screens --------------------------------
     void InitScreen() override;
@@ -206,6 +208,7 @@ private:
     PracticeScreenLayout layout_;
     std::u16string_view historyMode_;
     std::vector<GivenQuestion> givenQuestions_;  // a review run's questions; empty otherwise
+    history::ReviewRun reviewKind_ = history::ReviewRun::Mistakes;  // of the review run
     QuestionList* list_ = nullptr;
     SkinButton* runButton_ = nullptr;
     SkinButton* checkButton_ = nullptr;
@@ -217,10 +220,11 @@ private:
     int wrongCount_ = 0;
     int scorePercent_ = -1;
     bool sessionOpen_ = false;
-    // The question the clock of an item runs for, and when it began: when
-    // the question became current or was last checked.
+    // The question the clock of an item runs for, and when it began (the
+    // pacing service's monotonic milliseconds): when the question became
+    // current or was last checked.
     int trackedItem_ = -1;
-    int itemStartSeconds_ = 0;
+    std::int64_t itemStartMs_ = 0;
 };
 
 }  // namespace quizorb

@@ -358,7 +358,7 @@ void DrillScreen::OnShowAnswer()
 
 // The question in `row` with what the child entered in its cells.
 history::ItemReport DrillScreen::QuestionReport(int row, std::u16string_view, history::ItemResult result,
-                                                int seconds) const
+                                                double seconds) const
 {
     return DrillItemReport(Cell(row, kQuestionColumn), Cell(row, kEnteredColumn), result, seconds);
 }

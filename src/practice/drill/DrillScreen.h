@@ -56,7 +56,7 @@ private:
     void ClearAnswer(int row) override;
     void ShowQuestion(int row) override;
     history::ItemReport QuestionReport(int row, std::u16string_view entry, history::ItemResult result,
-                                       int seconds) const override;
+                                       double seconds) const override;
 
     // The one-digit box on the current answer cell.
     void CreateAnswerControls() override;

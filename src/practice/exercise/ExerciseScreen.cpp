@@ -233,7 +233,7 @@ void ExerciseScreen::OnShowAnswer()
 }
 
 history::ItemReport ExerciseScreen::QuestionReport(int row, std::u16string_view entry,
-                                                   history::ItemResult result, int seconds) const
+                                                   history::ItemResult result, double seconds) const
 {
     return ExerciseItemReport(Cell(row, kQuestionColumn), entry, Cell(row, kAnswerColumn), result, seconds);
 }

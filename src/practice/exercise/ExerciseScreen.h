@@ -67,7 +67,7 @@ private:
     void WriteGivenQuestion(int row, const GivenQuestion& question) override;
     void ClearAnswer(int row) override;
     history::ItemReport QuestionReport(int row, std::u16string_view entry, history::ItemResult result,
-                                       int seconds) const override;
+                                       double seconds) const override;
     void ShowQuestion(int row) override;
     void Redraw(PracticeRedraw area) override;
 

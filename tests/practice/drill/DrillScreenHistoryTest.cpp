@@ -47,9 +47,14 @@ protected:
         EXPECT_EQ(history.events[0].kind, Kind::Started);
         EXPECT_EQ(history.events[0].mode, history::kModeDrill);
     }
+    // Seconds pass: the pacing service's clock moves on and the screen's
+    // clock ticks.
     void Tick(int seconds)
     {
-        for (int i = 0; i < seconds; ++i) screen->Timers().Fire(DrillScreen::kClockTimer);
+        for (int i = 0; i < seconds; ++i) {
+            f.shell->pacer.clockMs += 1'000;
+            screen->Timers().Fire(DrillScreen::kClockTimer);
+        }
     }
 
     RecordingReporter history;

@@ -90,9 +90,14 @@ protected:
         QTest::keyClick(box, Qt::Key_Delete);
         QTest::keyClicks(box, text);
     }
+    // Seconds pass: the pacing service's clock moves on and the screen's
+    // clock ticks.
     void Tick(int seconds)
     {
-        for (int i = 0; i < seconds; ++i) screen->Timers().Fire(ExerciseScreen::kClockTimer);
+        for (int i = 0; i < seconds; ++i) {
+            shell->pacer.clockMs += 1'000;
+            screen->Timers().Fire(ExerciseScreen::kClockTimer);
+        }
     }
 
     RecordingReporter history;
@@ -173,6 +178,37 @@ TEST(ExerciseHistory, SettingsNameTheOperatorsAndTheEquationForm)
     settings.useAdd = settings.useDiv = 0;
     settings.noEquation = 0;
     EXPECT_EQ(ExerciseRunSettings(settings), u"questions=20 steps=3 digits=1.2 brackets=1 ops=-× equations");
+}
+
+// A review run is a session of its kind, Again included: the child's
+// mistakes with the screen's settings text, times facts with their own.
+TEST_F(ExerciseScreenHistory, AReviewRunIsRecordedAsItsKind)
+{
+    struct Case {
+        history::ReviewRun kind;
+        bool settingsOfTheScreen;
+    } cases[] = {{history::ReviewRun::Mistakes, true}, {history::ReviewRun::TimesFacts, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        StartOn({{u"6 × 7 = ? ", u"42"}});
+        screen->StartReviewRun({{u"7 × 8 = ?", u"56"}}, c.kind);
+        Type(QStringLiteral("56"));
+        Click(ExerciseScreen::kButtonIds.check);
+        screen->Timers().Fire(ExerciseScreen::kMoveOnTimer);
+        ASSERT_EQ(screen->State(), RunState::Again);
+        Click(ExerciseScreen::kButtonIds.run);  // Again
+        std::vector<RecordingReporter::Event> starts;
+        for (const auto& event : history.events)
+            if (event.kind == Kind::Started) starts.push_back(event);
+        ASSERT_EQ(starts.size(), 3u);  // the settings' run, the review run and Again
+        for (std::size_t i = 1; i < starts.size(); ++i) {
+            EXPECT_EQ(starts[i].review, c.kind);
+            EXPECT_EQ(starts[i].settings,
+                      c.settingsOfTheScreen ? settings : std::u16string(history::kTimesFactsRunSettings));
+        }
+        EXPECT_EQ(starts[0].review, history::ReviewRun::None);
+        shell->Back();
+    }
 }
 
 }  // namespace
