@@ -44,6 +44,8 @@ set(expected
   usr/share/applications/${APP_ID}.desktop
   usr/share/metainfo/${APP_ID}.metainfo.xml
   usr/share/man/man6/quizorb.6.gz
+  usr/share/man/de/man6/quizorb.6.gz
+  usr/share/man/zh_CN/man6/quizorb.6.gz
   usr/share/man/man1/quizorb-engine.1.gz
   usr/share/doc/quizorb/copyright
   usr/share/doc/quizorb/changelog.gz)
@@ -59,7 +61,7 @@ endforeach()
 # Nothing else: only the program's folders under /usr.
 file(GLOB_RECURSE installed RELATIVE ${root} ${root}/*)
 foreach(file IN LISTS installed)
-  if(NOT file MATCHES "^usr/(bin/quizorb(-engine)?|share/quizorb/(artpack(\\.[a-zA-Z_]+)?(@[23]x)?\\.dll|help/[^/]+|wav/.+\\.wav|translations/quizorb_[a-zA-Z_]+\\.qm)|share/applications/${APP_ID}\\.desktop|share/metainfo/${APP_ID}\\.metainfo\\.xml|share/icons/hicolor/[0-9]+x[0-9]+/apps/${APP_ID}\\.png|share/man/man[16]/quizorb(-engine)?\\.[16]\\.gz|share/doc/quizorb/(copyright|changelog\\.gz))$")
+  if(NOT file MATCHES "^usr/(bin/quizorb(-engine)?|share/quizorb/(artpack(\\.[a-zA-Z_]+)?(@[23]x)?\\.dll|help/[^/]+|wav/.+\\.wav|translations/quizorb_[a-zA-Z_]+\\.qm)|share/applications/${APP_ID}\\.desktop|share/metainfo/${APP_ID}\\.metainfo\\.xml|share/icons/hicolor/[0-9]+x[0-9]+/apps/${APP_ID}\\.png|share/man/((de|fr|es|pt_BR|zh_CN)/)?man[16]/quizorb(-engine)?\\.[16]\\.gz|share/doc/quizorb/(copyright|changelog\\.gz))$")
     fail("unexpected installed file ${file}")
   endif()
 endforeach()

@@ -1,15 +1,22 @@
 # Runs lupdate over the sources into copies of the shipped translation files
 # and fails on any entry that is unfinished (a new or changed text without
 # its translation), vanished or obsolete (a text the program no longer has).
-# Usage: cmake -DLUPDATE=... -DSOURCES=... -DWORK=... -DTS_FILES="a.ts;b.ts" -P CheckTranslations.cmake
+# The files of PLURAL_ONLY_TS_FILES (English) hold only the texts with a count.
+# Usage: cmake -DLUPDATE=... -DSOURCES=... -DWORK=... -DTS_FILES="a.ts;b.ts" [-DPLURAL_ONLY_TS_FILES=en.ts]
+#        -P CheckTranslations.cmake
+cmake_policy(SET CMP0057 NEW)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(failed "")
-foreach(ts ${TS_FILES})
+foreach(ts ${TS_FILES} ${PLURAL_ONLY_TS_FILES})
   get_filename_component(name ${ts} NAME)
   file(COPY ${ts} DESTINATION ${WORK})
+  set(plural_only "")
+  if(ts IN_LIST PLURAL_ONLY_TS_FILES)
+    set(plural_only -pluralonly)
+  endif()
   execute_process(COMMAND ${LUPDATE} -locations none -silent -tr-function-alias QT_TRANSLATE_NOOP+=QZ_TRANSLATABLE
-                          ${SOURCES} -ts ${WORK}/${name}
+                          ${plural_only} ${SOURCES} -ts ${WORK}/${name}
                   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT status EQUAL 0)
     message(SEND_ERROR "lupdate failed on ${name}: ${output}")

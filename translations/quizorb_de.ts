@@ -14,10 +14,6 @@ and have fun!</source>
 und viel Spaß!</translation>
     </message>
     <message>
-        <source>Points</source>
-        <translation>Punkte</translation>
-    </message>
-    <message>
         <source>Elimination</source>
         <translation>Abräumen</translation>
     </message>
@@ -86,7 +82,7 @@ rechnen</translation>
     </message>
     <message>
         <source>24 Points</source>
-        <translation>24 Punkte</translation>
+        <translation>24-Spiel</translation>
     </message>
     <message>
         <source>Add</source>
@@ -162,7 +158,7 @@ rechnen</translation>
     </message>
     <message>
         <source>Make two equal sums and clear the board!</source>
-        <translation>Finde gleiche Ergebnisse und räum das Feld leer!</translation>
+        <translation>Finde gleiche Ergebnisse und räum das Spielfeld leer!</translation>
     </message>
     <message>
         <source>Both make 8!</source>
@@ -223,7 +219,7 @@ area to form an expression or
 right-click to move quickly.</source>
         <translation>
 
-Zieh die Karten in das Feld unten
+Zieh die Karten nach unten
 und bilde eine Rechnung. Mit einem
 Rechtsklick geht es schneller.</translation>
     </message>
@@ -259,7 +255,7 @@ Drag and drop the cards to the above
 right-click to move quickly.</source>
         <translation>
 
-Zieh die Karten in das Feld oben
+Zieh die Karten nach oben
 und bilde eine Rechnung. Mit einem
 Rechtsklick geht es schneller.</translation>
     </message>
@@ -356,13 +352,13 @@ und der Leertaste zu spielen.</translation>
         <source>No hint any more. It&apos;s up to you now!
 <byte value="xd"/>Try to add some squares to continue.</source>
         <translation>Kein Tipp mehr. Jetzt bist du dran!
-<byte value="xd"/>Füge ein paar Felder hinzu, um weiterzuspielen.</translation>
+<byte value="xd"/>Füge ein paar Kästchen hinzu, um weiterzuspielen.</translation>
     </message>
     <message>
         <source>No hints any more. It&apos;s up to you now!
 <byte value="xd"/>Try to add some squares to continue.</source>
         <translation>Keine Tipps mehr. Jetzt bist du dran!
-<byte value="xd"/>Füge ein paar Felder hinzu, um weiterzuspielen.</translation>
+<byte value="xd"/>Füge ein paar Kästchen hinzu, um weiterzuspielen.</translation>
     </message>
     <message>
         <source>Left-click on squares to select / deselect<byte value="xd"/>
@@ -443,7 +439,7 @@ Das Ergebnis darf nicht 0 sein.</translation>
     <message>
         <source>Keys: arrows choose a square, Space = left-click,<byte value="xd"/>
 Shift+Space = right-click.</source>
-        <translation>Tasten: Pfeile wählen ein Feld, Leertaste = Linksklick,<byte value="xd"/>
+        <translation>Tasten: Pfeile wählen ein Kästchen, Leertaste = Linksklick,<byte value="xd"/>
 Umschalt+Leertaste = Rechtsklick.</translation>
     </message>
 </context>
@@ -551,7 +547,7 @@ exceed 100.</source>
         <translation><byte value="xd"/>
 Du kannst „TIPP“ noch nicht drücken,<byte value="xd"/>
 denn du brauchst mehr als<byte value="xd"/>
-100 Energiepunkte.</translation>
+100 Energie.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
@@ -559,7 +555,7 @@ Using hint function once, <byte value="xd"/>
 Health Point will reduce 100.</source>
         <translation><byte value="xd"/>
 Jeder Tipp kostet dich<byte value="xd"/>
-100 Energiepunkte.</translation>
+100 Energie.</translation>
     </message>
 </context>
 <context>
@@ -581,7 +577,7 @@ Jeder Tipp kostet dich<byte value="xd"/>
     <name>Print</name>
     <message>
         <source>24 Points: make 24 with all four cards</source>
-        <translation>24 Punkte: Mach mit allen vier Karten 24</translation>
+        <translation>24-Spiel: Mach mit allen vier Karten 24</translation>
     </message>
     <message>
         <source>Column arithmetic</source>
@@ -687,7 +683,7 @@ Jeder Tipp kostet dich<byte value="xd"/>
     </message>
     <message>
         <source>24 Points</source>
-        <translation>24 Punkte</translation>
+        <translation>24-Spiel</translation>
     </message>
     <message>
         <source>%1 — not played yet</source>
@@ -766,10 +762,6 @@ Jeder Tipp kostet dich<byte value="xd"/>
         <translation>Noch nichts gespielt</translation>
     </message>
     <message>
-        <source>%1 played since %2</source>
-        <translation>%1 gespielt seit %2</translation>
-    </message>
-    <message>
         <source>played</source>
         <translation>gespielt</translation>
     </message>
@@ -809,6 +801,13 @@ Jeder Tipp kostet dich<byte value="xd"/>
     <message>
         <source>fluent</source>
         <translation>sitzt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n played since %1</source>
+        <translation>
+            <numerusform>%n Runde seit %1</numerusform>
+            <numerusform>%n Runden seit %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -973,10 +972,6 @@ bitte stelle sie auf 1024*768 oder höher!</translation>
         <translation>%1 (%2 %)</translation>
     </message>
     <message>
-        <source>%1 × %2: %3 of %4 children fluent</source>
-        <translation>%1 × %2: %3 von %4 Kindern sicher</translation>
-    </message>
-    <message>
         <source>The class could not be saved as “%1”.</source>
         <translation>Die Klasse konnte nicht als „%1“ gespeichert werden.</translation>
     </message>
@@ -987,6 +982,13 @@ bitte stelle sie auf 1024*768 oder höher!</translation>
     <message>
         <source>The report could not be saved as “%1”.</source>
         <translation>Der Bericht konnte nicht als „%1“ gespeichert werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2: %3 of %n children fluent</source>
+        <translation>
+            <numerusform>%1 × %2: %3 von %n Kind sicher</numerusform>
+            <numerusform>%1 × %2: %3 von %n Kindern sicher</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1116,19 +1118,19 @@ bitte stelle sie auf 1024*768 oder höher!</translation>
     <name>quizorb::MainWindow</name>
     <message>
         <source>Restore(&amp;R)</source>
-        <translation>Wiederherstellen(&amp;R)</translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
-        <translation>Minimieren(&amp;N)</translation>
+        <translation>Mi&amp;nimieren</translation>
     </message>
     <message>
         <source>Maximize(&amp;X)</source>
-        <translation>Maximieren(&amp;X)</translation>
+        <translation>Ma&amp;ximieren</translation>
     </message>
     <message>
         <source>Close(&amp;C)     Alt+F4</source>
-        <translation>Schließen(&amp;C)     Alt+F4</translation>
+        <translation>&amp;Schließen     Alt+F4</translation>
     </message>
     <message>
         <source>%1 is playing now.</source>
@@ -1176,14 +1178,6 @@ bitte stelle sie auf 1024*768 oder höher!</translation>
         <translation>Lernverlauf</translation>
     </message>
     <message>
-        <source>1 review due today</source>
-        <translation>Heute 1 Wiederholung</translation>
-    </message>
-    <message>
-        <source>%1 reviews due today</source>
-        <translation>Heute %1 Wiederholungen</translation>
-    </message>
-    <message>
         <source>offline</source>
         <translation>offline</translation>
     </message>
@@ -1194,6 +1188,13 @@ bitte stelle sie auf 1024*768 oder höher!</translation>
     <message>
         <source>Teacher&apos;s view</source>
         <translation>Ansicht für Lehrkräfte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reviews due today</source>
+        <translation>
+            <numerusform>Heute %n Wiederholung</numerusform>
+            <numerusform>Heute %n Wiederholungen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1263,14 +1264,6 @@ bitte stelle sie auf 1024*768 oder höher!</translation>
         <translation>Gespeichert.</translation>
     </message>
     <message>
-        <source>Remove the profile “%1”?
-
-This deletes %1’s progress history (%2 games and practice runs with %3 answers) and %1’s practice settings. It cannot be undone.</source>
-        <translation>Das Profil „%1“ entfernen?
-
-Dabei werden der Lernverlauf von %1 (%2 Spiele und Übungen mit %3 Antworten) und die Übungseinstellungen von %1 gelöscht. Das lässt sich nicht rückgängig machen.</translation>
-    </message>
-    <message>
         <source>Remove a profile</source>
         <translation>Profil entfernen</translation>
     </message>
@@ -1336,7 +1329,7 @@ Dabei werden der Lernverlauf von %1 (%2 Spiele und Übungen mit %3 Antworten) un
     </message>
     <message>
         <source>Relaxed clock: no clocks on screen</source>
-        <translation>Entspannte Uhr: keine Uhren auf dem Bildschirm</translation>
+        <translation>Ohne Zeitdruck: keine Uhren auf dem Bildschirm</translation>
     </message>
     <message>
         <source>Class %1. The class list comes from the school&apos;s server and shows here once this laptop has been online.</source>
@@ -1361,6 +1354,28 @@ Die Antworten von %1 bleiben auf dem Server der Schule und kommen zurück, wenn 
     <message>
         <source>Save picture</source>
         <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Remove the profile “%1”?
+
+This deletes %1’s progress history (%2 with %3) and %1’s practice settings. It cannot be undone.</source>
+        <translation>Das Profil „%1“ entfernen?
+
+Dabei werden der Lernverlauf von %1 (%2 mit %3) und die Übungseinstellungen von %1 gelöscht. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games and practice runs</source>
+        <translation>
+            <numerusform>%n Spiel oder Übung</numerusform>
+            <numerusform>%n Spiele und Übungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n Antwort</numerusform>
+            <numerusform>%n Antworten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1390,7 +1405,7 @@ Die Antworten von %1 bleiben auf dem Server der Schule und kommen zurück, wenn 
     </message>
     <message>
         <source>In each square: right answers / questions asked</source>
-        <translation>In jedem Feld: richtige Antworten / gestellte Aufgaben</translation>
+        <translation>In jedem Kästchen: richtige Antworten / gestellte Aufgaben</translation>
     </message>
 </context>
 </TS>

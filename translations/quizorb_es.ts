@@ -14,10 +14,6 @@ and have fun!</source>
 ¡y diviértete!</translation>
     </message>
     <message>
-        <source>Points</source>
-        <translation>puntos</translation>
-    </message>
-    <message>
         <source>Elimination</source>
         <translation>Eliminación</translation>
     </message>
@@ -86,7 +82,7 @@ columna</translation>
     </message>
     <message>
         <source>24 Points</source>
-        <translation>24 puntos</translation>
+        <translation>Juego del 24</translation>
     </message>
     <message>
         <source>Add</source>
@@ -122,7 +118,7 @@ columna</translation>
     </message>
     <message>
         <source>SUBMIT</source>
-        <translation>ENVIAR</translation>
+        <translation>COMPROBAR</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -146,7 +142,7 @@ columna</translation>
     </message>
     <message>
         <source>Right: 9/10</source>
-        <translation>Bien: 9/10</translation>
+        <translation>Aciertos: 9/10</translation>
     </message>
     <message>
         <source>Time: 03:15</source>
@@ -154,7 +150,7 @@ columna</translation>
     </message>
     <message>
         <source>Type your answer, then press SUBMIT</source>
-        <translation>Escribe tu respuesta y pulsa ENVIAR</translation>
+        <translation>Escribe tu respuesta y pulsa COMPROBAR</translation>
     </message>
     <message>
         <source>Use all four cards to make 24!</source>
@@ -178,7 +174,7 @@ columna</translation>
     </message>
     <message>
         <source>Right: 8/10</source>
-        <translation>Bien: 8/10</translation>
+        <translation>Aciertos: 8/10</translation>
     </message>
     <message>
         <source>Find times-table equations on the board!</source>
@@ -237,7 +233,7 @@ Show all right answers of current
 
 Muestra todas las soluciones
  correctas de la pregunta cuando
- envías tu respuesta.</translation>
+ compruebas tu respuesta.</translation>
     </message>
     <message>
         <source>
@@ -315,11 +311,11 @@ a su sitio.</translation>
     </message>
     <message>
         <source>RIGHT:</source>
-        <translation>BIEN:</translation>
+        <translation>ACIERTOS:</translation>
     </message>
     <message>
         <source>WRONG:</source>
-        <translation>MAL:</translation>
+        <translation>FALLOS:</translation>
     </message>
     <message>
         <source>MOVE:</source>
@@ -486,7 +482,7 @@ Click &quot;SUBMIT&quot; button,<byte value="xd"/>
 or right-click on squares.</source>
         <translation><byte value="xd"/>
 ¡Muy bien!<byte value="xd"/>
-Pulsa el botón “ENVIAR”<byte value="xd"/>
+Pulsa el botón «COMPROBAR»<byte value="xd"/>
 o haz clic derecho en las casillas.</translation>
     </message>
     <message>
@@ -549,7 +545,7 @@ You can&apos;t use &quot;HINT&quot; button, <byte value="xd"/>
 because Health Point doesn&apos;t <byte value="xd"/>
 exceed 100.</source>
         <translation><byte value="xd"/>
-No puedes usar el botón “PISTA”<byte value="xd"/>
+No puedes usar el botón «PISTA»<byte value="xd"/>
 porque necesitas más de 100<byte value="xd"/>
 puntos de vida.</translation>
     </message>
@@ -570,18 +566,18 @@ pierdes 100 puntos de vida.</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation>Bien:</translation>
+        <translation>Aciertos:</translation>
     </message>
     <message>
         <source>Wrong:</source>
-        <translation>Mal:</translation>
+        <translation>Fallos:</translation>
     </message>
 </context>
 <context>
     <name>Print</name>
     <message>
         <source>24 Points: make 24 with all four cards</source>
-        <translation>24 puntos: consigue 24 con las cuatro cartas</translation>
+        <translation>Juego del 24: consigue 24 con las cuatro cartas</translation>
     </message>
     <message>
         <source>Column arithmetic</source>
@@ -636,7 +632,7 @@ pierdes 100 puntos de vida.</translation>
     </message>
     <message>
         <source>There is already a profile called “%1”. Please choose another name.</source>
-        <translation>Ya hay un perfil que se llama “%1”. Elige otro nombre, por favor.</translation>
+        <translation>Ya hay un perfil que se llama «%1». Elige otro nombre, por favor.</translation>
     </message>
     <message>
         <source>There can be at most 12 profiles. Please remove one first.</source>
@@ -656,7 +652,7 @@ pierdes 100 puntos de vida.</translation>
     </message>
     <message>
         <source>The progress history could not be read, so it was put aside as “%1” and a new history was started.</source>
-        <translation>No se pudo leer el historial de progreso. Se guardó aparte como “%1” y se empezó un historial nuevo.</translation>
+        <translation>No se pudo leer el historial de progreso. Se guardó aparte como «%1» y se empezó un historial nuevo.</translation>
     </message>
     <message>
         <source>Some of %1&apos;s answers have not reached the school&apos;s server yet, so this laptop keeps them for now. Please try again when it is online.</source>
@@ -687,7 +683,7 @@ pierdes 100 puntos de vida.</translation>
     </message>
     <message>
         <source>24 Points</source>
-        <translation>24 puntos</translation>
+        <translation>Juego del 24</translation>
     </message>
     <message>
         <source>%1 — not played yet</source>
@@ -766,10 +762,6 @@ pierdes 100 puntos de vida.</translation>
         <translation>Aún no hay partidas</translation>
     </message>
     <message>
-        <source>%1 played since %2</source>
-        <translation>Partidas desde el %2: %1</translation>
-    </message>
-    <message>
         <source>played</source>
         <translation>partidas</translation>
     </message>
@@ -804,11 +796,18 @@ pierdes 100 puntos de vida.</translation>
     </message>
     <message>
         <source>right but slow</source>
-        <translation>bien, pero lento</translation>
+        <translation>acierto, pero lento</translation>
     </message>
     <message>
         <source>fluent</source>
         <translation>dominado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n played since %1</source>
+        <translation>
+            <numerusform>%n partida desde el %1</numerusform>
+            <numerusform>%n partidas desde el %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -906,7 +905,7 @@ please set it to 1024*768 or higher!</source>
     </message>
     <message>
         <source>Right this week</source>
-        <translation>Bien esta semana</translation>
+        <translation>Aciertos esta semana</translation>
     </message>
     <message>
         <source>Fluent in each times fact (children)</source>
@@ -973,20 +972,23 @@ please set it to 1024*768 or higher!</source>
         <translation>%1 (%2 %)</translation>
     </message>
     <message>
-        <source>%1 × %2: %3 of %4 children fluent</source>
-        <translation>%1 × %2: %3 de %4 niños seguros</translation>
-    </message>
-    <message>
         <source>The class could not be saved as “%1”.</source>
         <translation>No se pudo guardar la clase como «%1».</translation>
     </message>
     <message>
         <source>Saved as “%1”.</source>
-        <translation>Guardado como “%1”.</translation>
+        <translation>Guardado como «%1».</translation>
     </message>
     <message>
         <source>The report could not be saved as “%1”.</source>
-        <translation>No se pudo guardar el informe como “%1”.</translation>
+        <translation>No se pudo guardar el informe como «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2: %3 of %n children fluent</source>
+        <translation>
+            <numerusform>%1 × %2: %3 de %n niño lo domina</numerusform>
+            <numerusform>%1 × %2: %3 de %n niños lo dominan</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1116,19 +1118,19 @@ please set it to 1024*768 or higher!</source>
     <name>quizorb::MainWindow</name>
     <message>
         <source>Restore(&amp;R)</source>
-        <translation>Restaurar(&amp;R)</translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
-        <translation>Minimizar(&amp;N)</translation>
+        <translation>Mi&amp;nimizar</translation>
     </message>
     <message>
         <source>Maximize(&amp;X)</source>
-        <translation>Maximizar(&amp;X)</translation>
+        <translation>Ma&amp;ximizar</translation>
     </message>
     <message>
         <source>Close(&amp;C)     Alt+F4</source>
-        <translation>Cerrar(&amp;C)     Alt+F4</translation>
+        <translation>&amp;Cerrar     Alt+F4</translation>
     </message>
     <message>
         <source>%1 is playing now.</source>
@@ -1176,14 +1178,6 @@ please set it to 1024*768 or higher!</source>
         <translation>Historial de progreso</translation>
     </message>
     <message>
-        <source>1 review due today</source>
-        <translation>1 repaso para hoy</translation>
-    </message>
-    <message>
-        <source>%1 reviews due today</source>
-        <translation>%1 repasos para hoy</translation>
-    </message>
-    <message>
         <source>offline</source>
         <translation>sin conexión</translation>
     </message>
@@ -1194,6 +1188,13 @@ please set it to 1024*768 or higher!</source>
     <message>
         <source>Teacher&apos;s view</source>
         <translation>Vista del maestro</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reviews due today</source>
+        <translation>
+            <numerusform>%n repaso para hoy</numerusform>
+            <numerusform>%n repasos para hoy</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1263,32 +1264,24 @@ please set it to 1024*768 or higher!</source>
         <translation>Guardado.</translation>
     </message>
     <message>
-        <source>Remove the profile “%1”?
-
-This deletes %1’s progress history (%2 games and practice runs with %3 answers) and %1’s practice settings. It cannot be undone.</source>
-        <translation>¿Borrar el perfil “%1”?
-
-Se borrará el historial de progreso de %1 (%2 partidas y ejercicios con %3 respuestas) y los ajustes de práctica de %1. No se puede deshacer.</translation>
-    </message>
-    <message>
         <source>Remove a profile</source>
         <translation>Borrar un perfil</translation>
     </message>
     <message>
         <source>The profile “%1” was removed.</source>
-        <translation>Se ha borrado el perfil “%1”.</translation>
+        <translation>Se ha borrado el perfil «%1».</translation>
     </message>
     <message>
         <source>The history could not be saved as “%1”.</source>
-        <translation>No se pudo guardar el historial como “%1”.</translation>
+        <translation>No se pudo guardar el historial como «%1».</translation>
     </message>
     <message>
         <source>Saved as “%1”.</source>
-        <translation>Guardado como “%1”.</translation>
+        <translation>Guardado como «%1».</translation>
     </message>
     <message>
         <source>The report could not be saved as “%1”.</source>
-        <translation>No se pudo guardar el informe como “%1”.</translation>
+        <translation>No se pudo guardar el informe como «%1».</translation>
     </message>
     <message>
         <source>%1 progress report.pdf</source>
@@ -1336,7 +1329,7 @@ Se borrará el historial de progreso de %1 (%2 partidas y ejercicios con %3 resp
     </message>
     <message>
         <source>Relaxed clock: no clocks on screen</source>
-        <translation>Reloj tranquilo: sin relojes en pantalla</translation>
+        <translation>Sin prisas: sin relojes en pantalla</translation>
     </message>
     <message>
         <source>Class %1. The class list comes from the school&apos;s server and shows here once this laptop has been online.</source>
@@ -1361,6 +1354,28 @@ Las respuestas de %1 se quedan en el servidor de la escuela y vuelven cuando %1 
     <message>
         <source>Save picture</source>
         <translation>Guardar dibujo</translation>
+    </message>
+    <message>
+        <source>Remove the profile “%1”?
+
+This deletes %1’s progress history (%2 with %3) and %1’s practice settings. It cannot be undone.</source>
+        <translation>¿Borrar el perfil «%1»?
+
+Se borrará el historial de progreso de %1 (%2 con %3) y los ajustes de práctica de %1. No se puede deshacer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games and practice runs</source>
+        <translation>
+            <numerusform>%n partida o ejercicio</numerusform>
+            <numerusform>%n partidas y ejercicios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n respuesta</numerusform>
+            <numerusform>%n respuestas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

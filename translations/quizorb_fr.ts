@@ -14,10 +14,6 @@ and have fun!</source>
 et amuse-toi&#xa0;!</translation>
     </message>
     <message>
-        <source>Points</source>
-        <translation>Points</translation>
-    </message>
-    <message>
         <source>Elimination</source>
         <translation>Élimination</translation>
     </message>
@@ -307,23 +303,23 @@ les cartes à leur place.</translation>
     </message>
     <message>
         <source>TIME:</source>
-        <translation>TEMPS :</translation>
+        <translation>TEMPS&#xa0;:</translation>
     </message>
     <message>
         <source>SCORE:</source>
-        <translation>SCORE :</translation>
+        <translation>SCORE&#xa0;:</translation>
     </message>
     <message>
         <source>RIGHT:</source>
-        <translation>JUSTE :</translation>
+        <translation>JUSTE&#xa0;:</translation>
     </message>
     <message>
         <source>WRONG:</source>
-        <translation>FAUX :</translation>
+        <translation>FAUX&#xa0;:</translation>
     </message>
     <message>
         <source>MOVE:</source>
-        <translation>COUPS :</translation>
+        <translation>COUPS&#xa0;:</translation>
     </message>
     <message>
         <source>Arrow keys move, Space picks up
@@ -422,19 +418,19 @@ Leur résultat ne peut pas être 0.</translation>
     </message>
     <message>
         <source>TIME:</source>
-        <translation>TEMPS :</translation>
+        <translation>TEMPS&#xa0;:</translation>
     </message>
     <message>
         <source>CLICK:</source>
-        <translation>CLICS :</translation>
+        <translation>CLICS&#xa0;:</translation>
     </message>
     <message>
         <source>SCORE:</source>
-        <translation>SCORE :</translation>
+        <translation>SCORE&#xa0;:</translation>
     </message>
     <message>
         <source>CLEAR:</source>
-        <translation>ENLEVÉS :</translation>
+        <translation>ENLEVÉS&#xa0;:</translation>
     </message>
     <message>
         <source>TOTAL</source>
@@ -443,7 +439,7 @@ Leur résultat ne peut pas être 0.</translation>
     <message>
         <source>Keys: arrows choose a square, Space = left-click,<byte value="xd"/>
 Shift+Space = right-click.</source>
-        <translation>Touches : les flèches choisissent une case, Espace = clic gauche,<byte value="xd"/>
+        <translation>Touches&#xa0;: les flèches choisissent une case, Espace = clic gauche,<byte value="xd"/>
 Maj+Espace = clic droit.</translation>
     </message>
 </context>
@@ -451,7 +447,7 @@ Maj+Espace = clic droit.</translation>
     <name>Mission</name>
     <message>
         <source>CONGRATULATIONS</source>
-        <translation>BRAVO !</translation>
+        <translation>BRAVO&#xa0;!</translation>
     </message>
     <message>
         <source>MISSION %1 
@@ -525,7 +521,7 @@ When HP below 0, game over.</source>
         <translation><byte value="xd"/>
 Oups, ça ne marche pas&#xa0;!<byte value="xd"/>
 Tu perds des points de vie.<byte value="xd"/>
-Si ta vie tombe sous 0, c&apos;est perdu.</translation>
+Si ta vie tombe sous 0, c’est perdu.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
@@ -566,22 +562,22 @@ tu perds 100 points de vie.</translation>
     <name>Practice</name>
     <message>
         <source>Time:</source>
-        <translation>Temps :</translation>
+        <translation>Temps&#xa0;:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation>Juste :</translation>
+        <translation>Juste&#xa0;:</translation>
     </message>
     <message>
         <source>Wrong:</source>
-        <translation>Faux :</translation>
+        <translation>Faux&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>Print</name>
     <message>
         <source>24 Points: make 24 with all four cards</source>
-        <translation>24 points&#xa0;: fais 24 avec les quatre cartes</translation>
+        <translation>Jeu du 24&#xa0;: fais 24 avec les quatre cartes</translation>
     </message>
     <message>
         <source>Column arithmetic</source>
@@ -766,10 +762,6 @@ tu perds 100 points de vie.</translation>
         <translation>Aucune partie pour l’instant</translation>
     </message>
     <message>
-        <source>%1 played since %2</source>
-        <translation>%1 parties depuis le %2</translation>
-    </message>
-    <message>
         <source>played</source>
         <translation>parties</translation>
     </message>
@@ -810,6 +802,13 @@ tu perds 100 points de vie.</translation>
         <source>fluent</source>
         <translation>acquis</translation>
     </message>
+    <message numerus="yes">
+        <source>%n played since %1</source>
+        <translation>
+            <numerusform>%n partie depuis le %1</numerusform>
+            <numerusform>%n parties depuis le %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QuizorbApp</name>
@@ -821,11 +820,11 @@ tu perds 100 points de vie.</translation>
         <source>Screen resolution is too low, 
 please set it to 1024*768 or higher!</source>
         <translation>La résolution de l’écran est trop basse, 
-règle-la sur 1024*768 ou plus !</translation>
+règle-la sur 1024*768 ou plus&#xa0;!</translation>
     </message>
     <message>
         <source>Load artpack.dll fail!</source>
-        <translation>Impossible de charger artpack.dll !</translation>
+        <translation>Impossible de charger artpack.dll&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -860,7 +859,7 @@ règle-la sur 1024*768 ou plus !</translation>
     </message>
     <message>
         <source>The school&apos;s server has no class “%1” for this laptop, so the answers stay on this laptop for now. Please ask whoever looks after the laptops to check school.conf.</source>
-        <translation>Le serveur de l’école n’a pas de classe « %1 » pour cet ordinateur, alors les réponses restent sur cet ordinateur pour l’instant. Demande à la personne qui s’occupe des ordinateurs de vérifier school.conf.</translation>
+        <translation>Le serveur de l’école n’a pas de classe «&#xa0;%1&#xa0;» pour cet ordinateur, alors les réponses restent sur cet ordinateur pour l’instant. Demande à la personne qui s’occupe des ordinateurs de vérifier school.conf.</translation>
     </message>
     <message>
         <source>The school&apos;s server is newer than this Quizorb, so the answers stay on this laptop for now. Please update Quizorb.</source>
@@ -973,12 +972,8 @@ règle-la sur 1024*768 ou plus !</translation>
         <translation>%1 (%2 %)</translation>
     </message>
     <message>
-        <source>%1 × %2: %3 of %4 children fluent</source>
-        <translation>%1 × %2 : %3 enfants sur %4 à l’aise</translation>
-    </message>
-    <message>
         <source>The class could not be saved as “%1”.</source>
-        <translation>La classe n’a pas pu être enregistrée sous « %1 ».</translation>
+        <translation>La classe n’a pas pu être enregistrée sous «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Saved as “%1”.</source>
@@ -987,6 +982,13 @@ règle-la sur 1024*768 ou plus !</translation>
     <message>
         <source>The report could not be saved as “%1”.</source>
         <translation>Impossible d’enregistrer le bilan sous «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2: %3 of %n children fluent</source>
+        <translation>
+            <numerusform>%1 × %2&#xa0;: %3 sur %n enfant à l’aise</numerusform>
+            <numerusform>%1 × %2&#xa0;: %3 sur %n enfants à l’aise</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1004,15 +1006,15 @@ règle-la sur 1024*768 ou plus !</translation>
     </message>
     <message>
         <source>Question Quantity:</source>
-        <translation>Questions :</translation>
+        <translation>Questions&#xa0;:</translation>
     </message>
     <message>
         <source>Random Digit:</source>
-        <translation>Au hasard :</translation>
+        <translation>Au hasard&#xa0;:</translation>
     </message>
     <message>
         <source>Addition Digit:</source>
-        <translation>Addition :</translation>
+        <translation>Addition&#xa0;:</translation>
     </message>
     <message>
         <source>Step</source>
@@ -1024,19 +1026,19 @@ règle-la sur 1024*768 ou plus !</translation>
     </message>
     <message>
         <source>Multiple Addition:</source>
-        <translation>Additions :</translation>
+        <translation>Addition de plusieurs nombres&#xa0;:</translation>
     </message>
     <message>
         <source>Subtraction Digit:</source>
-        <translation>Soustraction :</translation>
+        <translation>Soustraction&#xa0;:</translation>
     </message>
     <message>
         <source>Multiplication Digit:</source>
-        <translation>Multiplication :</translation>
+        <translation>Multiplication&#xa0;:</translation>
     </message>
     <message>
         <source>Division Digit:</source>
-        <translation>Division :</translation>
+        <translation>Division&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1077,27 +1079,27 @@ règle-la sur 1024*768 ou plus !</translation>
     </message>
     <message>
         <source>Equation Mode:</source>
-        <translation>Questions à trous :</translation>
+        <translation>Questions à trous&#xa0;:</translation>
     </message>
     <message>
         <source>Question Quantity:</source>
-        <translation>Questions :</translation>
+        <translation>Questions&#xa0;:</translation>
     </message>
     <message>
         <source>Step:</source>
-        <translation>Étapes :</translation>
+        <translation>Étapes&#xa0;:</translation>
     </message>
     <message>
         <source>Integer Digit:</source>
-        <translation>Avant la virgule :</translation>
+        <translation>Avant la virgule&#xa0;:</translation>
     </message>
     <message>
         <source>Decimal Digit:</source>
-        <translation>Après la virgule :</translation>
+        <translation>Après la virgule&#xa0;:</translation>
     </message>
     <message>
         <source>Brackets Level:</source>
-        <translation>Parenthèses :</translation>
+        <translation>Parenthèses&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1116,19 +1118,19 @@ règle-la sur 1024*768 ou plus !</translation>
     <name>quizorb::MainWindow</name>
     <message>
         <source>Restore(&amp;R)</source>
-        <translation>Restaurer(&amp;R)</translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
-        <translation>Réduire(&amp;N)</translation>
+        <translation>R&amp;éduire</translation>
     </message>
     <message>
         <source>Maximize(&amp;X)</source>
-        <translation>Agrandir(&amp;X)</translation>
+        <translation>Agran&amp;dir</translation>
     </message>
     <message>
         <source>Close(&amp;C)     Alt+F4</source>
-        <translation>Fermer(&amp;C)     Alt+F4</translation>
+        <translation>&amp;Fermer     Alt+F4</translation>
     </message>
     <message>
         <source>%1 is playing now.</source>
@@ -1176,14 +1178,6 @@ règle-la sur 1024*768 ou plus !</translation>
         <translation>Historique des progrès</translation>
     </message>
     <message>
-        <source>1 review due today</source>
-        <translation>1 révision aujourd’hui</translation>
-    </message>
-    <message>
-        <source>%1 reviews due today</source>
-        <translation>%1 révisions aujourd’hui</translation>
-    </message>
-    <message>
         <source>offline</source>
         <translation>hors ligne</translation>
     </message>
@@ -1194,6 +1188,13 @@ règle-la sur 1024*768 ou plus !</translation>
     <message>
         <source>Teacher&apos;s view</source>
         <translation>Vue de l’enseignant</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reviews due today</source>
+        <translation>
+            <numerusform>%n révision aujourd’hui</numerusform>
+            <numerusform>%n révisions aujourd’hui</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1263,14 +1264,6 @@ règle-la sur 1024*768 ou plus !</translation>
         <translation>Enregistré.</translation>
     </message>
     <message>
-        <source>Remove the profile “%1”?
-
-This deletes %1’s progress history (%2 games and practice runs with %3 answers) and %1’s practice settings. It cannot be undone.</source>
-        <translation>Supprimer le profil «&#xa0;%1&#xa0;»&#xa0;?
-
-Cela efface l’historique des progrès de %1 (%2 parties et entraînements, avec %3 réponses) et les réglages d’entraînement de %1. On ne pourra pas revenir en arrière.</translation>
-    </message>
-    <message>
         <source>Remove a profile</source>
         <translation>Supprimer un profil</translation>
     </message>
@@ -1336,7 +1329,7 @@ Cela efface l’historique des progrès de %1 (%2 parties et entraînements, ave
     </message>
     <message>
         <source>Relaxed clock: no clocks on screen</source>
-        <translation>Horloge détendue : pas d’horloge à l’écran</translation>
+        <translation>Sans chrono&#xa0;: pas d’horloge à l’écran</translation>
     </message>
     <message>
         <source>Class %1. The class list comes from the school&apos;s server and shows here once this laptop has been online.</source>
@@ -1344,13 +1337,13 @@ Cela efface l’historique des progrès de %1 (%2 parties et entraînements, ave
     </message>
     <message>
         <source>Class %1. Find your name in the list and choose “Play as this child”.</source>
-        <translation>Classe %1. Trouve ton nom dans la liste et choisis « Jouer avec ce profil ».</translation>
+        <translation>Classe %1. Trouve ton nom dans la liste et choisis «&#xa0;Jouer avec ce profil&#xa0;».</translation>
     </message>
     <message>
         <source>Forget %1’s progress on this laptop?
 
 %1’s answers stay on the school’s server and come back when %1 plays here again.</source>
-        <translation>Oublier les progrès de %1 sur cet ordinateur ?
+        <translation>Oublier les progrès de %1 sur cet ordinateur&#xa0;?
 
 Les réponses de %1 restent sur le serveur de l’école et reviennent quand %1 rejoue ici.</translation>
     </message>
@@ -1361,6 +1354,28 @@ Les réponses de %1 restent sur le serveur de l’école et reviennent quand %1 
     <message>
         <source>Save picture</source>
         <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>Remove the profile “%1”?
+
+This deletes %1’s progress history (%2 with %3) and %1’s practice settings. It cannot be undone.</source>
+        <translation>Supprimer le profil «&#xa0;%1&#xa0;»&#xa0;?
+
+Cela efface l’historique des progrès de %1 (%2, avec %3) et les réglages d’entraînement de %1. On ne pourra pas revenir en arrière.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games and practice runs</source>
+        <translation>
+            <numerusform>%n partie ou entraînement</numerusform>
+            <numerusform>%n parties et entraînements</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n réponse</numerusform>
+            <numerusform>%n réponses</numerusform>
+        </translation>
     </message>
 </context>
 <context>

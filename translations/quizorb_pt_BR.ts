@@ -14,10 +14,6 @@ and have fun!</source>
 e divirta-se!</translation>
     </message>
     <message>
-        <source>Points</source>
-        <translation>Pontos</translation>
-    </message>
-    <message>
         <source>Elimination</source>
         <translation>Eliminação</translation>
     </message>
@@ -86,7 +82,7 @@ Armadas</translation>
     </message>
     <message>
         <source>24 Points</source>
-        <translation>24 Pontos</translation>
+        <translation>Jogo do 24</translation>
     </message>
     <message>
         <source>Add</source>
@@ -122,7 +118,7 @@ Armadas</translation>
     </message>
     <message>
         <source>SUBMIT</source>
-        <translation>ENVIAR</translation>
+        <translation>CONFERIR</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -146,7 +142,7 @@ Armadas</translation>
     </message>
     <message>
         <source>Right: 9/10</source>
-        <translation>Certas: 9/10</translation>
+        <translation>Acertos: 9/10</translation>
     </message>
     <message>
         <source>Time: 03:15</source>
@@ -154,7 +150,7 @@ Armadas</translation>
     </message>
     <message>
         <source>Type your answer, then press SUBMIT</source>
-        <translation>Digite a resposta e aperte ENVIAR</translation>
+        <translation>Digite a resposta e aperte CONFERIR</translation>
     </message>
     <message>
         <source>Use all four cards to make 24!</source>
@@ -178,7 +174,7 @@ Armadas</translation>
     </message>
     <message>
         <source>Right: 8/10</source>
-        <translation>Certas: 8/10</translation>
+        <translation>Acertos: 8/10</translation>
     </message>
     <message>
         <source>Find times-table equations on the board!</source>
@@ -237,7 +233,7 @@ Show all right answers of current
 
 Mostra todas as respostas certas
  desta pergunta quando você
- enviar a sua resposta.</translation>
+ conferir a sua resposta.</translation>
     </message>
     <message>
         <source>
@@ -315,11 +311,11 @@ todas as cartas de volta ao lugar.</translation>
     </message>
     <message>
         <source>RIGHT:</source>
-        <translation>CERTAS:</translation>
+        <translation>ACERTOS:</translation>
     </message>
     <message>
         <source>WRONG:</source>
-        <translation>ERRADAS:</translation>
+        <translation>ERROS:</translation>
     </message>
     <message>
         <source>MOVE:</source>
@@ -356,13 +352,13 @@ as setas e o Espaço.</translation>
         <source>No hint any more. It&apos;s up to you now!
 <byte value="xd"/>Try to add some squares to continue.</source>
         <translation>Não tem mais dica. Agora é com você!
-<byte value="xd"/>Acrescente algumas casas para continuar.</translation>
+<byte value="xd"/>Acrescente alguns quadrados para continuar.</translation>
     </message>
     <message>
         <source>No hints any more. It&apos;s up to you now!
 <byte value="xd"/>Try to add some squares to continue.</source>
         <translation>Acabaram as dicas. Agora é com você!
-<byte value="xd"/>Acrescente algumas casas para continuar.</translation>
+<byte value="xd"/>Acrescente alguns quadrados para continuar.</translation>
     </message>
     <message>
         <source>Left-click on squares to select / deselect<byte value="xd"/>
@@ -486,7 +482,7 @@ Click &quot;SUBMIT&quot; button,<byte value="xd"/>
 or right-click on squares.</source>
         <translation><byte value="xd"/>
 Acertou!<byte value="xd"/>
-Clique no botão “ENVIAR”<byte value="xd"/>
+Clique no botão “CONFERIR”<byte value="xd"/>
 ou use o botão direito nos quadrados.</translation>
     </message>
     <message>
@@ -570,18 +566,18 @@ perde 100 pontos de vida.</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation>Certas:</translation>
+        <translation>Acertos:</translation>
     </message>
     <message>
         <source>Wrong:</source>
-        <translation>Erradas:</translation>
+        <translation>Erros:</translation>
     </message>
 </context>
 <context>
     <name>Print</name>
     <message>
         <source>24 Points: make 24 with all four cards</source>
-        <translation>24 pontos: faça 24 usando as quatro cartas</translation>
+        <translation>Jogo do 24: faça 24 usando as quatro cartas</translation>
     </message>
     <message>
         <source>Column arithmetic</source>
@@ -687,7 +683,7 @@ perde 100 pontos de vida.</translation>
     </message>
     <message>
         <source>24 Points</source>
-        <translation>24 Pontos</translation>
+        <translation>Jogo do 24</translation>
     </message>
     <message>
         <source>%1 — not played yet</source>
@@ -731,7 +727,7 @@ perde 100 pontos de vida.</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation>Certas</translation>
+        <translation>Acertos</translation>
     </message>
     <message>
         <source>Time</source>
@@ -766,16 +762,12 @@ perde 100 pontos de vida.</translation>
         <translation>Nenhuma partida ainda</translation>
     </message>
     <message>
-        <source>%1 played since %2</source>
-        <translation>%1 partidas desde %2</translation>
-    </message>
-    <message>
         <source>played</source>
         <translation>partidas</translation>
     </message>
     <message>
         <source>right</source>
-        <translation>certas</translation>
+        <translation>acertos</translation>
     </message>
     <message>
         <source>time</source>
@@ -809,6 +801,13 @@ perde 100 pontos de vida.</translation>
     <message>
         <source>fluent</source>
         <translation>sabe bem</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n played since %1</source>
+        <translation>
+            <numerusform>%n partida desde %1</numerusform>
+            <numerusform>%n partidas desde %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -906,7 +905,7 @@ coloque-a em 1024*768 ou mais!</translation>
     </message>
     <message>
         <source>Right this week</source>
-        <translation>Certas nesta semana</translation>
+        <translation>Acertos nesta semana</translation>
     </message>
     <message>
         <source>Fluent in each times fact (children)</source>
@@ -973,10 +972,6 @@ coloque-a em 1024*768 ou mais!</translation>
         <translation>%1 (%2 %)</translation>
     </message>
     <message>
-        <source>%1 × %2: %3 of %4 children fluent</source>
-        <translation>%1 × %2: %3 de %4 crianças seguras</translation>
-    </message>
-    <message>
         <source>The class could not be saved as “%1”.</source>
         <translation>Não foi possível salvar a turma como “%1”.</translation>
     </message>
@@ -987,6 +982,13 @@ coloque-a em 1024*768 ou mais!</translation>
     <message>
         <source>The report could not be saved as “%1”.</source>
         <translation>Não foi possível salvar o relatório como “%1”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2: %3 of %n children fluent</source>
+        <translation>
+            <numerusform>%1 × %2: %3 de %n criança domina</numerusform>
+            <numerusform>%1 × %2: %3 de %n crianças dominam</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1116,19 +1118,19 @@ coloque-a em 1024*768 ou mais!</translation>
     <name>quizorb::MainWindow</name>
     <message>
         <source>Restore(&amp;R)</source>
-        <translation>Restaurar(&amp;R)</translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
-        <translation>Minimizar(&amp;N)</translation>
+        <translation>Mi&amp;nimizar</translation>
     </message>
     <message>
         <source>Maximize(&amp;X)</source>
-        <translation>Maximizar(&amp;X)</translation>
+        <translation>Ma&amp;ximizar</translation>
     </message>
     <message>
         <source>Close(&amp;C)     Alt+F4</source>
-        <translation>Fechar(&amp;C)     Alt+F4</translation>
+        <translation>&amp;Fechar     Alt+F4</translation>
     </message>
     <message>
         <source>%1 is playing now.</source>
@@ -1176,14 +1178,6 @@ coloque-a em 1024*768 ou mais!</translation>
         <translation>Histórico de progresso</translation>
     </message>
     <message>
-        <source>1 review due today</source>
-        <translation>1 revisão para hoje</translation>
-    </message>
-    <message>
-        <source>%1 reviews due today</source>
-        <translation>%1 revisões para hoje</translation>
-    </message>
-    <message>
         <source>offline</source>
         <translation>off-line</translation>
     </message>
@@ -1194,6 +1188,13 @@ coloque-a em 1024*768 ou mais!</translation>
     <message>
         <source>Teacher&apos;s view</source>
         <translation>Visão do professor</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reviews due today</source>
+        <translation>
+            <numerusform>%n revisão para hoje</numerusform>
+            <numerusform>%n revisões para hoje</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1263,14 +1264,6 @@ coloque-a em 1024*768 ou mais!</translation>
         <translation>Salvo.</translation>
     </message>
     <message>
-        <source>Remove the profile “%1”?
-
-This deletes %1’s progress history (%2 games and practice runs with %3 answers) and %1’s practice settings. It cannot be undone.</source>
-        <translation>Remover o perfil “%1”?
-
-Isso apaga o histórico de progresso de %1 (%2 jogos e treinos com %3 respostas) e as configurações de treino de %1. Não dá para desfazer.</translation>
-    </message>
-    <message>
         <source>Remove a profile</source>
         <translation>Remover perfil</translation>
     </message>
@@ -1336,7 +1329,7 @@ Isso apaga o histórico de progresso de %1 (%2 jogos e treinos com %3 respostas)
     </message>
     <message>
         <source>Relaxed clock: no clocks on screen</source>
-        <translation>Relógio tranquilo: sem relógios na tela</translation>
+        <translation>Sem pressa: sem relógios na tela</translation>
     </message>
     <message>
         <source>Class %1. The class list comes from the school&apos;s server and shows here once this laptop has been online.</source>
@@ -1361,6 +1354,28 @@ As respostas de %1 ficam no servidor da escola e voltam quando %1 jogar aqui de 
     <message>
         <source>Save picture</source>
         <translation>Salvar figura</translation>
+    </message>
+    <message>
+        <source>Remove the profile “%1”?
+
+This deletes %1’s progress history (%2 with %3) and %1’s practice settings. It cannot be undone.</source>
+        <translation>Remover o perfil “%1”?
+
+Isso apaga o histórico de progresso de %1 (%2 com %3) e os ajustes de treino de %1. Não dá para desfazer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games and practice runs</source>
+        <translation>
+            <numerusform>%n jogo ou treino</numerusform>
+            <numerusform>%n jogos e treinos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n resposta</numerusform>
+            <numerusform>%n respostas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

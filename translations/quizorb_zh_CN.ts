@@ -14,10 +14,6 @@ and have fun!</source>
 玩得开心！</translation>
     </message>
     <message>
-        <source>Points</source>
-        <translation>点</translation>
-    </message>
-    <message>
         <source>Elimination</source>
         <translation>算式消消乐</translation>
     </message>
@@ -182,7 +178,7 @@ Drill</source>
     </message>
     <message>
         <source>Find times-table equations on the board!</source>
-        <translation>在格子里找出乘法口诀算式！</translation>
+        <translation>在棋盘上找出乘法口诀算式！</translation>
     </message>
     <message>
         <source>Health 250</source>
@@ -442,7 +438,7 @@ Their results cannot be 0.</source>
     <message>
         <source>Keys: arrows choose a square, Space = left-click,<byte value="xd"/>
 Shift+Space = right-click.</source>
-        <translation>按键：方向键选方格，空格键 = 左键，<byte value="xd"/>
+        <translation>按键：方向键选方块，空格键 = 左键，<byte value="xd"/>
 Shift+空格键 = 右键。</translation>
     </message>
 </context>
@@ -765,10 +761,6 @@ Health Point will reduce 100.</source>
         <translation>还没有玩过</translation>
     </message>
     <message>
-        <source>%1 played since %2</source>
-        <translation>从 %2 起玩了 %1 次</translation>
-    </message>
-    <message>
         <source>played</source>
         <translation>次数</translation>
     </message>
@@ -808,6 +800,12 @@ Health Point will reduce 100.</source>
     <message>
         <source>fluent</source>
         <translation>很熟练</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n played since %1</source>
+        <translation>
+            <numerusform>从 %1 起玩了 %n 次</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -882,7 +880,7 @@ please set it to 1024*768 or higher!</source>
     </message>
     <message>
         <source>Print...</source>
-        <translation>打印...</translation>
+        <translation>打印…</translation>
     </message>
 </context>
 <context>
@@ -972,10 +970,6 @@ please set it to 1024*768 or higher!</source>
         <translation>%1（%2%）</translation>
     </message>
     <message>
-        <source>%1 × %2: %3 of %4 children fluent</source>
-        <translation>%1 × %2：%4 个孩子中有 %3 个熟练</translation>
-    </message>
-    <message>
         <source>The class could not be saved as “%1”.</source>
         <translation>无法把班级保存为“%1”。</translation>
     </message>
@@ -986,6 +980,12 @@ please set it to 1024*768 or higher!</source>
     <message>
         <source>The report could not be saved as “%1”.</source>
         <translation>报告没能保存为“%1”。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2: %3 of %n children fluent</source>
+        <translation>
+            <numerusform>%1 × %2：%n 个孩子中有 %3 个熟练</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1047,7 +1047,7 @@ please set it to 1024*768 or higher!</source>
     </message>
     <message>
         <source>Print...</source>
-        <translation>打印...</translation>
+        <translation>打印…</translation>
     </message>
 </context>
 <context>
@@ -1108,7 +1108,7 @@ please set it to 1024*768 or higher!</source>
     </message>
     <message>
         <source>Print...</source>
-        <translation>打印...</translation>
+        <translation>打印…</translation>
     </message>
 </context>
 <context>
@@ -1175,14 +1175,6 @@ please set it to 1024*768 or higher!</source>
         <translation>学习记录</translation>
     </message>
     <message>
-        <source>1 review due today</source>
-        <translation>今天要复习 1 题</translation>
-    </message>
-    <message>
-        <source>%1 reviews due today</source>
-        <translation>今天要复习 %1 题</translation>
-    </message>
-    <message>
         <source>offline</source>
         <translation>离线</translation>
     </message>
@@ -1193,6 +1185,12 @@ please set it to 1024*768 or higher!</source>
     <message>
         <source>Teacher&apos;s view</source>
         <translation>老师视图</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reviews due today</source>
+        <translation>
+            <numerusform>今天要复习 %n 题</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1262,14 +1260,6 @@ please set it to 1024*768 or higher!</source>
         <translation>保存好了。</translation>
     </message>
     <message>
-        <source>Remove the profile “%1”?
-
-This deletes %1’s progress history (%2 games and practice runs with %3 answers) and %1’s practice settings. It cannot be undone.</source>
-        <translation>要删除“%1”的资料吗？
-
-这会删除%1的学习记录（%2 次游戏和练习，共 %3 个回答）和%1的练习设置。删除后无法恢复。</translation>
-    </message>
-    <message>
         <source>Remove a profile</source>
         <translation>删除资料</translation>
     </message>
@@ -1335,7 +1325,7 @@ This deletes %1’s progress history (%2 games and practice runs with %3 answers
     </message>
     <message>
         <source>Relaxed clock: no clocks on screen</source>
-        <translation>轻松时钟：屏幕上不显示时钟</translation>
+        <translation>慢慢来：屏幕上不显示时钟</translation>
     </message>
     <message>
         <source>Class %1. The class list comes from the school&apos;s server and shows here once this laptop has been online.</source>
@@ -1360,6 +1350,26 @@ This deletes %1’s progress history (%2 games and practice runs with %3 answers
     <message>
         <source>Save picture</source>
         <translation>保存头像</translation>
+    </message>
+    <message>
+        <source>Remove the profile “%1”?
+
+This deletes %1’s progress history (%2 with %3) and %1’s practice settings. It cannot be undone.</source>
+        <translation>要删除“%1”的资料吗？
+
+这会删除%1的学习记录（%2，共 %3）和%1的练习设置。删除后无法恢复。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games and practice runs</source>
+        <translation>
+            <numerusform>%n 次游戏和练习</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n 个回答</numerusform>
+        </translation>
     </message>
 </context>
 <context>

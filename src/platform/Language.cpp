@@ -74,19 +74,20 @@ bool ApplyLanguage(const QString& code)
 {
     Installed& state = State();
     const QString chosen = QLatin1String(LanguageOf(code).code);
-    if (chosen == state.code && (chosen == QLatin1String("en") || state.ours)) return true;
+    if (chosen == state.code && state.ours) return true;
     Remove(state.ours);
     Remove(state.qt);
     state.code = chosen;
-    bool found = true;
+    // English has a file too: the sources' texts with their plural forms
+    // ("1 game"). Without it English shows "1 games" but is still English.
+    auto ours = std::make_unique<QTranslator>();
+    const bool found =
+        ours->load(QStringLiteral("quizorb_") + chosen, ProgramFilePath(QStringLiteral("translations")));
+    if (found) {
+        QCoreApplication::installTranslator(ours.get());
+        state.ours = std::move(ours);
+    }
     if (chosen != QLatin1String("en")) {
-        auto ours = std::make_unique<QTranslator>();
-        found =
-            ours->load(QStringLiteral("quizorb_") + chosen, ProgramFilePath(QStringLiteral("translations")));
-        if (found) {
-            QCoreApplication::installTranslator(ours.get());
-            state.ours = std::move(ours);
-        }
         // Qt's own texts: a missing file leaves them English, as on a system
         // without Qt's translations.
         auto qt = std::make_unique<QTranslator>();
@@ -101,7 +102,7 @@ bool ApplyLanguage(const QString& code)
     // loop, so that whatever shows next is already in the language.
     if (QCoreApplication::instance() != nullptr)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    return found;
+    return found || chosen == QLatin1String("en");
 }
 
 void ApplyMadeUpLanguage(const QString& code, std::unique_ptr<QTranslator> translator)

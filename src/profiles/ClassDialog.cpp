@@ -220,7 +220,7 @@ void ClassDialog::ShowClass()
             QTableWidgetItem* cell = Cell(count == 0 ? QString() : QString::number(count), Qt::AlignCenter);
             cell->setBackground(Mixed(static_cast<double>(count) / size));
             cell->setToolTip(
-                tr("%1 × %2: %3 of %4 children fluent").arg(a + 1).arg(b + 1).arg(count).arg(size));
+                tr("%1 × %2: %3 of %n children fluent", nullptr, size).arg(a + 1).arg(b + 1).arg(count));
             grid_->setItem(a, b, cell);
         }
     }

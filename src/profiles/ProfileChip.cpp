@@ -127,8 +127,7 @@ void ProfileChip::paintEvent(QPaintEvent*)
     DrawFittedText(p, hint, Qt::AlignLeft | Qt::AlignVCenter,
                    service_.IsTeacher() ? tr("Teacher's view")
                    : dueReviews_ == 0   ? tr("Who is playing?")
-                   : dueReviews_ == 1   ? tr("1 review due today")
-                                        : tr("%1 reviews due today").arg(dueReviews_));
+                                        : tr("%n reviews due today", nullptr, dueReviews_));
 }
 
 QPainterPath ProfileChip::BodyShape() const

@@ -443,12 +443,10 @@ void ProfileDialog::RemoveSelected()
             ? tr("Forget %1’s progress on this laptop?\n\n%1’s answers stay on the school’s server and "
                  "come back when %1 plays here again.")
                   .arg(name)
-            : tr("Remove the profile “%1”?\n\nThis deletes %1’s progress history (%2 games "
-                 "and practice runs with %3 "
-                 "answers) and %1’s practice settings. It cannot be undone.")
-                  .arg(name)
-                  .arg(size.sessions)
-                  .arg(size.items);
+            : tr("Remove the profile “%1”?\n\nThis deletes %1’s progress history (%2 with %3) and %1’s "
+                 "practice settings. It cannot be undone.")
+                  .arg(name, tr("%n games and practice runs", nullptr, size.sessions),
+                       tr("%n answers", nullptr, size.items));
     if (ShowMessageBox(this, question, tr("Remove a profile"), MessageIcon::Question, MessageButtons::YesNo,
                        MessageResult::No) != MessageResult::Yes) {
         return;

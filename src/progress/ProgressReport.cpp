@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/FittedText.h"
+#include "platform/Language.h"
 #include "progress/ProgressPainting.h"
 
 namespace quizorb {
@@ -157,14 +158,13 @@ bool WriteProgressReport(const QString& path, const QString& child, const histor
     int shown = 0;
     for (const history::Mistake& mistake : data.recentMistakes) {
         if (shown++ >= room) break;
-        const QString answer = mistake.result == history::ItemResult::AnswerShown
-                                   ? QCoreApplication::translate("Progress", "answer shown")
-                                   : QCoreApplication::translate("Progress", "answered %1")
-                                         .arg(QString::fromStdU16String(mistake.answer));
+        const QString answer =
+            mistake.result == history::ItemResult::AnswerShown
+                ? QCoreApplication::translate("Progress", "answer shown")
+                : QCoreApplication::translate("Progress", "answered %1").arg(ShownDecimals(mistake.answer));
         DrawFittedText(p, QRectF(kMargin, y, width, 24), Qt::AlignLeft | Qt::AlignVCenter,
                        QCoreApplication::translate("Progress", "%1   —   %2, right: %3")
-                           .arg(QString::fromStdU16String(mistake.question), answer,
-                                QString::fromStdU16String(mistake.rightAnswer)));
+                           .arg(ShownDecimals(mistake.question), answer, ShownDecimals(mistake.rightAnswer)));
         y += 24;
     }
     return p.end();

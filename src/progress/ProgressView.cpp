@@ -46,8 +46,7 @@ QString SummaryOf(const history::ProgressData& data)
     if (sessions == 0 || data.sessions.empty())
         return QCoreApplication::translate("Progress", "Nothing played yet");
     const QDate first = QDateTime::fromSecsSinceEpoch(data.sessions.front().started).date();
-    return QCoreApplication::translate("Progress", "%1 played since %2")
-        .arg(sessions)
+    return QCoreApplication::translate("Progress", "%n played since %1", nullptr, sessions)
         .arg(
             QLocale(CurrentLanguage())
                 .toString(first, QCoreApplication::translate("Progress", "d MMM yyyy", "the date's format")));
@@ -89,10 +88,9 @@ QString MistakeText(const history::Mistake& mistake)
 {
     const QString given = mistake.result == history::ItemResult::AnswerShown
                               ? QCoreApplication::translate("Progress", "answer shown")
-                              : QString::fromStdU16String(mistake.answer);
+                              : ShownDecimals(mistake.answer);
     return QCoreApplication::translate("Progress", "%1  →  %2   (right: %3)")
-        .arg(QString::fromStdU16String(mistake.question), given,
-             QString::fromStdU16String(mistake.rightAnswer));
+        .arg(ShownDecimals(mistake.question), given, ShownDecimals(mistake.rightAnswer));
 }
 
 }  // namespace

@@ -406,6 +406,11 @@ protected:
                                                        history::ItemResult::Wrong, 4, 0});
         history::ProgressLog::Item(history::ItemReport{u"3 × 4", u"12", u"12"});
         history::ProgressLog::End();
+        // A mistake with decimals, which each language writes its own way.
+        history::ProgressLog::Start(history::kModeExercise);
+        history::ProgressLog::Item(history::ItemReport{
+            u"2.5 + 1.25 = ", u"3.7", u"3.75", history::ItemKind::Answer, history::ItemResult::Wrong, 9, 0});
+        history::ProgressLog::End();
         shell_->window->show();
     }
     ~EveryLanguage() override

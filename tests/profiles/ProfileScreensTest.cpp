@@ -415,6 +415,43 @@ TEST_F(Profiles, ProgressViewAndReportShowTheChildsHistory)
     EXPECT_TRUE(dialog->Message().startsWith(QStringLiteral("The report could not be saved")));
 }
 
+// In a language with a decimal comma the mistakes show their numbers with it,
+// as the exercise showed them; the count above reads as one, not as many.
+TEST_F(Profiles, TheProgressViewWritesNumbersAndCountsAsTheLanguageDoes)
+{
+    auto dialog = Dialog();
+    Add(*dialog, QStringLiteral("Dara"), 6);
+    history::ProgressLog::Start(history::kModeExercise);
+    history::ProgressLog::Item(history::ItemReport{
+        u"2.5 + 1.25 = ", u"3.7", u"3.75", history::ItemKind::Answer, history::ItemResult::Wrong, 4, 0});
+    history::ProgressLog::End();
+    const auto progress = dialog->SelectedProgress();
+    ASSERT_TRUE(progress);
+
+    const struct {
+        const char* language;
+        const char* mistake;
+        const char* summary;
+    } cases[] = {
+        {"en", "2.5 + 1.25 =   \u2192  3.7   (right: 3.75)", "1 played since "},
+        {"de", "2,5 + 1,25 =   \u2192  3,7   (richtig: 3,75)", "1 Runde seit "},
+        {"fr", "2,5 + 1,25 =   \u2192  3,7   (bonne r\u00e9ponse\u00a0: 3,75)", "1 partie depuis le "},
+        {"zh_CN", "2.5 + 1.25 =   \u2192  3.7   \uff08\u6b63\u786e\u7b54\u6848\uff1a3.75\uff09", "\u4ece "},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(ApplyLanguage(QLatin1String(c.language)));
+        ProgressView view(nullptr, QStringLiteral("Dara"), 6, *progress);
+        const auto* mistakes = view.findChild<QListWidget*>(QStringLiteral("mistakes"));
+        ASSERT_NE(mistakes, nullptr);
+        ASSERT_EQ(mistakes->count(), 1);
+        EXPECT_TRUE(mistakes->item(0)->text().startsWith(QString::fromUtf8(c.mistake)))
+            << c.language << ": " << mistakes->item(0)->text().toStdString();
+        EXPECT_TRUE(view.Summary().startsWith(QString::fromUtf8(c.summary)))
+            << c.language << ": " << view.Summary().toStdString();
+    }
+    ApplyLanguage(QStringLiteral("en"));
+}
+
 TEST_F(Profiles, PracticeScreensKeepTheirSettingsInTheChildsFolderAndGuestsInTheWorkingDirectory)
 {
     EXPECT_EQ(PracticeSettingsFile(kDrillSettingsFileName), "prac2.cfg");

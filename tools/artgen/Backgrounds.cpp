@@ -204,10 +204,18 @@ bool PaintCards(QImage& image, const Catalogue& catalogue, QString* error)
 
     // Title badge over the score panel.
     Badge(p, QPointF(40, 52), 30, QStringLiteral("coral"), QStringLiteral("cards"));
-    Heading(p, QRectF(76, 18, 160, 70), QStringLiteral("24"), 56, QColor(0xff, 0xc8, 0x1e),
-            Qt::AlignLeft | Qt::AlignVCenter);
-    Label(p, QRectF(150, 30, 90, 48), QCoreApplication::translate("Art", "Points"), 24,
-          Qt::AlignLeft | Qt::AlignVCenter, Qt::white);
+    // The game's name: in English a big "24" and the word beside it; a
+    // translation names the game in its own words, so it is drawn whole.
+    const QString name = QCoreApplication::translate("Art", "24 Points");
+    if (name == QLatin1String("24 Points")) {
+        Heading(p, QRectF(76, 18, 160, 70), QStringLiteral("24"), 56, QColor(0xff, 0xc8, 0x1e),
+                Qt::AlignLeft | Qt::AlignVCenter);
+        Label(p, QRectF(150, 30, 90, 48), QStringLiteral("Points"), 24, Qt::AlignLeft | Qt::AlignVCenter,
+              Qt::white);
+    } else {
+        Heading(p, QRectF(76, 18, 164, 70), name, 34, QColor(0xff, 0xc8, 0x1e),
+                Qt::AlignLeft | Qt::AlignVCenter);
+    }
 
     // Score panel, question list with solutions, help.
     Panel(p, QRectF(5, 105, 230, 190), 14);

@@ -10,6 +10,7 @@
 #include "games/cards24/CardTable.h"
 #include "platform/FittedText.h"
 #include "platform/Fonts.h"
+#include "platform/Language.h"
 #include "screens/RelaxedClock.h"
 
 namespace quizorb {
@@ -238,10 +239,13 @@ void TableRenderer::DrawList(QPainter& p, const CardTable& table) const
     if (current >= 0) HollowRoundedRect(p, layout_.QuestionRow(current));
 
     p.setFont(times12_);
+    // A language with a decimal comma separates the card values with
+    // semicolons, so that "3,8" cannot be read as a number.
+    const QChar separator = DecimalMark() == QLatin1Char(',') ? QLatin1Char(';') : QLatin1Char(',');
     for (int q = 0; q <= table.LastDealtQuestion(); ++q) {
         p.setPen(kBlack);
         p.drawText(layout_.QuestionRow(q), Qt::AlignCenter,
-                   QString::fromStdU16String(table.QuestionRowText(q)));
+                   QString::fromStdU16String(table.QuestionRowText(q)).replace(QLatin1Char(','), separator));
         const QuestionStatus status = table.Question(q).status;
         if (status == QuestionStatus::Unanswered) continue;
         const QImage& mark = status == QuestionStatus::Right ? smallRight_ : smallWrong_;
