@@ -24,6 +24,9 @@
 #include "controls/KeyboardFocus.h"
 #include "controls/QuestionList.h"
 #include "controls/SkinButton.h"
+#include "games/cards24/CardGameScreen.h"
+#include "games/elimination/EliminationScreen.h"
+#include "games/mission/MissionScreen.h"
 #include "history/DataFolder.h"
 #include "history/HistoryTestSupport.h"
 #include "platform/Language.h"
@@ -590,7 +593,7 @@ TEST_F(Profiles, MistakesComeBackInAReviewRunThatMovesThemUp)
     QTest::keyClick(exercise->AnswerBox(), Qt::Key_Return);
     EXPECT_EQ(exercise->RightCount(), 1);
     shell->Back();
-    EXPECT_EQ(shell->window->FirstOpenScreen(), nullptr) << "the review is over";
+    EXPECT_EQ(shell->window->OpenScreen(), nullptr) << "the review is over";
 
     // Both moved up to box 2, due two days after today's answers.
     const std::vector<history::ReviewItem> queued = service->Store().DueReviews(dara, today + 100, -1);

@@ -717,7 +717,7 @@ private:
         MainWindow& window = *shell_.window;
         if (window.IsFinished()) return "the main window ended";
         if (window.IsSliding()) return "a slide is still running";
-        ModeScreen* open = window.FirstOpenScreen();
+        ModeScreen* open = window.OpenScreen();
         if (open) {
             if (open != Screen()) return "another screen is open";
             if (open->IsLeaving()) return "the screen is leaving but still there";
@@ -736,7 +736,7 @@ private:
         if (App().windowMode < 0) shell_.window->OnSizeNotification();
         shell_.Back();
         Settle();
-        if (shell_.window->FirstOpenScreen()) return "the screen did not leave at the end" + History();
+        if (shell_.window->OpenScreen()) return "the screen did not leave at the end" + History();
         const std::string broken = BrokenShellRule();
         if (!broken.empty()) return "at the end: " + broken + History();
         const SkinButton* button = shell_.Menu()->Button(entry_.index);
