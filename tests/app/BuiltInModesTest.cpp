@@ -1,13 +1,22 @@
-// The records of the built-in modes.
+// The records of the built-in modes, and a mode that a test registers of its
+// own: what a new mode takes to appear on the menu, open, slide and return.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <algorithm>
 #include <vector>
 
+#include "app/MainMenu.h"
+#include "assets/ArtIds.h"
 #include "controls/KeyboardFocus.h"
+#include "controls/SkinButton.h"
 #include "history/HistoryRecords.h"
+#include "platform/DialogUnits.h"
 #include "progress/ProgressPainting.h"
 #include "screens/ModeScreen.h"
 #include "screens/ModeScreens.h"
+#include "screens/SlideProfile.h"
 #include "support/ShellTestHarness.h"
 
 namespace quizorb {
@@ -100,6 +109,96 @@ TEST(BuiltInModes, EachScreenTakesItsOwnStepAfterTheSlideIn)
         shell.Back();
     }
     KeyboardFocus::Instance().Hide();
+}
+
+// A small mode of the test's own: a back button and a count of what reaches
+// it.
+class SmallScreen : public ModeScreen {
+public:
+    static constexpr int kIndex = 9;
+    static constexpr int kBackButton = 1900;
+
+    explicit SmallScreen(ScreenHost* host) : ModeScreen(kIndex, host) {}
+
+    int stepsAfterSlideIn = 0;
+
+protected:
+    void InitScreen() override
+    {
+        AddSkinButton(kBackButton, 10, 399, 56, 20)
+            ->ApplySkin(kArtPracticeBackNormal, kArtPracticeBackPressed, kArtPracticeBackHover, 0,
+                        kArtScreenButtonMask);
+    }
+    void AfterSlideIn() override { ++stepsAfterSlideIn; }
+};
+
+ModeRecord SmallMode()
+{
+    ModeRecord mode;
+    mode.index = SmallScreen::kIndex;
+    mode.id = "small";
+    mode.name = "Small";
+    mode.menuButton =
+        MenuButton{1950, kArtMenuColumnDrillNormal, kArtMenuColumnDrillPressed, kArtMenuColumnDrillHover,
+                   380,  kArtDrillPreview};
+    mode.transition = {SmallScreen::kBackButton, SlideDirection::Up,           SlideProfile::Linear(10, 210),
+                       SlideDirection::Down,     SlideProfile::Accelerating(), -1};
+    mode.historyMode = u"small";
+    mode.chart = ModeChart::Score;
+    mode.factory = ScreenFactory<SmallScreen>();
+    return mode;
+}
+
+class AddedMode : public ::testing::Test {
+protected:
+    void SetUp() override { RegisterMode(SmallMode()); }
+    void TearDown() override { UnregisterMode(SmallScreen::kIndex); }
+};
+
+// The record alone puts the mode on the menu, opens its screen with its
+// own slide and step, brings the menu back the mode's way, and adds its
+// chart to the progress screen and the report.
+TEST_F(AddedMode, OpensFromItsMenuButtonAndReturns)
+{
+    ShellTestHarness shell;
+    SkinButton* button = shell.Menu()->Button(SmallScreen::kIndex);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->pos(), QPoint(DialogUnitsToPixelsX(7), DialogUnitsToPixelsY(380)));
+    EXPECT_EQ(MainMenu::IndexOfControl(1950), SmallScreen::kIndex);
+    EXPECT_EQ(MainMenu::PreviewPicture(SmallScreen::kIndex), kArtDrillPreview);
+
+    button->click();
+    EXPECT_EQ(shell.Menu()->Timers().Period(SmallScreen::kIndex), 10);
+    shell.Menu()->Timers().Fire(SmallScreen::kIndex);
+    auto* screen = dynamic_cast<SmallScreen*>(shell.window->OpenScreen());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(shell.window->currentScreen, SmallScreen::kIndex);
+    EXPECT_EQ(screen->stepsAfterSlideIn, 1);
+    EXPECT_EQ(screen->geometry(), QRect(21, 49, 982, 700));
+    EXPECT_FALSE(shell.Menu()->isVisible());
+    EXPECT_FALSE(button->isEnabled());
+    // In from below: 768 - 49 pixels.
+    EXPECT_EQ(shell.pacer.waits.size(), SlideSteps(SlideProfile::Linear(10, 210), 719).size());
+
+    // Its back button slides it out downwards, the record's other profile.
+    shell.pacer.waits.clear();
+    screen->Control(SmallScreen::kBackButton)->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shell.pacer.waits.size(), SlideSteps(SlideProfile::Accelerating(), 719).size());
+    EXPECT_EQ(shell.window->OpenScreen(), nullptr);
+    EXPECT_EQ(shell.window->currentScreen, -1);
+    EXPECT_TRUE(shell.Menu()->isVisible());
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(shell.Menu()->focusWidget(), button);
+    EXPECT_EQ(shell.sounds.played, (std::vector<QString>{QStringLiteral("./wav/slipcome.wav"),
+                                                         QStringLiteral("./wav/slipgo.wav")}));
+
+    const std::vector<ModeInfo> charted = ProgressModes();
+    const auto small = std::ranges::find(charted, std::u16string_view(u"small"), &ModeInfo::mode);
+    ASSERT_NE(small, charted.end());
+    EXPECT_EQ(ModeTitle(*small), QStringLiteral("Small"));
+    EXPECT_FALSE(small->rightRate);
+    EXPECT_EQ(small, charted.end() - 1) << "the lowest button charts last";
 }
 
 }  // namespace
