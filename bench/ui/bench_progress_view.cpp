@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "HistoryFixture.h"
+#include "app/BuiltInScreens.h"
 #include "assets/Art.h"
 #include "profiles/ProfileService.h"
 #include "progress/ProgressScreen.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv)
     // The screen's background, as in the program.
     int error = 0;
     quizorb::OpenArtLibrary(QStringLiteral(QUIZORB_ARTPACK), &error);
+    // The modes whose charts the screen shows.
+    quizorb::RegisterBuiltInScreens();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,8 +2,8 @@
 
 namespace quizorb {
 
-// Registers the screen of every mode this program has with the screen
-// registry. Registering again replaces the records with equal ones.
+// Registers every mode this program has (its record, with its screen) with
+// the mode registry. Registering again replaces the records with equal ones.
 void RegisterBuiltInScreens();
 
 }  // namespace quizorb

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QUrl>
+#include <algorithm>
+#include <optional>
 
 #include "app/MainWindow.h"
 #include "app/QuizorbApp.h"
@@ -18,7 +20,6 @@
 #include "platform/DialogUnits.h"
 #include "platform/Language.h"
 #include "platform/ProgramFiles.h"
-#include "profiles/ProfileChip.h"
 #include "screens/ModeScreen.h"
 #include "screens/ModeScreens.h"
 
@@ -28,39 +29,38 @@ namespace {
 
 constexpr int kBackgroundPicture = kArtMenuBackground;
 constexpr int kButtonMask = kArtMenuButtonMask;
+// The index whose preview shows first and whose button has the focus at
+// the start: the menu's first mode.
+constexpr int kFirstIndex = 0;
 
-struct MenuButton {
+// The help button: not a mode, it opens the help page.
+constexpr MenuButton kWebPageButton{1006, kArtMenuWebPageNormal, kArtMenuWebPagePressed, kArtMenuWebPageHover,
+                                    335,  kArtWebPreview};
+
+struct MenuEntry {
     int index;
-    int controlId;
-    int normal;
-    int pressed;
-    int hover;
-    int preview;
-    int yUnits;  // template position; every button is at x = 7 with 126 x 35 units
+    MenuButton button;
 };
 
-// From top to bottom: drill, exercise, mission, elimination, 24-point, web page.
-constexpr MenuButton kMenuButtons[] = {
-    {kExerciseIndex, 1002, kArtMenuExpressionsNormal, kArtMenuExpressionsPressed, kArtMenuExpressionsHover,
-     kArtExercisePreview, 159},
-    {kCards24Index, 1003, kArtMenu24PointsNormal, kArtMenu24PointsPressed, kArtMenu24PointsHover,
-     kArtCardsPreview, 291},
-    {kEliminationIndex, 1005, kArtMenuEliminationNormal, kArtMenuEliminationPressed, kArtMenuEliminationHover,
-     kArtEliminationPreview, 247},
-    {kWebPageIndex, 1006, kArtMenuWebPageNormal, kArtMenuWebPagePressed, kArtMenuWebPageHover, kArtWebPreview,
-     335},
-    {kDrillIndex, 1008, kArtMenuColumnDrillNormal, kArtMenuColumnDrillPressed, kArtMenuColumnDrillHover,
-     kArtDrillPreview, 115},
-    {kMissionIndex, 1009, kArtMenuTimesMissionNormal, kArtMenuTimesMissionPressed, kArtMenuTimesMissionHover,
-     kArtMissionPreview, 203},
-};
-
-const MenuButton* FindButton(int index)
+// The menu's buttons by index: the button of every registered mode that has
+// one, and the help button.
+std::vector<MenuEntry> MenuEntries()
 {
-    for (const MenuButton& b : kMenuButtons) {
-        if (b.index == index) return &b;
+    std::vector<MenuEntry> entries;
+    for (const ModeRecord& mode : RegisteredModes()) {
+        if (mode.menuButton) entries.push_back({mode.index, *mode.menuButton});
     }
-    return nullptr;
+    const auto after =
+        std::ranges::find_if(entries, [](const MenuEntry& entry) { return entry.index > kWebPageIndex; });
+    entries.insert(after, MenuEntry{kWebPageIndex, kWebPageButton});
+    return entries;
+}
+
+std::optional<MenuButton> FindButton(int index)
+{
+    if (index == kWebPageIndex) return kWebPageButton;
+    const ModeRecord* mode = FindMode(index);
+    return mode ? mode->menuButton : std::nullopt;
 }
 
 }  // namespace
@@ -70,14 +70,13 @@ MainMenu::MainMenu(MainWindow* mainWindow)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    for (const MenuButton& b : kMenuButtons) {
+    for (const auto& [index, b] : MenuEntries()) {
         auto* button = new SkinButton(this, b.controlId);
         button->setGeometry(DialogUnitsToPixelsX(7), DialogUnitsToPixelsY(b.yUnits),
                             DialogUnitsToPixelsX(126), DialogUnitsToPixelsY(35));
         button->ApplySkin(b.normal, b.pressed, b.hover, 0, kButtonMask);
         button->installEventFilter(this);
-        buttons_[b.index] = button;
-        const int index = b.index;
+        buttons_[index] = button;
         if (index == kWebPageIndex) {
             connect(button, &QAbstractButton::clicked, this, &MainMenu::OpenWebPage);
         } else {
@@ -92,11 +91,15 @@ MainMenu::MainMenu(MainWindow* mainWindow)
     const SlideRect place = MenuFirstPlacement(screen.width(), screen.height());
     setGeometry(place.x, place.y, place.width, place.height);
 
-    hoverIndex_ = 0;
+    hoverIndex_ = kFirstIndex;
     RefreshPreview();
-    // The current child's chip in the top-right corner (when the program
-    // keeps profiles).
-    AttachProfileChip(this, [this] { timers_.Start(kProgressIndex, 10); });
+    // A mode without a button may put its own way in on the menu
+    // (ModeRecord::placeOnMenu); it opens the mode as a button does.
+    for (const ModeRecord& mode : RegisteredModes()) {
+        if (mode.menuButton || !mode.placeOnMenu) continue;
+        const int index = mode.index;
+        mode.placeOnMenu(this, [this, index] { timers_.Start(index, 10); });
+    }
     // Tab moves down the buttons as they appear on the screen, the profile
     // chip at the top first.
     SetReadingTabOrder(this);
@@ -112,32 +115,32 @@ SkinButton* MainMenu::Button(int index) const
 
 int MainMenu::IndexOfControl(int controlId)
 {
-    for (const MenuButton& b : kMenuButtons) {
-        if (b.controlId == controlId) return b.index;
+    for (const auto& [index, b] : MenuEntries()) {
+        if (b.controlId == controlId) return index;
     }
     return -1;
 }
 
 int MainMenu::PreviewPicture(int index)
 {
-    const MenuButton* b = FindButton(index);
+    const std::optional<MenuButton> b = FindButton(index);
     return b ? b->preview : 0;
 }
 
 void MainMenu::FocusFirstButton()
 {
-    if (SkinButton* first = Button(kExerciseIndex)) first->setFocus();
+    if (SkinButton* first = Button(kFirstIndex)) first->setFocus();
 }
 
 std::vector<int> MainMenu::FirstPictures()
 {
-    return {kBackgroundPicture, PreviewPicture(0)};
+    return {kBackgroundPicture, PreviewPicture(kFirstIndex)};
 }
 
 std::vector<int> MainMenu::ButtonPictures()
 {
     std::vector<int> ids;
-    for (const MenuButton& b : kMenuButtons) ids.push_back(b.normal);
+    for (const auto& [index, b] : MenuEntries()) ids.push_back(b.normal);
     ids.push_back(kButtonMask);
     return ids;
 }
@@ -181,34 +184,26 @@ void MainMenu::paintEvent(QPaintEvent* event)
 
 void MainMenu::OnTimer(int id)
 {
-    switch (id) {
-        case kExerciseIndex:
-        case kCards24Index:
-        case kEliminationIndex:
-        case kDrillIndex:
-        case kMissionIndex:
-        case kProgressIndex:
-            timers_.Stop(id);
-            Launch(id);
-            break;
-        default:
-            break;
-    }
+    // The launch timers have the ids of the modes' indexes.
+    if (FindMode(id) == nullptr) return;
+    timers_.Stop(id);
+    Launch(id);
 }
 
 void MainMenu::Launch(int index)
 {
+    const ModeRecord* mode = FindMode(index);
     SkinButton* button = Button(index);
-    // A mode whose screen is not part of this build launches nothing; the
-    // progress screen is the one screen without a menu button.
-    if ((!button && index != kProgressIndex) || !HasModeScreen(index) ||
-        mainWindow_->FirstOpenScreen() != nullptr)
+    // A mode whose screen is not part of this build launches nothing, nor
+    // one whose button this menu lacks (registered after it was built).
+    if (mode == nullptr || (mode->menuButton && !button) || !HasModeScreen(index) ||
+        mainWindow_->OpenScreen() != nullptr)
         return;
 
     PlayWav(QStringLiteral(".\\wav\\slipcome.wav"));
     if (button) button->setEnabled(false);
     ModeScreen* screen = CreateModeScreen(index, mainWindow_);
-    mainWindow_->SetScreenSlot(index, screen);
+    mainWindow_->SetOpenScreen(screen);
     // Builds the screen and slides it in over the menu.
     screen->Create();
     setEnabled(false);

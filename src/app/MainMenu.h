@@ -12,17 +12,21 @@ namespace quizorb {
 class MainWindow;
 class SkinButton;
 
+// The index of the menu's help button, which is not a mode: it opens the
+// help page.
+inline constexpr int kWebPageIndex = 3;
+
 // The main menu: a child of the main window that fills the content
 // rectangle while no mode is open. It shows a background with a preview area
-// that follows the hovered button, five buttons that launch the modes and one
-// that opens the help page.
+// that follows the hovered button, a button for every registered mode that
+// has one (ModeRecord::menuButton) and one that opens the help page.
 class MainMenu : public QWidget {
     Q_OBJECT
 public:
     explicit MainMenu(MainWindow* mainWindow);
     ~MainMenu() override;
 
-    // The button of a menu index (0, 1, 2, 3, 5, 6), nullptr for others.
+    // The button of a menu index, nullptr for an index without one.
     SkinButton* Button(int index) const;
     // The menu index of a control id, -1 for none.
     static int IndexOfControl(int controlId);

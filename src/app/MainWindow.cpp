@@ -23,6 +23,7 @@
 
 #include "app/MainMenu.h"
 #include "app/QuizorbApp.h"
+#include "app/ReviewRun.h"
 #include "app/ScaledWindow.h"
 #include "app/ShellLayout.h"
 #include "assets/Art.h"
@@ -33,7 +34,6 @@
 #include "controls/SkinButton.h"
 #include "platform/ContentScale.h"
 #include "platform/MessageBox.h"
-#include "practice/board/PracticeScreen.h"
 #include "screens/ModeScreen.h"
 
 namespace quizorb {
@@ -107,9 +107,7 @@ void MainWindow::Create()
         WindowRectForMode(App().windowMode, screenSize_.width(), screenSize_.height()).width);
 
     mainMenu = nullptr;
-    for (int index : {kDrillIndex, kExerciseIndex, kCards24Index, kEliminationIndex, kMissionIndex}) {
-        *SlotPointer(index) = nullptr;
-    }
+    openScreen_ = nullptr;
     mainMenu = new MainMenu(this);
     mainMenu->show();
 
@@ -309,7 +307,7 @@ void MainWindow::Layout(int mode)
     LayoutCaptionButtons(WindowRectForMode(mode, screenSize_.width(), screenSize_.height()).width);
     const QRect content = ToQRect(ContentRectForMode(mode, screenSize_.width(), screenSize_.height()));
     if (currentScreen == -1 && mainMenu) mainMenu->setGeometry(content);
-    if (ModeScreen* screen = FirstOpenScreen()) screen->setGeometry(content);
+    if (openScreen_) openScreen_->setGeometry(content);
 }
 
 void MainWindow::BuildBackground()
@@ -499,8 +497,8 @@ void MainWindow::RequestClose()
 void MainWindow::CloseCurrent()
 {
     if (sliding_ || finished_) return;
-    if (ModeScreen* screen = FirstOpenScreen()) {
-        screen->OnCancel();
+    if (openScreen_) {
+        openScreen_->OnCancel();
         return;
     }
     EndRun();
@@ -597,35 +595,19 @@ void MainWindow::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
-QPointer<ModeScreen>* MainWindow::SlotPointer(int index)
+ModeScreen* MainWindow::OpenScreen() const
 {
-    switch (index) {
-        case kDrillIndex:
-            return &drillScreen;
-        case kExerciseIndex:
-            return &exerciseScreen;
-        case kCards24Index:
-            return &cardGameScreen;
-        case kEliminationIndex:
-            return &eliminationScreen;
-        case kMissionIndex:
-            return &missionScreen;
-        case kProgressIndex:
-            return &progressScreen;
-        default:
-            return nullptr;
-    }
+    return openScreen_;
+}
+
+void MainWindow::SetOpenScreen(ModeScreen* screen)
+{
+    openScreen_ = screen;
 }
 
 ModeScreen* MainWindow::ScreenSlot(int index) const
 {
-    QPointer<ModeScreen>* slot = const_cast<MainWindow*>(this)->SlotPointer(index);
-    return slot ? slot->data() : nullptr;
-}
-
-void MainWindow::SetScreenSlot(int index, ModeScreen* screen)
-{
-    if (QPointer<ModeScreen>* slot = SlotPointer(index)) *slot = screen;
+    return openScreen_ && openScreen_->Index() == index ? openScreen_.data() : nullptr;
 }
 
 QWidget* MainWindow::MenuWindow()
@@ -644,7 +626,7 @@ void MainWindow::ScreenLeft(int index)
 {
     mainMenu->setEnabled(true);
     mainMenu->EnableLaunchButton(index);
-    SetScreenSlot(index, nullptr);
+    openScreen_ = nullptr;
     currentScreen = -1;
     if (review_) LaunchReviewPart();
 }
@@ -665,8 +647,8 @@ void MainWindow::StartReview(ReviewKind kind)
                        MessageIcon::Information);
     }
     review_ = std::move(plan);
-    if (ModeScreen* screen = FirstOpenScreen()) {
-        screen->OnCancel();  // slides out, then ScreenLeft opens the first part
+    if (openScreen_) {
+        openScreen_->OnCancel();  // slides out, then ScreenLeft opens the first part
     } else {
         LaunchReviewPart();
     }
@@ -674,19 +656,7 @@ void MainWindow::StartReview(ReviewKind kind)
 
 void MainWindow::LaunchReviewPart()
 {
-    const bool drill = !review_->drill.empty();
-    const history::ReviewRun kind = review_->kind;
-    std::vector<history::ReviewItem>& items = drill ? review_->drill : review_->exercise;
-    std::vector<PracticeScreen::GivenQuestion> questions;
-    for (history::ReviewItem& item : items)
-        questions.push_back(
-            PracticeScreen::GivenQuestion{std::move(item.question), std::move(item.rightAnswer)});
-    items.clear();
-    if (review_->Empty()) review_.reset();
-    const int index = drill ? kDrillIndex : kExerciseIndex;
-    mainMenu->Launch(index);
-    if (auto* practice = dynamic_cast<PracticeScreen*>(ScreenSlot(index)))
-        practice->StartReviewRun(std::move(questions), kind);
+    OpenReviewPart(*this, review_);
 }
 
 QWidget* MainWindow::TopLevel()
@@ -714,15 +684,6 @@ void MainWindow::HideWindow()
     } else {
         hide();
     }
-}
-
-ModeScreen* MainWindow::FirstOpenScreen() const
-{
-    for (const QPointer<ModeScreen>* slot : {&drillScreen, &exerciseScreen, &cardGameScreen,
-                                             &eliminationScreen, &missionScreen, &progressScreen}) {
-        if (*slot) return slot->data();
-    }
-    return nullptr;
 }
 
 }  // namespace quizorb

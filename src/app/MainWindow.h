@@ -11,7 +11,6 @@
 
 #include "profiles/ProfileService.h"
 #include "screens/ScreenHost.h"
-#include "screens/ScreenTransition.h"
 
 class QAction;
 class QMenu;
@@ -89,11 +88,12 @@ public:
     // screen: the pattern is then drawn straight from its tile).
     const QPixmap& BackBuffer() const { return backBuffer_; }
 
-    // The screen slot of the mode with that menu index.
+    // The open mode screen, nullptr while the menu is shown.
+    ModeScreen* OpenScreen() const;
+    void SetOpenScreen(ModeScreen* screen);
+    // The open screen when it is that of the mode with that menu index, else
+    // nullptr.
     ModeScreen* ScreenSlot(int index) const;
-    void SetScreenSlot(int index, ModeScreen* screen);
-    // The first filled slot in slot order, nullptr when none is.
-    ModeScreen* FirstOpenScreen() const;
 
     // While a slide runs, close requests are ignored.
     void SetSliding(bool sliding) override { sliding_ = sliding; }
@@ -107,13 +107,6 @@ public:
     void StartReview(ReviewKind kind) override;
 
     MainMenu* mainMenu = nullptr;
-    // One slot per mode screen class, in slot order.
-    QPointer<ModeScreen> drillScreen;
-    QPointer<ModeScreen> exerciseScreen;
-    QPointer<ModeScreen> cardGameScreen;
-    QPointer<ModeScreen> eliminationScreen;
-    QPointer<ModeScreen> missionScreen;
-    QPointer<ModeScreen> progressScreen;
     // -1 while the menu is shown, else the menu index of the open mode.
     int currentScreen = -1;
     bool dragArmed = false;
@@ -136,8 +129,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Opens the next practice screen of the review run under way with its
-    // questions: the drill's first, then the exercise's.
+    // Opens the next part of the review run under way (ReviewRun.h).
     void LaunchReviewPart();
 
     void BuildSystemMenu();
@@ -153,7 +145,6 @@ private:
     void EndRun();
     void DragByHand(QMouseEvent* event);
     void CheckRestored();
-    QPointer<ModeScreen>* SlotPointer(int index);
     // The real top-level window: the scaled window when there is one.
     QWidget* TopLevel();
     const QWidget* TopLevel() const;
@@ -162,6 +153,9 @@ private:
 
     QSize screenSize_;
     ScaledWindow* scaledWindow_ = nullptr;
+    // The one mode screen open over the menu (sliding in, open or sliding
+    // out); null while the menu is shown.
+    QPointer<ModeScreen> openScreen_;
     SkinButton* minimiseButton_ = nullptr;
     SkinButton* toggleButton_ = nullptr;
     SkinButton* closeButton_ = nullptr;
@@ -186,7 +180,7 @@ private:
     QPoint manualDragOffset_;
     QPoint lastDragLocal_;
     bool skipDragEcho_ = false;
-    // What is left of a review run: the practice screens still to open.
+    // What is left of a review run: the parts still to open.
     std::optional<ProfileService::ReviewPlan> review_;
 };
 

@@ -12,10 +12,12 @@
 #include <QtCharts/QChart>
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "history/HistoryStore.h"
 #include "platform/FittedText.h"
 #include "platform/Language.h"
+#include "screens/ModeScreens.h"
 
 namespace quizorb {
 
@@ -26,15 +28,21 @@ const QColor kNeverMet(0xe4, 0xe6, 0xee);
 
 }  // namespace
 
-const std::vector<ModeInfo>& ProgressModes()
+std::vector<ModeInfo> ProgressModes()
 {
-    static const std::vector<ModeInfo> modes = {
-        {history::kModeDrill, QT_TRANSLATE_NOOP("Progress", "Column Drill"), true},
-        {history::kModeExercise, QT_TRANSLATE_NOOP("Progress", "Expressions"), true},
-        {history::kModeMission, QT_TRANSLATE_NOOP("Progress", "Times Mission"), false},
-        {history::kModeElimination, QT_TRANSLATE_NOOP("Progress", "Elimination"), false},
-        {history::kModeCards24, QT_TRANSLATE_NOOP("Progress", "24 Points"), false},
+    std::vector<ModeRecord> charted;
+    for (ModeRecord& mode : RegisteredModes()) {
+        if (mode.chart != ModeChart::None) charted.push_back(std::move(mode));
+    }
+    // Top to bottom as the menu shows them; a mode without a button last.
+    const auto menuPlace = [](const ModeRecord& mode) {
+        return mode.menuButton ? mode.menuButton->yUnits : std::numeric_limits<int>::max();
     };
+    std::ranges::stable_sort(charted, {}, menuPlace);
+    // The names and history names are the records' constants.
+    std::vector<ModeInfo> modes;
+    for (const ModeRecord& mode : charted)
+        modes.push_back({mode.historyMode, mode.name, mode.chart == ModeChart::RightRate});
     return modes;
 }
 

@@ -14,13 +14,14 @@ class QPainter;
 
 namespace quizorb {
 
-// The five modes in the menu's order, with the names the menu shows.
+// The registered modes that have a chart (ModeRecord::chart), in the menu's
+// order, with their names.
 struct ModeInfo {
-    std::u16string_view mode;
-    const char* title;  // English, translated by ModeTitle
-    bool rightRate;     // practice modes chart the right-answer rate, games their score
+    std::u16string_view mode;  // as the history stores it
+    const char* title;         // English, translated by ModeTitle
+    bool rightRate;            // practice modes chart the right-answer rate, games their score
 };
-const std::vector<ModeInfo>& ProgressModes();
+std::vector<ModeInfo> ProgressModes();
 // A mode's title in the current language.
 QString ModeTitle(const ModeInfo& mode);
 

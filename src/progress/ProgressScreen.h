@@ -5,16 +5,22 @@
 #pragma once
 
 #include "screens/ModeScreen.h"
-#include "screens/ScreenTransition.h"
 
 namespace quizorb {
 
 class ProgressView;
 
+// The screen's index among the modes: its launch timer and `currentScreen`
+// while it is open (its record: ProgressMode.h). No menu button has it.
+inline constexpr int kProgressIndex = 7;
+
 class ProgressScreen : public ModeScreen {
     Q_OBJECT
 public:
     explicit ProgressScreen(ScreenHost* host) : ModeScreen(kProgressIndex, host) {}
+
+    // The back button, built in code (from no template).
+    static constexpr int kBackButton = 1300;
 
     ProgressView* View() const { return view_; }
 

@@ -1,6 +1,5 @@
 #include "screens/ModeScreen.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <cassert>
@@ -9,17 +8,18 @@
 #include "controls/SkinButton.h"
 #include "platform/DialogUnits.h"
 #include "platform/Pace.h"
+#include "screens/ModeScreens.h"
 #include "screens/ScreenHost.h"
 
 namespace quizorb {
 
 namespace {
 
-const ScreenTransition& TransitionOf(int index)
+ScreenTransition TransitionOf(int index)
 {
-    const ScreenTransition* t = FindScreenTransition(index);
-    assert(t != nullptr && "a mode screen needs an entry in the transition table");
-    return *t;
+    const ModeRecord* mode = FindMode(index);
+    assert(mode != nullptr && "a mode screen belongs to a registered mode");
+    return mode ? mode->transition : ScreenTransition{};
 }
 
 SlideRect ToSlideRect(const QRect& r)
@@ -123,24 +123,7 @@ void ModeScreen::RunSlide(QWidget* first, QWidget* second, SlideDirection travel
     host_->SetSliding(false);
 }
 
-void ModeScreen::AfterSlideIn()
-{
-    switch (transition_.after) {
-        case AfterSlideIn::Nothing:
-            break;
-        case AfterSlideIn::StartTimer0AndRedraw:
-            StartTimer(0, 50);
-            RedrawScreenPicture();
-            break;
-        case AfterSlideIn::LeftPressAt110: {
-            const QPointF point(110, 110);
-            QMouseEvent press(QEvent::MouseButtonPress, point, mapToGlobal(point), Qt::LeftButton,
-                              Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(this, &press);
-            break;
-        }
-    }
-}
+void ModeScreen::AfterSlideIn() {}
 
 void ModeScreen::RedrawScreenPicture()
 {

@@ -15,13 +15,14 @@ class ScreenHost;
 // creates it, Create() builds it (InitScreen) and slides it in over the menu;
 // the back button, Escape or the main window's close button slide it out
 // again, re-enable the menu and destroy it. The directions, step profiles,
-// the step after the slide-in and the timer stopped on leaving come from the
-// screen's entry in the transition table.
+// back button and the timer stopped on leaving come from the mode's record
+// (ModeRecord.h); what follows the slide-in is the screen's own
+// AfterSlideIn().
 class ModeScreen : public QWidget {
     Q_OBJECT
 public:
-    // `index` is the mode's menu index (0 exercise, 1 24-point,
-    // 2 elimination, 5 drill, 6 mission; 7 the progress screen).
+    // `index` is the mode's menu index; the mode must be registered
+    // (ModeScreens.h).
     ModeScreen(int index, ScreenHost* host);
     ~ModeScreen() override;
 
@@ -51,9 +52,7 @@ protected:
     // Builds the screen's own state; the screen already has its final size
     // (the menu's rectangle) and is still hidden.
     virtual void InitScreen() = 0;
-    // Runs right after the slide-in; by default the step of the transition
-    // table (start timer 0 with 50 ms and redraw, or deliver a left press at
-    // (110, 110), or nothing).
+    // Runs right after the slide-in; by default nothing.
     virtual void AfterSlideIn();
     // Redraws the screen picture; the default repaints the window.
     virtual void RedrawScreenPicture();
@@ -84,7 +83,7 @@ private:
     void RunSlide(QWidget* first, QWidget* second, SlideDirection travel, SlideProfile profile, int distance);
 
     int index_;
-    const ScreenTransition& transition_;
+    ScreenTransition transition_;
     ScreenHost* host_;
     WindowTimers timers_;
     std::map<int, SkinButton*> controls_;

@@ -2,16 +2,13 @@
 
 #include <map>
 
-#include "screens/ModeScreen.h"
-#include "screens/ScreenTransition.h"
-
 namespace quizorb {
 
 namespace {
 
-std::map<int, ModeScreenRecord>& Registered()
+std::map<int, ModeRecord>& Registered()
 {
-    static std::map<int, ModeScreenRecord> records;
+    static std::map<int, ModeRecord> records;
     return records;
 }
 
@@ -25,24 +22,36 @@ std::map<int, ModeScreenFactory>& StandIns()
 // registered screen; nullptr when there is neither.
 const ModeScreenFactory* FactoryOf(int index)
 {
-    if (FindScreenTransition(index) == nullptr) return nullptr;
+    const ModeRecord* mode = FindMode(index);
+    if (mode == nullptr) return nullptr;
     if (auto it = StandIns().find(index); it != StandIns().end()) return &it->second;
-    if (auto it = Registered().find(index); it != Registered().end()) return &it->second.factory;
-    return nullptr;
+    return mode->factory ? &mode->factory : nullptr;
 }
 
 }  // namespace
 
-void RegisterModeScreen(int index, std::string name, ModeScreenFactory factory)
+void RegisterMode(ModeRecord record)
 {
-    Registered()[index] = ModeScreenRecord{index, std::move(name), std::move(factory)};
+    const int index = record.index;
+    Registered().insert_or_assign(index, std::move(record));
 }
 
-std::vector<ModeScreenRecord> RegisteredModeScreens()
+void UnregisterMode(int index)
 {
-    std::vector<ModeScreenRecord> records;
+    Registered().erase(index);
+}
+
+std::vector<ModeRecord> RegisteredModes()
+{
+    std::vector<ModeRecord> records;
     for (const auto& [index, record] : Registered()) records.push_back(record);
     return records;
+}
+
+const ModeRecord* FindMode(int index)
+{
+    auto it = Registered().find(index);
+    return it == Registered().end() ? nullptr : &it->second;
 }
 
 bool HasModeScreen(int index)

@@ -1,42 +1,27 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <utility>
 #include <vector>
+
+#include "screens/ModeRecord.h"
 
 namespace quizorb {
 
-class ModeScreen;
-class ScreenHost;
+// The registry of the program's modes: one record per mode (ModeRecord.h),
+// by menu index. The program registers its built-in modes once at start-up
+// (app/BuiltInScreens.cpp); the menu, the slides and the progress screen
+// read everything they know of a mode from here.
 
-// Builds a new mode screen as a child of the host's window.
-using ModeScreenFactory = std::function<ModeScreen*(ScreenHost* host)>;
-
-// One registered mode: its menu index, a short name for messages and tests,
-// and how its screen is built.
-struct ModeScreenRecord {
-    int index = -1;
-    std::string name;
-    ModeScreenFactory factory;
-};
-
-// Registers the screen of the mode with that menu index; a second
-// registration of the same index replaces the first. The program registers
-// its built-in screens once at start-up.
-void RegisterModeScreen(int index, std::string name, ModeScreenFactory factory);
-
-// Registers `Screen`, whose constructor takes the host:
-//   RegisterModeScreen<CardGameScreen>(kCards24Index, "24-point");
-template <class Screen>
-void RegisterModeScreen(int index, std::string name)
-{
-    RegisterModeScreen(index, std::move(name),
-                       [](ScreenHost* host) -> ModeScreen* { return new Screen(host); });
-}
+// Registers a mode; a second registration of the same index replaces the
+// first.
+void RegisterMode(ModeRecord record);
+// Takes a mode out again (tests that register a mode of their own).
+void UnregisterMode(int index);
 
 // The registered modes, by menu index.
-std::vector<ModeScreenRecord> RegisteredModeScreens();
+std::vector<ModeRecord> RegisteredModes();
+// The record of the mode with that menu index; nullptr for none. Valid until
+// the mode is registered again or taken out.
+const ModeRecord* FindMode(int index);
 
 // Whether the mode with that menu index has a screen.
 bool HasModeScreen(int index);

@@ -7,40 +7,16 @@ namespace quizorb {
 // Direction in which a window travels during a slide.
 enum class SlideDirection { Left, Right, Up, Down };
 
-// What a screen does right after it has slid in.
-enum class AfterSlideIn {
-    Nothing,
-    StartTimer0AndRedraw,  // starts its timer 0 with a 50 ms period, then redraws its picture
-    LeftPressAt110,        // a left-button press at client point (110, 110) is delivered to it
-};
-
-// The menu index of each mode; also its launch timer id and the value of
-// `currentScreen` while the mode is open.
-inline constexpr int kExerciseIndex = 0;     // ExerciseScreen
-inline constexpr int kCards24Index = 1;      // CardGameScreen
-inline constexpr int kEliminationIndex = 2;  // EliminationScreen
-inline constexpr int kWebPageIndex = 3;      // no screen: opens the help page
-inline constexpr int kDrillIndex = 5;        // DrillScreen
-inline constexpr int kMissionIndex = 6;      // MissionScreen
-// The progress screen has no menu button: the profile dialog opens it.
-inline constexpr int kProgressIndex = 7;  // ProgressScreen
-
-// How one mode screen enters and leaves the main window.
+// How one mode screen enters and leaves the main window. What it does once
+// it has slid in is its own (ModeScreen::AfterSlideIn).
 struct ScreenTransition {
-    int index;             // menu index of the mode
-    int backButton;        // control id of the screen's back button
-    int dialogTemplate;    // template id of the screen
-    SlideDirection entry;  // direction of travel while sliding in
+    int backButton = 0;                           // control id of the screen's back button
+    SlideDirection entry = SlideDirection::Left;  // direction of travel while sliding in
     SlideProfile entryProfile;
-    AfterSlideIn after;
-    SlideDirection exit;  // direction of travel while sliding out
+    SlideDirection exit = SlideDirection::Right;  // direction of travel while sliding out
     SlideProfile exitProfile;
-    int timerStoppedOnLeaving;  // -1 for none
+    int timerStoppedOnLeaving = -1;  // the screen's timer stopped as it starts to leave; -1 for none
 };
-
-// The transition of the mode with that menu index; nullptr for an index
-// without a screen.
-const ScreenTransition* FindScreenTransition(int index);
 
 // A rectangle in the main window's client coordinates (which, for the
 // borderless main window, differ from screen coordinates only by the

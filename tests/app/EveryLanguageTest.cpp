@@ -546,7 +546,7 @@ void EveryLanguage::CheckGames(LanguageFindings& findings)
 QStringList EveryLanguage::HelpTextsOnHover(LanguageFindings& findings,
                                             const std::function<QString()>& helpShown)
 {
-    ModeScreen* screen = shell_->window->FirstOpenScreen();
+    ModeScreen* screen = shell_->window->OpenScreen();
     QStringList seen;
     constexpr int kStep = 12;
     for (int y = kStep / 2; y < screen->height(); y += kStep) {

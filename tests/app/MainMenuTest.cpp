@@ -11,7 +11,13 @@
 
 #include "app/MainMenu.h"
 #include "controls/SkinButton.h"
+#include "games/cards24/CardGameScreen.h"
+#include "games/elimination/EliminationScreen.h"
+#include "games/mission/MissionScreen.h"
 #include "platform/Language.h"
+#include "practice/drill/DrillScreen.h"
+#include "practice/exercise/ExerciseScreen.h"
+#include "progress/ProgressScreen.h"
 #include "screens/ModeScreens.h"
 #include "support/ShellTestHarness.h"
 
@@ -108,7 +114,7 @@ TEST(MainMenu, EveryRegisteredModeOpensAndReturns)
     std::vector<std::string> expected;
     for (const RegisteredMode& mode : kRegisteredModes) expected.emplace_back(mode.name);
     std::vector<std::string> registered;
-    for (const ModeScreenRecord& record : RegisteredModeScreens()) registered.push_back(record.name);
+    for (const ModeRecord& record : RegisteredModes()) registered.push_back(record.id);
     std::sort(expected.begin(), expected.end());
     std::sort(registered.begin(), registered.end());
     EXPECT_EQ(registered, expected);

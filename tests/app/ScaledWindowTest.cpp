@@ -17,6 +17,9 @@
 #include "games/elimination/EliminationScreen.h"
 #include "games/mission/MissionScreen.h"
 #include "platform/ContentScale.h"
+#include "practice/drill/DrillScreen.h"
+#include "practice/exercise/ExerciseScreen.h"
+#include "progress/ProgressScreen.h"
 #include "support/ShellTestHarness.h"
 
 namespace quizorb {

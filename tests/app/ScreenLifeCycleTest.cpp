@@ -8,6 +8,7 @@
 
 #include "app/MainMenu.h"
 #include "controls/SkinButton.h"
+#include "games/cards24/CardGameScreen.h"
 #include "screens/ModeScreen.h"
 #include "screens/ModeScreens.h"
 #include "screens/SlideProfile.h"
@@ -72,8 +73,8 @@ TEST_F(ScreenLifeCycle, LaunchAndBackReEnableExactlyTheLaunchingButton)
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(shell.sounds.played, (std::vector<QString>{u"./wav/slipcome.wav"_s}));
     EXPECT_EQ(screen->state, 42);
-    EXPECT_EQ(shell.window->eliminationScreen, screen);
-    EXPECT_EQ(shell.window->FirstOpenScreen(), screen);
+    EXPECT_EQ(shell.window->ScreenSlot(2), screen);
+    EXPECT_EQ(shell.window->OpenScreen(), screen);
     EXPECT_EQ(shell.window->currentScreen, 2);
     EXPECT_FALSE(shell.Menu()->isVisible());
     EXPECT_FALSE(shell.Menu()->isEnabled());
@@ -88,8 +89,8 @@ TEST_F(ScreenLifeCycle, LaunchAndBackReEnableExactlyTheLaunchingButton)
     shell.Back();
     EXPECT_EQ(TinyScreen::destroyed, 1);
     EXPECT_EQ(shell.sounds.played.back(), u"./wav/slipgo.wav"_s);
-    EXPECT_EQ(shell.window->eliminationScreen, nullptr);
-    EXPECT_EQ(shell.window->FirstOpenScreen(), nullptr);
+    EXPECT_EQ(shell.window->ScreenSlot(2), nullptr);
+    EXPECT_EQ(shell.window->OpenScreen(), nullptr);
     EXPECT_EQ(shell.window->currentScreen, -1);
     EXPECT_TRUE(shell.Menu()->isVisible());
     EXPECT_TRUE(shell.Menu()->isEnabled());
@@ -113,7 +114,7 @@ TEST_F(ScreenLifeCycle, OtherButtonsStayEnabledWhileAScreenIsOpen)
     for (int index : {0, 1, 2, 3, 6})
         EXPECT_TRUE(shell.Menu()->Button(index)->isEnabledTo(shell.Menu())) << index;
     EXPECT_FALSE(shell.Menu()->Button(5)->isEnabledTo(shell.Menu()));
-    EXPECT_EQ(shell.window->drillScreen, shell.window->FirstOpenScreen());
+    EXPECT_EQ(shell.window->ScreenSlot(5), shell.window->OpenScreen());
     shell.Back();
 }
 
@@ -121,33 +122,25 @@ TEST_F(ScreenLifeCycle, TheLaunchTimerOpensTheScreenAfterTenMilliseconds)
 {
     ShellTestHarness shell;
     shell.Menu()->Button(6)->click();
-    EXPECT_EQ(shell.window->missionScreen, nullptr);
-    QTRY_VERIFY(shell.window->missionScreen != nullptr);
+    EXPECT_EQ(shell.window->ScreenSlot(6), nullptr);
+    QTRY_VERIFY(shell.window->ScreenSlot(6) != nullptr);
     EXPECT_FALSE(shell.Menu()->Timers().IsRunning(6));
     EXPECT_EQ(shell.window->currentScreen, 6);
     shell.Back();
 }
 
-TEST_F(ScreenLifeCycle, StepAfterTheSlideIn)
+// What follows the slide-in is the screen's own step (the built-in
+// screens' steps: BuiltInModesTest.cpp); the frame adds nothing to a screen
+// of any mode: no press, no timer, no redraw.
+TEST_F(ScreenLifeCycle, NothingButTheScreensOwnStepFollowsTheSlideIn)
 {
     ShellTestHarness shell;
-    auto* cards = shell.Launch<TinyScreen>(1);
-    EXPECT_EQ(cards->presses, (std::vector<QPoint>{QPoint(110, 110)}));
-    EXPECT_EQ(cards->redraws, 0);
-    shell.Back();
-
-    for (int index : {0, 5}) {
-        auto* practice = shell.Launch<TinyScreen>(index);
-        EXPECT_EQ(practice->Timers().Period(0), 50) << index;
-        EXPECT_EQ(practice->redraws, 1) << index;
-        EXPECT_TRUE(practice->presses.empty());
-        shell.Back();
-    }
-    for (int index : {2, 6}) {
-        auto* plain = shell.Launch<TinyScreen>(index);
-        EXPECT_FALSE(plain->Timers().IsRunning(0)) << index;
-        EXPECT_EQ(plain->redraws, 0);
-        EXPECT_TRUE(plain->presses.empty());
+    for (int index : {0, 1, 2, 5, 6}) {
+        auto* screen = shell.Launch<TinyScreen>(index);
+        ASSERT_NE(screen, nullptr) << index;
+        EXPECT_TRUE(screen->presses.empty()) << index;
+        EXPECT_EQ(screen->redraws, 0) << index;
+        EXPECT_FALSE(screen->Timers().IsRunning(0)) << index;
         shell.Back();
     }
 }
@@ -184,7 +177,7 @@ TEST_F(ScreenLifeCycle, SlidesMoveScreenAndMenuTogether)
 
         // Sliding out, the menu comes back from the side it left by; the
         // timer of this screen that the table names is already stopped.
-        const ScreenTransition& t = *FindScreenTransition(c.index);
+        const ScreenTransition& t = FindMode(c.index)->transition;
         shell.pacer.onWait = [&](int) {
             EXPECT_EQ(shell.Menu()->pos() - screen->pos(), c.menuMinusScreen) << "index " << c.index;
             for (int id : {1, 2, 3}) {
@@ -244,7 +237,7 @@ TEST_F(ScreenLifeCycle, BackButtonEscapeAndTheCloseButtonReturnToTheMenu)
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(shell.window->currentScreen, -1) << static_cast<int>(way);
-        EXPECT_EQ(shell.window->cardGameScreen, nullptr);
+        EXPECT_EQ(shell.window->ScreenSlot(1), nullptr);
         EXPECT_TRUE(shell.Menu()->isVisible());
         EXPECT_FALSE(shell.window->IsFinished());
     }

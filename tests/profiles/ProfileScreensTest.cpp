@@ -25,6 +25,9 @@
 #include "controls/KeyboardFocus.h"
 #include "controls/QuestionList.h"
 #include "controls/SkinButton.h"
+#include "games/cards24/CardGameScreen.h"
+#include "games/elimination/EliminationScreen.h"
+#include "games/mission/MissionScreen.h"
 #include "history/DataFolder.h"
 #include "history/HistoryTestSupport.h"
 #include "platform/Language.h"
@@ -628,7 +631,7 @@ TEST_F(Profiles, MistakesComeBackInAReviewRunThatMovesThemUp)
     QTest::keyClick(exercise->AnswerBox(), Qt::Key_Return);
     EXPECT_EQ(exercise->RightCount(), 1);
     shell->Back();
-    EXPECT_EQ(shell->window->FirstOpenScreen(), nullptr) << "the review is over";
+    EXPECT_EQ(shell->window->OpenScreen(), nullptr) << "the review is over";
 
     // Both moved up to box 2, due two days after the day of the review
     // (the program's clock is on tomorrow).

@@ -49,38 +49,5 @@ TEST(ScreenTransition, SlideOutBringsTheMenuOntoTheScreensPlace)
     }
 }
 
-TEST(ScreenTransition, TableOfTheScreens)
-{
-    struct Case {
-        int index, back;
-        SlideDirection entry, exit;
-        AfterSlideIn after;
-        int timer;
-    };
-    const Case cases[] = {
-        {0, 1023, SlideDirection::Down, SlideDirection::Up, AfterSlideIn::StartTimer0AndRedraw, 2},
-        {1, 1060, SlideDirection::Left, SlideDirection::Right, AfterSlideIn::LeftPressAt110, 1},
-        {2, 1068, SlideDirection::Right, SlideDirection::Left, AfterSlideIn::Nothing, 1},
-        {5, 1095, SlideDirection::Right, SlideDirection::Left, AfterSlideIn::StartTimer0AndRedraw, 2},
-        {6, 1140, SlideDirection::Up, SlideDirection::Down, AfterSlideIn::Nothing, -1},
-        {7, 1300, SlideDirection::Left, SlideDirection::Right, AfterSlideIn::Nothing, -1},  // progress
-    };
-    for (const Case& c : cases) {
-        const ScreenTransition* t = FindScreenTransition(c.index);
-        ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->backButton, c.back);
-        EXPECT_EQ(t->entry, c.entry);
-        EXPECT_EQ(t->exit, c.exit);
-        EXPECT_EQ(t->after, c.after);
-        EXPECT_EQ(t->timerStoppedOnLeaving, c.timer);
-    }
-    EXPECT_EQ(FindScreenTransition(0)->entryProfile, SlideProfile::Linear(15, 231));
-    EXPECT_EQ(FindScreenTransition(0)->exitProfile, SlideProfile::Linear(10, 210));
-    EXPECT_EQ(FindScreenTransition(6)->entryProfile, SlideProfile::Linear(10, 210));
-    EXPECT_EQ(FindScreenTransition(3), nullptr);
-    EXPECT_EQ(FindScreenTransition(4), nullptr);
-    EXPECT_EQ(FindScreenTransition(8), nullptr);
-}
-
 }  // namespace
 }  // namespace quizorb

@@ -225,10 +225,13 @@ protected:
     }
 };
 
-// The windows' own timers expire only when the soak fires them. Left to the
-// wall clock they would also expire inside the modal loops of Qt's own
-// menus and dialogs, after however long the run took to get there, and a
-// seed would no longer replay the same pictures on a slower or faster build.
+// No timer expires by the wall clock during a run: the windows' own timers
+// expire only when the soak fires them, and Qt's own (a text box's blinking
+// cursor, a style's fades) and the main window's check after a restore not
+// at all. Left to the wall clock they would expire inside the modal loops of
+// Qt's own menus and dialogs, after however long the run took to get there,
+// and a seed would no longer replay the same pictures on a slower or faster
+// build, or on the same build twice.
 class WallClockTimerStop : public QObject {
 public:
     WallClockTimerStop() { qApp->installEventFilter(this); }
@@ -237,10 +240,7 @@ public:
     WallClockTimerStop& operator=(const WallClockTimerStop&) = delete;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        return event->type() == QEvent::Timer && qobject_cast<WindowTimers*>(watched) != nullptr;
-    }
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override { return event->type() == QEvent::Timer; }
 };
 
 // The file that QUIZORB_SOAK_FRAMES names, open for writing, or null.
@@ -717,7 +717,7 @@ private:
         MainWindow& window = *shell_.window;
         if (window.IsFinished()) return "the main window ended";
         if (window.IsSliding()) return "a slide is still running";
-        ModeScreen* open = window.FirstOpenScreen();
+        ModeScreen* open = window.OpenScreen();
         if (open) {
             if (open != Screen()) return "another screen is open";
             if (open->IsLeaving()) return "the screen is leaving but still there";
@@ -736,7 +736,7 @@ private:
         if (App().windowMode < 0) shell_.window->OnSizeNotification();
         shell_.Back();
         Settle();
-        if (shell_.window->FirstOpenScreen()) return "the screen did not leave at the end" + History();
+        if (shell_.window->OpenScreen()) return "the screen did not leave at the end" + History();
         const std::string broken = BrokenShellRule();
         if (!broken.empty()) return "at the end: " + broken + History();
         const SkinButton* button = shell_.Menu()->Button(entry_.index);

@@ -121,12 +121,12 @@ TEST(Soak, ASeedReplaysTheSameFrames)
 TEST(Soak, EveryRegisteredScreenHasAnEntry)
 {
     ShellTestHarness shell;  // registers the built-in screens
-    for (const ModeScreenRecord& record : RegisteredModeScreens()) {
-        const SoakScreen* screen = FindSoakScreen(record.name.c_str());
-        ASSERT_NE(screen, nullptr) << record.name << " has no soak entry";
-        EXPECT_EQ(screen->index, record.index) << record.name;
+    for (const ModeRecord& record : RegisteredModes()) {
+        const SoakScreen* screen = FindSoakScreen(record.id.c_str());
+        ASSERT_NE(screen, nullptr) << record.id << " has no soak entry";
+        EXPECT_EQ(screen->index, record.index) << record.id;
     }
-    EXPECT_EQ(SoakScreens().size(), RegisteredModeScreens().size());
+    EXPECT_EQ(SoakScreens().size(), RegisteredModes().size());
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ public:
     // destroys it at once.
     void Back()
     {
-        if (ModeScreen* screen = window->FirstOpenScreen()) screen->OnCancel();
+        if (ModeScreen* screen = window->OpenScreen()) screen->OnCancel();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

@@ -428,6 +428,13 @@ void CardGameScreen::DealPromptTick()
 
 // --- Mouse --------------------------------------------------------------------
 
+// The table opens as a mouse player sees it: a focus ring that keys showed
+// on the menu waits for the next key here.
+void CardGameScreen::AfterSlideIn()
+{
+    KeyboardFocus::Instance().Hide();
+}
+
 void CardGameScreen::mousePressEvent(QMouseEvent* event)
 {
     event->accept();

@@ -21,6 +21,10 @@ namespace quizorb {
 class BoardFocus;
 class TableRenderer;
 
+// The game's menu index: its launch timer and `currentScreen` while it is
+// open (its record: CardGameMode.h).
+inline constexpr int kCards24Index = 1;
+
 // The 24-point card game screen. It owns the card table and turns mouse
 // input into table steps: cards and operator tiles are dragged (or moved by
 // right click) between the home positions, the expression row and the
@@ -89,6 +93,7 @@ public:
 
 protected:
     void InitScreen() override;
+    void AfterSlideIn() override;
     void OnTimer(int id) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

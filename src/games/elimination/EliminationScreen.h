@@ -13,6 +13,10 @@ namespace quizorb {
 
 class BoardFocus;
 
+// The game's menu index: its launch timer and `currentScreen` while it
+// is open (its record: EliminationMode.h).
+inline constexpr int kEliminationIndex = 2;
+
 // The equal-expressions elimination game screen. It owns the board and turns
 // mouse input into board steps: releasing the left or right button on a
 // square selects it into the left or right expression, a double click

@@ -17,6 +17,10 @@ namespace quizorb {
 class BoardFocus;
 class MissionRenderer;
 
+// The game's menu index: its launch timer and `currentScreen` while it
+// is open (its record: MissionMode.h).
+inline constexpr int kMissionIndex = 6;
+
 // The mission game screen. It owns the mission game, turns clicks on the
 // board and its buttons into game steps, and plays the animations and
 // sounds that go with them: the fade of an eliminated equation, the fall of

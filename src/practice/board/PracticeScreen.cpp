@@ -216,6 +216,12 @@ void PracticeScreen::SetUpList()
     list_->setItemDelegateForColumn(kQuestionColumn, new DecimalMarkDelegate(list_));
 }
 
+void PracticeScreen::AfterSlideIn()
+{
+    StartTimer(kSettingsTimer, 50);
+    RedrawScreenPicture();
+}
+
 void PracticeScreen::OnTimer(int id)
 {
     switch (id) {

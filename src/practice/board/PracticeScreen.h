@@ -160,6 +160,9 @@ protected:
 
     // --- What the base gives the screens --------------------------------
     void InitScreen() override;
+    // Once in place, the screen asks for its settings (50 ms later) and
+    // draws its picture.
+    void AfterSlideIn() override;
     void OnTimer(int id) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

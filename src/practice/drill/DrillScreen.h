@@ -14,6 +14,10 @@ namespace quizorb {
 
 class DrillSettingsDialog;
 
+// The drill's menu index: its launch timer and `currentScreen` while it
+// is open (its record: DrillMode.h).
+inline constexpr int kDrillIndex = 5;
+
 // The column arithmetic drill: a run of generated questions in a list, the
 // selected one laid out as a written sum on the board, answered digit by
 // digit through a one-character box that sits on the current answer cell,

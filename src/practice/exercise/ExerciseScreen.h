@@ -15,6 +15,10 @@ namespace quizorb {
 
 class ExerciseSettingsDialog;
 
+// The exercise's menu index: its launch timer and `currentScreen` while it
+// is open (its record: ExerciseMode.h).
+inline constexpr int kExerciseIndex = 0;
+
 // The mixed-expression exercise: a run of generated expressions in a list,
 // the selected one in large type on the board with a blank where the answer
 // goes, answered as text through an answer box (keyboard or keypad with

@@ -38,7 +38,7 @@ TEST_F(CardScreen, OpensFromTheMenuReadyToPlay)
 {
     auto* opened = shell.Launch<CardGameScreen>(kCards24Index);
     ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(shell.window->cardGameScreen, opened);
+    EXPECT_EQ(shell.window->ScreenSlot(kCards24Index), opened);
     EXPECT_EQ(shell.window->currentScreen, 1);
     // The first deal of a game is silent: only the slide sound.
     EXPECT_EQ(shell.sounds.played, std::vector<QString>{QStringLiteral("./wav/slipcome.wav")});
@@ -107,7 +107,7 @@ TEST_F(CardScreen, BackButtonMidGameSlidesOutAndGivesTheMenuBack)
     QTest::mouseClick(back, Qt::LeftButton, Qt::NoModifier, QPoint(58, 17));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    EXPECT_EQ(shell.window->cardGameScreen, nullptr);
+    EXPECT_EQ(shell.window->ScreenSlot(kCards24Index), nullptr);
     EXPECT_EQ(shell.window->currentScreen, -1);
     EXPECT_TRUE(shell.Menu()->isVisible());
     EXPECT_TRUE(shell.Menu()->isEnabled());
@@ -301,7 +301,7 @@ TEST_F(CardScreen, LeavingDuringTheCelebrationEndsWithTheSlideSound)
     shell.pacer.onWait = nullptr;
     EXPECT_EQ(shell.sounds.played.back(), QStringLiteral("./wav/slipgo.wav"));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(shell.window->cardGameScreen, nullptr);
+    EXPECT_EQ(shell.window->ScreenSlot(kCards24Index), nullptr);
 }
 
 TEST_F(CardScreen, RightClickEndsABouncedCelebration)
@@ -612,7 +612,7 @@ TEST_F(CardScreen, EscapeLeavesButNotDuringThePlayback)
     shell.pacer.onWait = [&](int ms) {
         if (ms != 400 || stayed) return;
         screen->OnCancel();  // e.g. the main window's close button
-        stayed = shell.window->cardGameScreen == screen;
+        stayed = shell.window->ScreenSlot(kCards24Index) == screen;
     };
     screen->OnShowAnswer();
     EXPECT_TRUE(stayed);
@@ -621,7 +621,7 @@ TEST_F(CardScreen, EscapeLeavesButNotDuringThePlayback)
 
     QTest::keyClick(screen, Qt::Key_Escape);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(shell.window->cardGameScreen, nullptr);
+    EXPECT_EQ(shell.window->ScreenSlot(kCards24Index), nullptr);
     EXPECT_EQ(shell.window->currentScreen, -1);
 }
 

@@ -351,11 +351,11 @@ TEST_F(KeyboardCards, EnterAndEscapeOnTheTableDoWhatTheyDidBefore)
     ASSERT_TRUE(screen->Table().IsCarrying());
     Key(Qt::Key_Return);  // confirm does nothing on this screen
     EXPECT_TRUE(screen->Table().IsCarrying());
-    EXPECT_EQ(shell.window->cardGameScreen, screen);
+    EXPECT_EQ(shell.window->ScreenSlot(kCards24Index), screen);
 
     Key(Qt::Key_Escape);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(shell.window->cardGameScreen, nullptr);
+    EXPECT_EQ(shell.window->ScreenSlot(kCards24Index), nullptr);
     EXPECT_EQ(shell.window->currentScreen, -1);
 }
 

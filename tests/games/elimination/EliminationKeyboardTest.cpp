@@ -182,13 +182,13 @@ TEST_F(EliminationKeyboardTest, EnterDoesNothingAndEscapeLeavesFromTheBoard)
     ASSERT_EQ(Focused(), screen->BoardTabStop());
     Key(Qt::Key_Return);
     Key(Qt::Key_Enter);
-    EXPECT_EQ(shell.window->eliminationScreen, screen);
+    EXPECT_EQ(shell.window->ScreenSlot(kEliminationIndex), screen);
     EXPECT_EQ(screen->Board().Clicks(), 0);
     EXPECT_TRUE(shell.messageBoxes.asked.empty());
 
     Key(Qt::Key_Escape);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(shell.window->eliminationScreen, nullptr);
+    EXPECT_EQ(shell.window->ScreenSlot(kEliminationIndex), nullptr);
 }
 
 TEST_F(EliminationKeyboardTest, TheHelpFollowsTheHighlightAndNamesTheKeys)

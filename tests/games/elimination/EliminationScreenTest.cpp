@@ -90,7 +90,7 @@ TEST_F(EliminationScreenTest, OpensFromTheMenuWithAFullBoard)
 {
     auto* opened = shell.Launch<EliminationScreen>(kEliminationIndex);
     ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(shell.window->eliminationScreen, opened);
+    EXPECT_EQ(shell.window->ScreenSlot(kEliminationIndex), opened);
     EXPECT_EQ(shell.window->currentScreen, kEliminationIndex);
     EXPECT_EQ(shell.sounds.played, std::vector<QString>{QStringLiteral("./wav/slipcome.wav")});
     EXPECT_EQ(opened->Timers().Period(EliminationScreen::kClockTimer), 1000);
@@ -116,7 +116,7 @@ TEST_F(EliminationScreenTest, OpensFromTheMenuWithAFullBoard)
     EXPECT_EQ(opened->LastRepaint(), QRegion(board_layout::Panel()));
 
     shell.Back();
-    EXPECT_EQ(shell.window->eliminationScreen, nullptr);
+    EXPECT_EQ(shell.window->ScreenSlot(kEliminationIndex), nullptr);
     EXPECT_EQ(shell.sounds.played.back(), QStringLiteral("./wav/slipgo.wav"));
 }
 

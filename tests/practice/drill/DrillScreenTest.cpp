@@ -367,7 +367,7 @@ TEST(DrillScreen, SettingsFromTheDialogStartANewSetAndAreSavedOnLeaving)
 
     f.Click(DrillScreen::kButtonIds.back);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(f.shell->window->drillScreen, nullptr);
+    EXPECT_EQ(f.shell->window->ScreenSlot(kDrillIndex), nullptr);
     EXPECT_EQ(f.shell->sounds.played.back(), QStringLiteral("./wav/slipgo.wav"));
     const DrillSettings saved = LoadDrillSettings(kDrillSettingsFileName);
     EXPECT_EQ(saved.questionCount, 3);
@@ -435,7 +435,7 @@ TEST(DrillScreen, EscapeOnTheInputBoxLeavesTheScreen)
     ASSERT_TRUE(screen->InputBox()->isVisible());
     f.Key(Qt::Key_Escape);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(f.shell->window->drillScreen, nullptr);
+    EXPECT_EQ(f.shell->window->ScreenSlot(kDrillIndex), nullptr);
     EXPECT_EQ(f.shell->window->currentScreen, -1);
     EXPECT_EQ(f.shell->sounds.played.back(), QStringLiteral("./wav/slipgo.wav"));
 }

@@ -428,7 +428,7 @@ TEST_F(ExerciseScreenTest, EscapeOnTheAnswerBoxLeavesTheScreen)
     ASSERT_NE(screen, nullptr);
     QTest::keyClick(screen->AnswerBox(), Qt::Key_Escape);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(shell_->window->exerciseScreen, nullptr);
+    EXPECT_EQ(shell_->window->ScreenSlot(kExerciseIndex), nullptr);
     EXPECT_EQ(shell_->window->currentScreen, -1);
     EXPECT_EQ(shell_->sounds.played.back(), QStringLiteral("./wav/slipgo.wav"));
 }
