@@ -25,12 +25,15 @@ namespace quizorb::engine {
 namespace {
 
 constexpr const char* kSchoolHelp =
-    "Usage: quizorb-engine school COMMAND ... --connection CONNINFO [--yes]\n"
+    "Usage: quizorb-engine school COMMAND ... --connection CONNINFO [--tls-risk RISK] [--yes]\n"
     "\n"
     "CONNINFO is a libpq connection string of keyword=value pairs for the\n"
     "school's administrator role (a superuser, or a role with CREATEROLE and\n"
-    "BYPASSRLS), its password in ~/.pgpass, never in the string. Connections\n"
-    "that leave the machine use TLS.\n"
+    "BYPASSRLS), its password in ~/.pgpass, never in the string. A connection\n"
+    "that leaves the machine checks the server's certificate (sslmode=verify-full\n"
+    "with sslrootcert=FILE of the school's certificate authority) and logs in\n"
+    "with channel binding. --tls-risk host-name-unchecked allows\n"
+    "sslmode=verify-ca, --tls-risk server-unverified also sslmode=require.\n"
     "\n"
     "  init                 makes the server's tables, or brings them up to date\n"
     "  add-class NAME       makes the class NAME and its login role; prints the\n"
@@ -74,6 +77,28 @@ int Refused(std::string message)
     return 1;
 }
 
+// Why a connection string was refused, in the words of the commands.
+std::string ConnectionProblem(std::u16string_view problem)
+{
+    if (problem == school::kPasswordInConfigText)
+        return "the connection must not hold a password: put it in ~/.pgpass instead.";
+    if (problem == school::kNoCertificateAuthorityText)
+        return "the connection does not say how to recognise the server: add sslrootcert= with the file of "
+               "the "
+               "school's certificate authority.";
+    if (problem == school::kServerUnverifiedText)
+        return "sslmode=require lets any computer pose as the server: use sslmode=verify-full with "
+               "sslrootcert=, or add --tls-risk server-unverified.";
+    if (problem == school::kHostNameUncheckedText)
+        return "sslmode=verify-ca does not check the server's name: use sslmode=verify-full, or add "
+               "--tls-risk "
+               "host-name-unchecked.";
+    if (problem == school::kNoTlsText)
+        return "the connection's sslmode may leave out encryption: use sslmode=verify-full with "
+               "sslrootcert=.";
+    return Utf16ToUtf8(problem);
+}
+
 // The machine's sync, once. QUIZORB_TEST_DIE_AFTER_COMMIT=N ends the process
 // (SIGKILL) right after the server committed the Nth batch, before the
 // history marks it sent: the tests' way to crash at the worst moment.
@@ -108,6 +133,7 @@ int RunSchool(int argc, char** argv)
     std::string history;
     std::string config;
     std::string reportClass;
+    std::string tlsRisk;
     bool haveConnection = false;
     bool confirmed = false;
     for (int i = 1; i < argc; ++i) {
@@ -123,6 +149,7 @@ int RunSchool(int argc, char** argv)
                              : std::strcmp(argv[i], "--history") == 0  ? &history
                              : std::strcmp(argv[i], "--config") == 0   ? &config
                              : std::strcmp(argv[i], "--class") == 0    ? &reportClass
+                             : std::strcmp(argv[i], "--tls-risk") == 0 ? &tlsRisk
                                                                        : nullptr;
         if (value == nullptr) {
             words.emplace_back(argv[i]);
@@ -154,13 +181,12 @@ int RunSchool(int argc, char** argv)
         return Refused(command + " deletes data on the server and cannot be undone: add --yes to go ahead.");
     }
 
+    const std::optional<school::TlsRisk> accepted =
+        tlsRisk.empty() ? school::TlsRisk::None : school::ParseTlsRisk(tlsRisk);
+    if (!accepted) return Usage();
     std::u16string problem;
-    const std::optional<std::string> usable = school::UsableConnection(connection, problem);
-    if (!usable) {
-        return Refused(problem == school::kPasswordInConfigText
-                           ? "the connection must not hold a password: put it in ~/.pgpass instead."
-                           : Utf16ToUtf8(problem));
-    }
+    const std::optional<std::string> usable = school::UsableConnection(connection, *accepted, problem);
+    if (!usable) return Refused(ConnectionProblem(problem));
     school::PgConnection server(*usable);
     if (!server.Ok()) return Refused(server.Error());
 
