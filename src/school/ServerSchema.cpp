@@ -192,6 +192,21 @@ GRANT SELECT ON quizorb.schema_version, quizorb.teachers, quizorb.teaching, quiz
   TO quizorb_teachers;
 RESET ROLE;
 )sql",
+    // 4: names that print whole on one line. Older rows are left as they
+    // are (NOT VALID); the commands show their control characters escaped.
+    R"sql(
+SET LOCAL ROLE quizorb_owner;
+ALTER TABLE quizorb.classes ADD CONSTRAINT name_on_one_line
+  CHECK (name !~ '[\x01-\x1f\x7f-\x9f\u2028-\u202e\u2066-\u2069]'
+         AND name !~ '^[ \u00a0\u2000-\u200b\u3000\ufeff]*$') NOT VALID;
+ALTER TABLE quizorb.children ADD CONSTRAINT name_on_one_line
+  CHECK (name !~ '[\x01-\x1f\x7f-\x9f\u2028-\u202e\u2066-\u2069]'
+         AND name !~ '^[ \u00a0\u2000-\u200b\u3000\ufeff]*$') NOT VALID;
+ALTER TABLE quizorb.teachers ADD CONSTRAINT name_on_one_line
+  CHECK (name !~ '[\x01-\x1f\x7f-\x9f\u2028-\u202e\u2066-\u2069]'
+         AND name !~ '^[ \u00a0\u2000-\u200b\u3000\ufeff]*$') NOT VALID;
+RESET ROLE;
+)sql",
 };
 
 // The version inside a transaction that holds the lock.

@@ -16,7 +16,7 @@
 
 namespace quizorb::school {
 
-inline constexpr int kServerSchemaVersion = 3;
+inline constexpr int kServerSchemaVersion = 4;
 
 // The schema's version on the server: 0 when it has none yet, -1 when it
 // cannot be read.

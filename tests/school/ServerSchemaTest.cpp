@@ -285,15 +285,17 @@ TEST(ClassAdmin, RefusesWhatCannotBeAndNamesItInOneLine)
         {AddChild(admin, "5C", "").error, "A child needs a name."},
     };
     for (const Case& c : cases) EXPECT_EQ(c.error, c.expected);
-    // A refusal leaves no role behind.
-    EXPECT_EQ(admin.Exec("SELECT count(*) FROM pg_roles WHERE rolname LIKE 'quizorb\\_5c\\_%'").Text(0, 0),
+    // A refusal leaves nothing behind: the one class and its role only.
+    EXPECT_EQ(admin.Exec("SELECT count(*) FROM quizorb.classes k JOIN pg_roles r ON r.rolname = k.role_name")
+                  .Text(0, 0),
               "1");
+    EXPECT_EQ(admin.Exec("SELECT count(*) FROM quizorb.children").Text(0, 0), "0");
 }
 
 TEST(ClassAdmin, RoleNamesAndPgpassLines)
 {
-    EXPECT_EQ(ClassRoleName("Class 4 B!", "8f14e45f-ceea"), "quizorb_class4b_8f14e45f");
-    EXPECT_EQ(ClassRoleName("Klasse \xc3\xa4 1", "0123456789"), "quizorb_klasse1_01234567");
+    EXPECT_EQ(LoginRoleName("class", "8F14E45F-CEEA-4A2B-9C3D-0123456789AB"), "quizorb_class_8f14e45fceea");
+    EXPECT_EQ(LoginRoleName("teacher", "0123456789abcdef"), "quizorb_teacher_0123456789ab");
     EXPECT_EQ(PgpassLine("/run/pg:x", "5432", "quizorb", "r\\1", "pa:ss"),
               "/run/pg\\:x:5432:quizorb:r\\\\1:pa\\:ss");
 }

@@ -69,11 +69,36 @@ int Usage()
     return 2;
 }
 
+// A name (or a message) as printed on one line: its control characters, a
+// line break, a tab or one that turns the writing direction, written out as
+// \n, \t or \uXXXX, so that a name made before they were refused cannot
+// forge a line.
+std::string OneLine(std::string_view text)
+{
+    std::string shown;
+    for (const char16_t c : Utf8ToUtf16(text)) {
+        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x2028 && c <= 0x202E) ||
+                             (c >= 0x2066 && c <= 0x2069);
+        if (!control) {
+            shown += Utf16ToUtf8(std::u16string(1, c));
+        } else if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(c));
+            shown += escaped;
+        }
+    }
+    return shown;
+}
+
 // One line on standard error, without the line break libpq ends with.
 int Refused(std::string message)
 {
     while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) message.pop_back();
-    std::fprintf(stderr, "quizorb-engine school: %s\n", message.c_str());
+    std::fprintf(stderr, "quizorb-engine school: %s\n", OneLine(message).c_str());
     return 1;
 }
 
@@ -210,13 +235,13 @@ int RunSchool(int argc, char** argv)
                          "Teacher \"%s\" made with the login role %s. Put this line into the file ~/.pgpass\n"
                          "(mode 600) of the teacher's account, and teacher = %s into its school.conf;\n"
                          "the line is not kept anywhere else:\n",
-                         words[1].c_str(), made.role.c_str(), made.role.c_str());
+                         OneLine(words[1]).c_str(), made.role.c_str(), made.role.c_str());
         } else {
             std::fprintf(stderr,
                          "Class \"%s\" made with the login role %s. Put this line into the file ~/.pgpass\n"
                          "(mode 600) of the account that runs Quizorb on each of the class's laptops;\n"
                          "it is not kept anywhere else:\n",
-                         words[1].c_str(), made.role.c_str());
+                         OneLine(words[1]).c_str(), made.role.c_str());
         }
         std::printf("%s\n", made.pgpassLine.c_str());
         return 0;
@@ -230,7 +255,8 @@ int RunSchool(int argc, char** argv)
     if (command == "teach") {
         const std::string error = school::Teach(server, words[1], words[2]);
         if (!error.empty()) return Refused(error);
-        std::printf("\"%s\" may read the class \"%s\".\n", words[1].c_str(), words[2].c_str());
+        std::printf("\"%s\" may read the class \"%s\".\n", OneLine(words[1]).c_str(),
+                    OneLine(words[2]).c_str());
         return 0;
     }
     if (command == "report") {
@@ -245,20 +271,20 @@ int RunSchool(int argc, char** argv)
     if (command == "move-child") {
         const std::string error = school::MoveChild(server, words[1], words[2], words[3]);
         if (!error.empty()) return Refused(error);
-        std::printf("\"%s\" moved from \"%s\" to \"%s\".\n", words[2].c_str(), words[1].c_str(),
-                    words[3].c_str());
+        std::printf("\"%s\" moved from \"%s\" to \"%s\".\n", OneLine(words[2]).c_str(),
+                    OneLine(words[1]).c_str(), OneLine(words[3]).c_str());
         return 0;
     }
     if (command == "remove-child") {
         const std::string error = school::RemoveChild(server, words[1], words[2]);
         if (!error.empty()) return Refused(error);
-        std::printf("\"%s\" and all their answers were deleted.\n", words[2].c_str());
+        std::printf("\"%s\" and all their answers were deleted.\n", OneLine(words[2]).c_str());
         return 0;
     }
     if (command == "remove-class") {
         const std::string error = school::RemoveClass(server, words[1]);
         if (!error.empty()) return Refused(error);
-        std::printf("The class \"%s\" and its login role were deleted.\n", words[1].c_str());
+        std::printf("The class \"%s\" and its login role were deleted.\n", OneLine(words[1]).c_str());
         return 0;
     }
     if (command == "year-end") {
@@ -266,15 +292,15 @@ int RunSchool(int argc, char** argv)
         const std::string error = school::EndTheYear(server, words[1], removed);
         if (!error.empty()) return Refused(error);
         std::printf("%d %s of \"%s\" and all their answers were deleted.\n", removed,
-                    removed == 1 ? "child" : "children", words[1].c_str());
+                    removed == 1 ? "child" : "children", OneLine(words[1]).c_str());
         return 0;
     }
     std::vector<school::ClassListing> classes;
     if (const std::string error = school::ListClasses(server, classes); !error.empty()) return Refused(error);
     for (const school::ClassListing& listed : classes) {
-        std::printf("%s\t%s\t%zu %s\n", listed.name.c_str(), listed.role.c_str(), listed.children.size(),
-                    listed.children.size() == 1 ? "child" : "children");
-        for (const std::string& child : listed.children) std::printf("\t%s\n", child.c_str());
+        std::printf("%s\t%s\t%zu %s\n", OneLine(listed.name).c_str(), OneLine(listed.role).c_str(),
+                    listed.children.size(), listed.children.size() == 1 ? "child" : "children");
+        for (const std::string& child : listed.children) std::printf("\t%s\n", OneLine(child).c_str());
     }
     return 0;
 }
