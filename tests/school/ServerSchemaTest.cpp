@@ -122,7 +122,8 @@ TEST(ServerSchema, AnAdministratorWhoIsNoSuperuserSetsTheSchoolUp)
     // Roles belong to the cluster: the role may be left from an earlier run.
     superuser.Exec("CREATE ROLE quizorb_test_admin LOGIN CREATEROLE BYPASSRLS");
     ASSERT_TRUE(superuser.Exec("ALTER ROLE quizorb_test_admin PASSWORD 'Admin-Pass-77'").Ok());
-    ASSERT_TRUE(superuser.Exec("GRANT CREATE ON DATABASE " + database + " TO quizorb_test_admin").Ok());
+    // As the guide makes it: the database belongs to the administrator.
+    ASSERT_TRUE(superuser.Exec("ALTER DATABASE " + database + " OWNER TO quizorb_test_admin").Ok());
     const std::filesystem::path pgpass =
         PrivateFile("quizorb-test-pgpass-admin", "*:*:*:quizorb_test_admin:Admin-Pass-77");
     PgConnection admin(TestConnection(database, "quizorb_test_admin", "passfile='" + pgpass.string() + "'"));
@@ -265,6 +266,33 @@ TEST(ClassRoles, AClassSeesAndTouchesOnlyItsOwnChildren)
     EXPECT_EQ(admin.Exec("SELECT count(*) FROM quizorb.children").Text(0, 0), "2");
     EXPECT_EQ(admin.Exec(bensRecords, {ben.id}).Text(0, 0), bensRecordsBefore);
     EXPECT_EQ(bensRecordsBefore, "1 1 1 2de80 54");
+    std::filesystem::remove(pgpass);
+}
+
+TEST(ClassRoles, AClassCannotHoldTheServerWithTemporaryTablesOrLongStatements)
+{
+    QUIZORB_NEED_TEST_SERVER();
+    const std::string database = FreshDatabase("class_limits");
+    PgConnection admin(TestConnection(database));
+    ASSERT_TRUE(InitServerSchema(admin).ok);
+    const NewClass made = AddClass(admin, "2B");
+    ASSERT_TRUE(made.error.empty()) << made.error;
+    const std::filesystem::path pgpass = PrivateFile("quizorb-test-pgpass-" + made.role, made.pgpassLine);
+    PgConnection laptop(TestConnection(database, made.role, "passfile='" + pgpass.string() + "'"));
+    ASSERT_TRUE(laptop.Ok()) << laptop.Error();
+
+    EXPECT_EQ(laptop.Exec("CREATE TEMP TABLE hoard(x text)").SqlState(), "42501");
+    struct Case {
+        const char* setting;
+        const char* value;
+    };
+    for (const Case& c :
+         {Case{"statement_timeout", "30s"}, Case{"idle_in_transaction_session_timeout", "30s"}}) {
+        EXPECT_EQ(laptop.Exec(std::string("SHOW ") + c.setting).Text(0, 0), c.value) << c.setting;
+    }
+    // A second init leaves them as they are.
+    ASSERT_TRUE(InitServerSchema(admin).ok);
+    EXPECT_EQ(laptop.Exec("CREATE TEMP TABLE hoard(x text)").SqlState(), "42501");
     std::filesystem::remove(pgpass);
 }
 
