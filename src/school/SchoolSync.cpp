@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "history/DataFolder.h"
 #include "history/HistorySchema.h"
 #include "history/HistoryStore.h"
 #include "history/ReviewQueue.h"
@@ -190,10 +191,11 @@ public:
             return Fail(IsRefusedLogin(error) ? SyncOutcome::LoginRefused : SyncOutcome::Unreachable, error);
         }
         if (teacher) {
-            if (CheckSchema() && CopyTeachersClasses() && BringDown()) NoteFetched();
+            if (CheckSchema() && CopyTeachersClasses() && ForgetRemoved(true) && BringDown()) NoteFetched();
             return report_;
         }
-        if (!CheckSchema() || !CopyClassList() || !SendWaiting() || !BringDown()) return report_;
+        if (!CheckSchema() || !CopyClassList() || !ForgetRemoved(false) || !SendWaiting() || !BringDown())
+            return report_;
         return report_;
     }
 
@@ -324,6 +326,64 @@ private:
         });
         if (!copied) return Fail(SyncOutcome::Unreachable, "the history is busy"), false;
         report_.changed = true;
+        return true;
+    }
+
+    // What came down for a child who is no longer in the class (the year's
+    // end, a move, a removal) serves no one here: a teacher's copy forgets
+    // the child whole, profile, answers and settings; a laptop forgets what
+    // the child played on other laptops, and keeps what was played on it.
+    // Runs right after the class list came down, which it goes by.
+    bool ForgetRemoved(bool teacher)
+    {
+        constexpr const char* kGone =
+            "SELECT id FROM profiles WHERE school_child IS NOT NULL "
+            "AND school_child NOT IN (SELECT id FROM school_children)";
+        std::vector<history::ProfileId> touched;
+        {
+            const std::string sql = teacher ? std::string(kGone)
+                                            : std::string(kGone) +
+                                                  " AND id IN (SELECT profile_id FROM sessions WHERE machine "
+                                                  "IS NOT NULL AND machine <> ?)";
+            Statement query(local_.db, sql.c_str());
+            if (!teacher) query.BindUtf8(1, machine_);
+            while (query.Step() == SQLITE_ROW) touched.push_back(query.Int(0));
+        }
+        const bool forgotten = local_.InTransaction([&] {
+            // The cursors go too, so that a child who comes back gets
+            // everything again.
+            Statement cursors(
+                local_.db,
+                "DELETE FROM school_cursors WHERE child NOT IN (SELECT id FROM school_children) "
+                "AND (? OR machine <> ?)");
+            cursors.Bind(1, teacher ? 1 : 0).BindUtf8(2, machine_);
+            if (cursors.Run() != SQLITE_OK) return false;
+            if (touched.empty()) return true;
+            Statement remove(
+                local_.db, teacher ? "DELETE FROM profiles WHERE id = ?"
+                                   : "DELETE FROM sessions WHERE profile_id = ? AND machine IS NOT NULL AND "
+                                     "machine <> ?");
+            for (const history::ProfileId profile : touched) {
+                remove.Reset();
+                remove.Bind(1, profile);
+                if (!teacher) remove.BindUtf8(2, machine_);
+                if (remove.Run() != SQLITE_OK) return false;
+                // Reviews and fluency from what is left.
+                if (!teacher && (history::RefillReviewQueue(local_.db, profile) != SQLITE_OK ||
+                                 history::RecountTimesFacts(local_.db, profile) != SQLITE_OK))
+                    return false;
+            }
+            return true;
+        });
+        if (!forgotten) return Fail(SyncOutcome::Unreachable, "the history is busy"), false;
+        if (teacher) {
+            for (const history::ProfileId profile : touched) {
+                std::error_code ignored;
+                std::filesystem::remove_all(history::ProfileSettingsFolder(file_.parent_path(), profile),
+                                            ignored);
+            }
+        }
+        report_.changed = report_.changed || !touched.empty();
         return true;
     }
 

@@ -270,5 +270,71 @@ TEST(SchoolSync, ATeachersCopyHoldsTheirClassesAndSendsNothing)
     EXPECT_EQ(HistoryStore(teacher.history).OldestWaitingForSchool(), std::nullopt);
 }
 
+TEST(SchoolSync, AfterTheYearsEndNoCopyKeepsWhatServesNoOne)
+{
+    QUIZORB_NEED_TEST_SERVER();
+    TestSchool school("sync_year_end", Folder("year-end"));
+    school.AddClassRole("4B");
+    const std::string mia = school.AddChildTo("4B", "Mia");
+    const std::string noah = school.AddChildTo("4B", "Noah");
+    TestSchool::Laptop a = school.MakeLaptop("a", "4B");
+    TestSchool::Laptop b = school.MakeLaptop("b", "4B");
+    TestSchool::Laptop c = school.MakeLaptop("c", "4B");
+    // Mia plays on laptops a and b, Noah on c.
+    const ProfileId miaOnA = PlayOn(a, mia, 3);
+    PlayOn(b, mia, 4);
+    PlayOn(c, noah, 2);
+    const std::atomic<bool> stop{false};
+    for (const auto* laptop : {&a, &b, &c, &a})
+        ASSERT_EQ(SyncOnce(laptop->history, laptop->school, stop).outcome, SyncOutcome::Done);
+    const NewClass smith = AddTeacher(school.Admin(), "Ms Smith");
+    ASSERT_EQ(Teach(school.Admin(), "Ms Smith", "4B"), "");
+    std::ofstream(std::getenv("PGPASSFILE"), std::ios::app) << smith.pgpassLine << "\n";
+    TestSchool::Laptop teacher = school.MakeLaptop("teacher", "4B");
+    teacher.school.teacher = smith.role;
+    HistoryStore(teacher.history).Flush();
+    ASSERT_EQ(SyncOnce(teacher.history, teacher.school, stop, {}, SyncMode::Teacher).outcome,
+              SyncOutcome::Done);
+
+    // What each copy holds: profiles of school children, sessions (all, and
+    // those played on other machines), items, and whether it keeps cursors
+    // of other machines.
+    auto held = [](const std::filesystem::path& file) {
+        history::SqliteDb db;
+        EXPECT_EQ(db.Open(file.string(), history::SqliteDb::Mode::ReadWrite), 0);
+        return std::to_string(
+                   db.QueryInt("SELECT count(*) FROM profiles WHERE school_child IS NOT NULL", -1)) +
+               " " + std::to_string(db.QueryInt("SELECT count(*) FROM sessions", -1)) + " " +
+               std::to_string(db.QueryInt("SELECT count(*) FROM sessions WHERE machine IS NOT NULL", -1)) +
+               " " + std::to_string(db.QueryInt("SELECT count(*) FROM items", -1)) + " " +
+               std::to_string(db.QueryInt("SELECT count(*) FROM school_cursors WHERE machine <> "
+                                          "(SELECT value FROM meta WHERE key = 'machine')",
+                                          -1) > 0);
+    };
+    ASSERT_EQ(held(a.history), "1 2 1 7 1") << "Mia's own session, and hers from b";
+    ASSERT_EQ(held(teacher.history), "2 3 3 9 1");
+
+    // The year ends for 4B, and next year's Lea joins.
+    int removed = 0;
+    ASSERT_EQ(EndTheYear(school.Admin(), "4B", removed), "");
+    ASSERT_EQ(removed, 2);
+    school.AddChildTo("4B", "Lea");
+    ASSERT_EQ(SyncOnce(a.history, a.school, stop).outcome, SyncOutcome::Done);
+    ASSERT_EQ(SyncOnce(teacher.history, teacher.school, stop, {}, SyncMode::Teacher).outcome,
+              SyncOutcome::Done);
+
+    // Laptop a keeps what Mia played on it, and forgets what came from b;
+    // her reviews and fluency now follow from a's answers only.
+    EXPECT_EQ(held(a.history), "1 1 0 3 0");
+    EXPECT_EQ(HistoryStore(a.history).SizeOf(miaOnA).items, 3);
+    // The teacher's copy holds next year's class only: Lea, without records.
+    EXPECT_EQ(held(teacher.history), "1 0 0 0 0");
+    history::SqliteDb copy;
+    ASSERT_EQ(copy.Open(teacher.history.string(), history::SqliteDb::Mode::ReadWrite), 0);
+    EXPECT_EQ(copy.QueryInt("SELECT count(*) FROM profiles WHERE name IN ('Mia', 'Noah')", -1), 0);
+    EXPECT_EQ(copy.QueryInt("SELECT count(*) FROM reviews", -1), 0);
+    EXPECT_EQ(copy.QueryInt("SELECT count(*) FROM times_facts", -1), 0);
+}
+
 }  // namespace
 }  // namespace quizorb::school
