@@ -482,38 +482,46 @@ private:
         if (records == 0) return 0;
 
         if (!Server("BEGIN")) return -1;
+        // What the server stored in this pass: a record it had already (sent
+        // before a crash, say) is not counted again.
+        int stored = 0;
+        auto counted = [&stored](std::optional<PgResult> result) {
+            if (result) stored += result->Affected();
+            return result.has_value();
+        };
         if (!sessions.Empty() &&
-            !Server(
+            !counted(Server(
                 "INSERT INTO quizorb.sessions(id, child_id, machine, seq, mode, started, settings, review) "
                 "SELECT * FROM unnest($1::uuid[], $2::uuid[], $3::uuid[], $4::bigint[], $5::text[], "
                 "$6::bigint[], $7::text[], $8::boolean[]) ON CONFLICT (id) DO NOTHING",
-                sessions.Parameters()))
+                sessions.Parameters())))
             return Resend(), -1;
         if (!items.Empty() &&
-            !Server("INSERT INTO quizorb.items(id, session_id, child_id, machine, seq, answered, question, "
-                    "answer, right_answer, kind, result, seconds, score_change) "
-                    "SELECT * FROM unnest($1::uuid[], $2::uuid[], $3::uuid[], $4::uuid[], $5::bigint[], "
-                    "$6::bigint[], $7::text[], $8::text[], $9::text[], $10::text[], $11::text[], "
-                    "$12::double precision[], $13::integer[]) ON CONFLICT (id) DO NOTHING",
-                    items.Parameters()))
+            !counted(Server(
+                "INSERT INTO quizorb.items(id, session_id, child_id, machine, seq, answered, question, "
+                "answer, right_answer, kind, result, seconds, score_change) "
+                "SELECT * FROM unnest($1::uuid[], $2::uuid[], $3::uuid[], $4::uuid[], $5::bigint[], "
+                "$6::bigint[], $7::text[], $8::text[], $9::text[], $10::text[], $11::text[], "
+                "$12::double precision[], $13::integer[]) ON CONFLICT (id) DO NOTHING",
+                items.Parameters())))
             return Resend(), -1;
         if (!ends.Empty() &&
-            !Server(
+            !counted(Server(
                 "INSERT INTO quizorb.session_ends(session_id, child_id, machine, seq, ended, final_score) "
                 "SELECT * FROM unnest($1::uuid[], $2::uuid[], $3::uuid[], $4::bigint[], $5::bigint[], "
                 "$6::integer[]) ON CONFLICT (session_id) DO NOTHING",
-                ends.Parameters()))
+                ends.Parameters())))
             return Resend(), -1;
         for (const auto& values : settings) {
             // The latest change wins, whichever machine sends it first.
-            if (!Server(
+            if (!counted(Server(
                     "INSERT INTO quizorb.child_settings(child_id, picture, language, sound_on, volume, "
                     "clock_shown, changed) VALUES($1, $2, $3, $4, $5, $6, $7) "
                     "ON CONFLICT (child_id) DO UPDATE SET picture = excluded.picture, "
                     "language = excluded.language, sound_on = excluded.sound_on, volume = excluded.volume, "
                     "clock_shown = excluded.clock_shown, changed = excluded.changed "
                     "WHERE quizorb.child_settings.changed < excluded.changed",
-                    values))
+                    values)))
                 return -1;
         }
         if (!Server("COMMIT")) return -1;
@@ -542,7 +550,7 @@ private:
             return true;
         });
         if (!marked) return Fail(SyncOutcome::Unreachable, "the history is busy"), -1;
-        report_.sent += records;
+        report_.sent += stored;
         return records;
     }
 

@@ -282,6 +282,7 @@ SchemaOutcome InitServerSchema(PgConnection& server, int target)
         step = server.Exec("COMMIT");
         if (!step.Ok()) return fail(step.Error());
         outcome.after = version + 1;
+        outcome.made.push_back(version + 1);
     }
 }
 

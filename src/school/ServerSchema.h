@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "school/PgConnection.h"
 
@@ -26,6 +27,9 @@ struct SchemaOutcome {
     bool ok = false;
     int before = 0;  // the version found
     int after = 0;   // the version left
+    // The versions this run made, in order: without those another run made
+    // at the same time, and with those made before a later one failed.
+    std::vector<int> made;
     std::string error;
 };
 

@@ -406,5 +406,41 @@ TEST(ClassCommands, LoginRolesDoNotCarryTheNamesOfClassesOrTeachers)
               "0");
 }
 
+TEST(ClassCommands, InitSaysWhichVersionsItMade)
+{
+    QUIZORB_NEED_TEST_SERVER();
+    const std::string latest = std::to_string(kServerSchemaVersion);
+    struct Case {
+        int start;             // the version made before the command runs
+        const char* obstacle;  // SQL run before the command, as the superuser
+        std::string printed;
+        int code;
+    };
+    const Case cases[] = {
+        {0, "", "The server's schema went from version 0 to " + latest + ".\n", 0},
+        {2, "", "The server's schema went from version 2 to " + latest + ".\n", 0},
+        {kServerSchemaVersion, "", "The server's schema is up to date (version " + latest + ").\n", 0},
+        // A later version fails: the ones made before it stay, and are said.
+        {2, "ALTER TABLE quizorb.children ADD CONSTRAINT name_on_one_line CHECK (true)",
+         "quizorb-engine school: The server's schema went from version 2 to 3, then: ERROR:  constraint "
+         "\"name_on_one_line\" for relation \"children\" already exists\n",
+         1},
+    };
+    for (const Case& c : cases) {
+        const std::string connection = TestConnection(FreshDatabase("class_init"));
+        PgConnection admin(connection);
+        if (c.start > 0) {
+            ASSERT_TRUE(InitServerSchema(admin, c.start).ok);
+        }
+        if (*c.obstacle != '\0') {
+            ASSERT_TRUE(admin.Exec(c.obstacle).Ok());
+        }
+        std::string printed;
+        EXPECT_EQ(RunEngine(connection, {"init"}, printed), c.code) << c.start;
+        // (The superuser's init may add the server's notices on standard error.)
+        EXPECT_NE(printed.find(c.printed), std::string::npos) << c.start << ": " << printed;
+    }
+}
+
 }  // namespace
 }  // namespace quizorb::school

@@ -336,5 +336,54 @@ TEST(SchoolSync, AfterTheYearsEndNoCopyKeepsWhatServesNoOne)
     EXPECT_EQ(copy.QueryInt("SELECT count(*) FROM times_facts", -1), 0);
 }
 
+TEST(SchoolSync, SentCountsOnlyWhatTheServerStoredInThisPass)
+{
+    QUIZORB_NEED_TEST_SERVER();
+    TestSchool school("sync_sent", Folder("sent"));
+    school.AddClassRole("4B");
+    const std::string mia = school.AddChildTo("4B", "Mia");
+    const std::string leo = school.AddChildTo("4B", "Leo");
+    TestSchool::Laptop a = school.MakeLaptop("a", "4B");
+    TestSchool::Laptop b = school.MakeLaptop("b", "4B");
+    PlayOn(a, mia, 3);  // a session, three items and its end
+    PlayOn(b, leo, 2);
+    const std::atomic<bool> stop{false};
+    const std::string onServer =
+        "SELECT (SELECT count(*) FROM quizorb.sessions) || ' ' || "
+        "(SELECT count(*) FROM quizorb.items) || ' ' || "
+        "(SELECT count(*) FROM quizorb.session_ends)";
+
+    // The server commits a's batch, but the laptop cannot mark it sent (the
+    // program holds the history): the next pass sends it again, and the
+    // server keeps each record once.
+    history::SqliteDb program;
+    ASSERT_EQ(program.Open(a.history.string(), history::SqliteDb::Mode::ReadWrite), 0);
+    SyncHooks hooks;
+    hooks.afterServerCommit = [&] { program.Exec("BEGIN EXCLUSIVE"); };
+    const SyncReport interrupted = SyncOnce(a.history, a.school, stop, hooks);
+    EXPECT_EQ(interrupted.outcome, SyncOutcome::Unreachable);
+    EXPECT_EQ(interrupted.sent, 0);
+    ASSERT_EQ(program.Exec("ROLLBACK"), 0);
+    EXPECT_EQ(school.Admin().Exec(onServer).Text(0, 0), "1 3 1");
+    const SyncReport again = SyncOnce(a.history, a.school, stop);
+    ASSERT_EQ(again.outcome, SyncOutcome::Done) << again.error;
+    EXPECT_EQ(again.sent, 0) << "all five were on the server already";
+    EXPECT_EQ(school.Admin().Exec(onServer).Text(0, 0), "1 3 1");
+
+    // Leo leaves the class before b's records go up: they stay on b, and
+    // none of them counts as sent.
+    ASSERT_EQ(RemoveChild(school.Admin(), "4B", "Leo"), "");
+    const SyncReport left = SyncOnce(b.history, b.school, stop);
+    ASSERT_EQ(left.outcome, SyncOutcome::Done) << left.error;
+    EXPECT_EQ(left.sent, 0);
+
+    // Records the server did not have count one each.
+    PlayOn(a, mia, 2);
+    const SyncReport more = SyncOnce(a.history, a.school, stop);
+    ASSERT_EQ(more.outcome, SyncOutcome::Done) << more.error;
+    EXPECT_EQ(more.sent, 1 + 2 + 1);
+    EXPECT_EQ(school.Admin().Exec(onServer).Text(0, 0), "2 5 2");
+}
+
 }  // namespace
 }  // namespace quizorb::school

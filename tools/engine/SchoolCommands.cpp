@@ -217,11 +217,21 @@ int RunSchool(int argc, char** argv)
 
     if (command == "init") {
         const school::SchemaOutcome outcome = school::InitServerSchema(server);
-        if (!outcome.ok) return Refused(outcome.error);
-        if (outcome.before == outcome.after) {
+        // Only the versions this run made: another init may have made some
+        // at the same time, and a failed one leaves those before it made.
+        std::string made;
+        if (!outcome.made.empty()) {
+            made = "The server's schema went from version " + std::to_string(outcome.made.front() - 1) +
+                   " to " + std::to_string(outcome.made.back());
+            const bool whole =
+                outcome.made.back() - outcome.made.front() + 1 == static_cast<int>(outcome.made.size());
+            if (!whole) made += "; another init made some of the versions between at the same time";
+        }
+        if (!outcome.ok) return Refused(made.empty() ? outcome.error : made + ", then: " + outcome.error);
+        if (made.empty()) {
             std::printf("The server's schema is up to date (version %d).\n", outcome.after);
         } else {
-            std::printf("The server's schema went from version %d to %d.\n", outcome.before, outcome.after);
+            std::printf("%s.\n", made.c_str());
         }
         return 0;
     }
