@@ -111,7 +111,9 @@ bool IsRefusedLogin(const std::string& error)
 {
     for (const char* refusal : {"password authentication failed", "no password supplied", "does not exist",
                                 "pg_hba.conf", "permission denied", "certificate verify failed",
-                                "does not match host name", "server does not support SSL"}) {
+                                "does not match host name", "server does not support SSL",
+                                // A server that does not offer SCRAM over TLS: pg_hba.conf to mend.
+                                "channel binding"}) {
         if (error.find(refusal) != std::string::npos) return true;
     }
     return false;

@@ -118,9 +118,12 @@ std::optional<TlsRisk> ParseTlsRisk(std::string_view name)
     return std::nullopt;
 }
 
-Login LoginOf(const std::vector<ConnectionSetting>& settings, const char* environmentHost)
+Login LoginOf(const std::vector<ConnectionSetting>& settings, const char* environmentHost,
+              const char* environmentAddress)
 {
-    bool tcp = Named(settings, "hostaddr");
+    const std::string* address = Find(settings, "hostaddr");
+    bool tcp =
+        address != nullptr ? !address->empty() : environmentAddress != nullptr && *environmentAddress != '\0';
     const std::string* host = Find(settings, "host");
     const std::string hosts = host != nullptr   ? *host
                               : environmentHost ? std::string(environmentHost)
@@ -155,9 +158,7 @@ std::optional<std::string> UsableConnection(std::string_view connection, TlsRisk
         problem = kPasswordInConfigText;
         return std::nullopt;
     }
-    const char* environmentHost = std::getenv("PGHOSTADDR");
-    if (environmentHost == nullptr || *environmentHost == '\0') environmentHost = std::getenv("PGHOST");
-    const Login login = LoginOf(*settings, environmentHost);
+    const Login login = LoginOf(*settings, std::getenv("PGHOST"), std::getenv("PGHOSTADDR"));
     if (login != Login::Socket) {
         const std::string* named = Find(*settings, "sslmode");
         const std::string sslmode = named != nullptr ? *named : "verify-full";

@@ -54,10 +54,12 @@ enum class Login {
     Password,     // over TCP with a password (from ~/.pgpass)
     Certificate,  // over TCP with a client certificate (sslcert)
 };
-// When the connection names no host, libpq takes PGHOST or PGHOSTADDR from
-// the environment, else its local socket: `environmentHost` is their value
-// (nullptr when both are unset).
-Login LoginOf(const std::vector<ConnectionSetting>& settings, const char* environmentHost);
+// libpq takes what the connection leaves out from the environment: a host
+// from PGHOST (else its local socket), an address from PGHOSTADDR (which
+// goes over TCP whatever the host says). `environmentHost` and
+// `environmentAddress` are their values (nullptr when unset).
+Login LoginOf(const std::vector<ConnectionSetting>& settings, const char* environmentHost,
+              const char* environmentAddress);
 
 // A connection string as Quizorb uses it: nullopt, with `problem` set, when
 // it is not keyword=value pairs, holds a password or checks the server less

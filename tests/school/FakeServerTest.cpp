@@ -30,6 +30,8 @@
 
 #include "SchoolCommands.h"
 #include "history/HistoryStore.h"
+#include "school/SchoolConfig.h"
+#include "school/SchoolSync.h"
 
 namespace quizorb::school {
 namespace {
@@ -323,6 +325,16 @@ TEST(FakeServer, NeverReceivesThePasswordWhateverTheConnectionAllows)
                 }
             }
         }
+        // The laptop's worker takes it for a refused login: it says so once
+        // and waits for school.conf or .pgpass to change, instead of
+        // knocking again and again.
+        const SchoolConfigResult read = ReadSchoolConfig(
+            "connection = host=localhost port=" + std::to_string(fake.Port()) +
+                " dbname=quizorb user=class_4b sslmode=require\nclass = 4B\ntls_risk = server-unverified\n",
+            config);
+        ASSERT_TRUE(read.config);
+        const std::atomic<bool> stop{false};
+        EXPECT_EQ(SyncOnce(history, *read.config, stop).outcome, SyncOutcome::LoginRefused);
         ::unsetenv("PGPASSFILE");
     }
     std::filesystem::remove_all(folder);

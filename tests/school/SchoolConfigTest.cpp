@@ -139,21 +139,26 @@ TEST(SchoolConfig, WithoutAHostTheEnvironmentSaysWhereTheConnectionGoes)
 {
     struct Case {
         const char* connection;
-        const char* environmentHost;
+        const char* environmentHost;     // PGHOST
+        const char* environmentAddress;  // PGHOSTADDR
         Login login;
     };
     const Case cases[] = {
-        {"dbname=quizorb", nullptr, Login::Socket},
-        {"dbname=quizorb", "/var/run/postgresql", Login::Socket},
-        {"dbname=quizorb", "db.school.example", Login::Password},
-        {"host=/tmp dbname=quizorb", "db.school.example", Login::Socket},
-        {"host=/tmp hostaddr=10.0.0.5", nullptr, Login::Password},
-        {"host=db sslcert=laptop.crt", nullptr, Login::Certificate},
-        {"host=db sslcert=", nullptr, Login::Password},
-        {"host=/tmp sslcert=laptop.crt", nullptr, Login::Socket},
+        {"dbname=quizorb", nullptr, nullptr, Login::Socket},
+        {"dbname=quizorb", "/var/run/postgresql", nullptr, Login::Socket},
+        {"dbname=quizorb", "db.school.example", nullptr, Login::Password},
+        {"host=/tmp dbname=quizorb", "db.school.example", nullptr, Login::Socket},
+        {"host=/tmp dbname=quizorb", nullptr, "10.0.0.5", Login::Password},
+        {"host=/tmp hostaddr='' dbname=quizorb", nullptr, "10.0.0.5", Login::Socket},
+        {"host=/tmp hostaddr=10.0.0.5", nullptr, nullptr, Login::Password},
+        {"host=db sslcert=laptop.crt", nullptr, nullptr, Login::Certificate},
+        {"host=db sslcert=", nullptr, nullptr, Login::Password},
+        {"host=/tmp sslcert=laptop.crt", nullptr, nullptr, Login::Socket},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(LoginOf(*ParseConnectionString(c.connection), c.environmentHost), c.login) << c.connection;
+        EXPECT_EQ(LoginOf(*ParseConnectionString(c.connection), c.environmentHost, c.environmentAddress),
+                  c.login)
+            << c.connection;
     }
 }
 
