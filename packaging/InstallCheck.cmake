@@ -2,8 +2,13 @@
 # what landed: the layout, the desktop entry and AppStream metainfo (with
 # their validators), and the installed programs run from a folder that
 # holds none of their files.
-#   cmake -DBUILD_DIR=... -DWORK=... -DAPP_ID=... -DVERSION=...
+# quizorb goes to usr/GAMES_DIR (bin, or games as in the Debian package),
+# quizorb-engine to usr/bin whatever GAMES_DIR says.
+#   cmake -DBUILD_DIR=... -DWORK=... -DAPP_ID=... -DVERSION=... -DGAMES_DIR=bin|games
 #         [-DDESKTOP_FILE_VALIDATE=...] [-DAPPSTREAMCLI=...] -P InstallCheck.cmake
+if(NOT GAMES_DIR)
+  set(GAMES_DIR bin)
+endif()
 file(REMOVE_RECURSE ${WORK})
 set(root ${WORK}/root)
 file(MAKE_DIRECTORY ${WORK}/empty ${WORK}/home)
@@ -29,7 +34,7 @@ endif()
 
 # Every file that must be there.
 set(expected
-  usr/bin/quizorb
+  usr/${GAMES_DIR}/quizorb
   usr/bin/quizorb-engine
   usr/share/quizorb/artpack.dll
   usr/share/quizorb/artpack@2x.dll
@@ -61,7 +66,7 @@ endforeach()
 # Nothing else: only the program's folders under /usr.
 file(GLOB_RECURSE installed RELATIVE ${root} ${root}/*)
 foreach(file IN LISTS installed)
-  if(NOT file MATCHES "^usr/(bin/quizorb(-engine)?|share/quizorb/(artpack(\\.[a-zA-Z_]+)?(@[23]x)?\\.dll|help/[^/]+|wav/.+\\.wav|translations/quizorb_[a-zA-Z_]+\\.qm)|share/applications/${APP_ID}\\.desktop|share/metainfo/${APP_ID}\\.metainfo\\.xml|share/icons/hicolor/[0-9]+x[0-9]+/apps/${APP_ID}\\.png|share/man/((de|fr|es|pt_BR|zh_CN)/)?man[16]/quizorb(-engine)?\\.[16]\\.gz|share/doc/quizorb/(copyright|changelog\\.gz))$")
+  if(NOT file MATCHES "^usr/(${GAMES_DIR}/quizorb|bin/quizorb-engine|share/quizorb/(artpack(\\.[a-zA-Z_]+)?(@[23]x)?\\.dll|help/[^/]+|wav/.+\\.wav|translations/quizorb_[a-zA-Z_]+\\.qm)|share/applications/${APP_ID}\\.desktop|share/metainfo/${APP_ID}\\.metainfo\\.xml|share/icons/hicolor/[0-9]+x[0-9]+/apps/${APP_ID}\\.png|share/man/((de|fr|es|pt_BR|zh_CN)/)?man[16]/quizorb(-engine)?\\.[16]\\.gz|share/doc/quizorb/(copyright|changelog\\.gz))$")
     fail("unexpected installed file ${file}")
   endif()
 endforeach()
@@ -115,7 +120,7 @@ endif()
 # The installed program, started from a folder without any of its files on
 # an offscreen 1024 x 768 screen (the offscreen platform's own screen is
 # 800 x 600), quits by itself after its first frame.
-execute_process(COMMAND ${root}/usr/bin/quizorb --version
+execute_process(COMMAND ${root}/usr/${GAMES_DIR}/quizorb --version
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out TIMEOUT 60)
 if(NOT rc EQUAL 0 OR NOT out STREQUAL "quizorb ${VERSION}\n")
   fail("quizorb --version: ${rc} '${out}'")
@@ -124,7 +129,7 @@ file(WRITE ${WORK}/screen.json
      "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": 1024, \"height\": 768, \"dpi\": 96, \"dpr\": 1}]}\n")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=XDG_CONFIG_HOME --unset=XDG_DATA_HOME HOME=${WORK}/home
                         QT_QPA_PLATFORM=offscreen:configfile=${WORK}/screen.json QUIZORB_EXIT_AFTER_FIRST_FRAME=1
-                        ${root}/usr/bin/quizorb
+                        ${root}/usr/${GAMES_DIR}/quizorb
                 WORKING_DIRECTORY ${WORK}/empty
                 RESULT_VARIABLE rc OUTPUT_FILE ${WORK}/quizorb.out ERROR_FILE ${WORK}/quizorb.err TIMEOUT 60)
 if(NOT rc EQUAL 0)

@@ -14,6 +14,8 @@ QUIZORB_BUILD_PACKAGES=(
   libsqlite3-dev
   # The school's PostgreSQL server is reached through libpq.
   libpq-dev
+  # The school tests pose as a server with a certificate of their own.
+  libssl-dev
   clang-format
   # Exact rational arithmetic in the exercise generator's tests.
   libgmp-dev

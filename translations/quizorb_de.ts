@@ -869,6 +869,22 @@ bitte stelle sie auf 1024*768 oder höher!</translation>
         <source>school.conf names no teacher (teacher = the teacher&apos;s login role).</source>
         <translation>school.conf nennt keine Lehrkraft (teacher = die Anmelderolle der Lehrkraft).</translation>
     </message>
+    <message>
+        <source>school.conf does not say how to recognise the school&apos;s server: add sslrootcert= with the file of the school&apos;s certificate authority to the connection.</source>
+        <translation>school.conf sagt nicht, woran der Server der Schule zu erkennen ist: Ergänze in der Verbindung sslrootcert= mit der Datei der Zertifizierungsstelle der Schule.</translation>
+    </message>
+    <message>
+        <source>school.conf says sslmode=require, which lets any computer pose as the school&apos;s server: use sslmode=verify-full with sslrootcert=, or add the line tls_risk = server-unverified.</source>
+        <translation>school.conf sagt sslmode=require, damit kann sich jeder Computer als Server der Schule ausgeben: Nimm sslmode=verify-full mit sslrootcert= oder ergänze die Zeile tls_risk = server-unverified.</translation>
+    </message>
+    <message>
+        <source>school.conf says sslmode=verify-ca, which does not check the server&apos;s name: use sslmode=verify-full, or add the line tls_risk = host-name-unchecked.</source>
+        <translation>school.conf sagt sslmode=verify-ca, damit wird der Name des Servers nicht geprüft: Nimm sslmode=verify-full oder ergänze die Zeile tls_risk = host-name-unchecked.</translation>
+    </message>
+    <message>
+        <source>school.conf says an sslmode that may leave out encryption: use sslmode=verify-full with sslrootcert=.</source>
+        <translation>school.conf nennt einen sslmode, der die Verschlüsselung weglassen kann: Nimm sslmode=verify-full mit sslrootcert=.</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::CardGameScreen</name>

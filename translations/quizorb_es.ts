@@ -869,6 +869,22 @@ please set it to 1024*768 or higher!</source>
         <source>school.conf names no teacher (teacher = the teacher&apos;s login role).</source>
         <translation>school.conf no nombra ningún maestro (teacher = el rol de acceso del maestro).</translation>
     </message>
+    <message>
+        <source>school.conf does not say how to recognise the school&apos;s server: add sslrootcert= with the file of the school&apos;s certificate authority to the connection.</source>
+        <translation>school.conf no dice cómo reconocer el servidor de la escuela: añade a la conexión sslrootcert= con el archivo de la autoridad de certificación de la escuela.</translation>
+    </message>
+    <message>
+        <source>school.conf says sslmode=require, which lets any computer pose as the school&apos;s server: use sslmode=verify-full with sslrootcert=, or add the line tls_risk = server-unverified.</source>
+        <translation>school.conf dice sslmode=require, que permite a cualquier ordenador hacerse pasar por el servidor de la escuela: usa sslmode=verify-full con sslrootcert=, o añade la línea tls_risk = server-unverified.</translation>
+    </message>
+    <message>
+        <source>school.conf says sslmode=verify-ca, which does not check the server&apos;s name: use sslmode=verify-full, or add the line tls_risk = host-name-unchecked.</source>
+        <translation>school.conf dice sslmode=verify-ca, que no comprueba el nombre del servidor: usa sslmode=verify-full, o añade la línea tls_risk = host-name-unchecked.</translation>
+    </message>
+    <message>
+        <source>school.conf says an sslmode that may leave out encryption: use sslmode=verify-full with sslrootcert=.</source>
+        <translation>school.conf indica un sslmode que puede prescindir del cifrado: usa sslmode=verify-full con sslrootcert=.</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::CardGameScreen</name>

@@ -869,6 +869,22 @@ règle-la sur 1024*768 ou plus&#xa0;!</translation>
         <source>school.conf names no teacher (teacher = the teacher&apos;s login role).</source>
         <translation>school.conf ne nomme aucun enseignant (teacher = le rôle de connexion de l’enseignant).</translation>
     </message>
+    <message>
+        <source>school.conf does not say how to recognise the school&apos;s server: add sslrootcert= with the file of the school&apos;s certificate authority to the connection.</source>
+        <translation>school.conf ne dit pas comment reconnaître le serveur de l’école : ajoute à la connexion sslrootcert= avec le fichier de l’autorité de certification de l’école.</translation>
+    </message>
+    <message>
+        <source>school.conf says sslmode=require, which lets any computer pose as the school&apos;s server: use sslmode=verify-full with sslrootcert=, or add the line tls_risk = server-unverified.</source>
+        <translation>school.conf indique sslmode=require, qui permet à n’importe quel ordinateur de se faire passer pour le serveur de l’école : utilise sslmode=verify-full avec sslrootcert=, ou ajoute la ligne tls_risk = server-unverified.</translation>
+    </message>
+    <message>
+        <source>school.conf says sslmode=verify-ca, which does not check the server&apos;s name: use sslmode=verify-full, or add the line tls_risk = host-name-unchecked.</source>
+        <translation>school.conf indique sslmode=verify-ca, qui ne vérifie pas le nom du serveur : utilise sslmode=verify-full, ou ajoute la ligne tls_risk = host-name-unchecked.</translation>
+    </message>
+    <message>
+        <source>school.conf says an sslmode that may leave out encryption: use sslmode=verify-full with sslrootcert=.</source>
+        <translation>school.conf indique un sslmode qui peut se passer de chiffrement : utilise sslmode=verify-full avec sslrootcert=.</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::CardGameScreen</name>

@@ -869,6 +869,22 @@ coloque-a em 1024*768 ou mais!</translation>
         <source>school.conf names no teacher (teacher = the teacher&apos;s login role).</source>
         <translation>school.conf não indica nenhum professor (teacher = o papel de login do professor).</translation>
     </message>
+    <message>
+        <source>school.conf does not say how to recognise the school&apos;s server: add sslrootcert= with the file of the school&apos;s certificate authority to the connection.</source>
+        <translation>O school.conf não diz como reconhecer o servidor da escola: acrescente à conexão sslrootcert= com o arquivo da autoridade certificadora da escola.</translation>
+    </message>
+    <message>
+        <source>school.conf says sslmode=require, which lets any computer pose as the school&apos;s server: use sslmode=verify-full with sslrootcert=, or add the line tls_risk = server-unverified.</source>
+        <translation>O school.conf diz sslmode=require, que deixa qualquer computador se passar pelo servidor da escola: use sslmode=verify-full com sslrootcert=, ou acrescente a linha tls_risk = server-unverified.</translation>
+    </message>
+    <message>
+        <source>school.conf says sslmode=verify-ca, which does not check the server&apos;s name: use sslmode=verify-full, or add the line tls_risk = host-name-unchecked.</source>
+        <translation>O school.conf diz sslmode=verify-ca, que não confere o nome do servidor: use sslmode=verify-full, ou acrescente a linha tls_risk = host-name-unchecked.</translation>
+    </message>
+    <message>
+        <source>school.conf says an sslmode that may leave out encryption: use sslmode=verify-full with sslrootcert=.</source>
+        <translation>O school.conf indica um sslmode que pode dispensar a criptografia: use sslmode=verify-full com sslrootcert=.</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::CardGameScreen</name>

@@ -867,6 +867,22 @@ please set it to 1024*768 or higher!</source>
         <source>school.conf names no teacher (teacher = the teacher&apos;s login role).</source>
         <translation>school.conf 里没有写老师（teacher = 老师的登录角色）。</translation>
     </message>
+    <message>
+        <source>school.conf does not say how to recognise the school&apos;s server: add sslrootcert= with the file of the school&apos;s certificate authority to the connection.</source>
+        <translation>school.conf 没有说明如何认出学校的服务器：请在连接中加上 sslrootcert=，写上学校证书颁发机构的文件。</translation>
+    </message>
+    <message>
+        <source>school.conf says sslmode=require, which lets any computer pose as the school&apos;s server: use sslmode=verify-full with sslrootcert=, or add the line tls_risk = server-unverified.</source>
+        <translation>school.conf 写的是 sslmode=require，这样任何电脑都能冒充学校的服务器：请改用 sslmode=verify-full 并加上 sslrootcert=，或者加上一行 tls_risk = server-unverified。</translation>
+    </message>
+    <message>
+        <source>school.conf says sslmode=verify-ca, which does not check the server&apos;s name: use sslmode=verify-full, or add the line tls_risk = host-name-unchecked.</source>
+        <translation>school.conf 写的是 sslmode=verify-ca，这样不会检查服务器的名字：请改用 sslmode=verify-full，或者加上一行 tls_risk = host-name-unchecked。</translation>
+    </message>
+    <message>
+        <source>school.conf says an sslmode that may leave out encryption: use sslmode=verify-full with sslrootcert=.</source>
+        <translation>school.conf 写的 sslmode 可能不加密：请改用 sslmode=verify-full 并加上 sslrootcert=。</translation>
+    </message>
 </context>
 <context>
     <name>quizorb::CardGameScreen</name>

@@ -1,6 +1,8 @@
 #include "history/HistoryStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -102,12 +104,39 @@ HistoryStore::~HistoryStore()
 
 // --- Opening -------------------------------------------------------------------
 
+namespace {
+
+// The history holds children's answers (on a school's laptop, the class's
+// too): its folder is for its owner only (0700), and so are the file and
+// SQLite's journals beside it (0600; SQLite gives new journals the file's
+// own mode). A history made by an earlier version loses what the group and
+// others may do; what its owner may do stays as it was.
+void KeepPrivate(const std::filesystem::path& file)
+{
+    using std::filesystem::perms;
+    constexpr perms kNotOthers = perms::group_all | perms::others_all;
+    std::error_code error;
+    const std::filesystem::path folder = file.parent_path();
+    if (!folder.empty()) {
+        std::filesystem::create_directories(folder, error);
+        std::filesystem::permissions(folder, kNotOthers, std::filesystem::perm_options::remove, error);
+    }
+    const int made = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (made >= 0) ::close(made);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::filesystem::path one = file.string() + suffix;
+        if (std::filesystem::exists(one, error))
+            std::filesystem::permissions(one, kNotOthers, std::filesystem::perm_options::remove, error);
+    }
+}
+
+}  // namespace
+
 bool HistoryStore::TryOpen()
 {
     if (db_.IsOpen()) return true;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        std::error_code error;
-        std::filesystem::create_directories(file_.parent_path(), error);
+        KeepPrivate(file_);
         const int rc = db_.Open(file_.string(), SqliteDb::Mode::ReadWriteCreate);
         if (rc == SQLITE_OK && PrepareConnection()) return true;
         const DbFailure failure = db_.IsOpen() ? lastFailure_ : ClassifyResult(rc);

@@ -1,16 +1,18 @@
 #include "school/ClassAdmin.h"
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <optional>
 
+#include "platform/Utf8.h"
 #include "school/Uuid.h"
 
 namespace quizorb::school {
 
 namespace {
 
-constexpr int kRoleLetters = 24;
+constexpr std::size_t kRoleIdDigits = 12;
 constexpr int kPasswordLength = 24;
 
 std::string PgpassField(std::string_view text)
@@ -76,20 +78,35 @@ std::string ChildId(PgConnection& server, const std::string& className, const st
 
 }  // namespace
 
-std::string ClassRoleName(std::string_view className, std::string_view classId)
+std::string LoginRoleName(std::string_view kind, std::string_view id)
 {
-    std::string role = "quizorb_";
-    int letters = 0;
-    for (const char c : className) {
+    std::string role = "quizorb_" + std::string(kind) + "_";
+    std::size_t digits = 0;
+    for (const char c : id) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80 && std::isalnum(byte) && letters < kRoleLetters) {
-            role += static_cast<char>(std::tolower(byte));
-            ++letters;
-        }
+        if (std::isxdigit(byte) == 0 || digits == kRoleIdDigits) continue;
+        role += static_cast<char>(std::tolower(byte));
+        ++digits;
     }
-    role += '_';
-    role += classId.substr(0, 8);
     return role;
+}
+
+std::string NameProblem(std::string_view name, std::string_view word)
+{
+    const std::string article = word == "child" ? "A child" : "A " + std::string(word);
+    const std::u16string text = Utf8ToUtf16(name);
+    const auto isControl = [](char16_t c) {
+        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
+               (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    };
+    const auto isSpace = [](char16_t c) {
+        return c == 0x20 || c == 0xA0 || (c >= 0x2000 && c <= 0x200B) || c == 0x3000 || c == 0xFEFF;
+    };
+    if (name.empty()) return article + " needs a name.";
+    if (std::ranges::any_of(text, isControl))
+        return article + "'s name must not hold line breaks, tabs or other control characters.";
+    if (std::ranges::all_of(text, isSpace)) return article + " needs a name that is not only spaces.";
+    return {};
 }
 
 std::string PgpassLine(std::string_view host, std::string_view port, std::string_view database,
@@ -131,13 +148,12 @@ namespace {
 // What has a login role of its own: a class or a teacher. The table and
 // group are our own names, never the caller's.
 struct RoleHolder {
-    const char* word;        // "class", "teacher": for the messages
-    const char* table;       // where its row goes
-    const char* group;       // the group role its login role joins
-    const char* rolePrefix;  // put before the name in the role's name
+    const char* word;   // "class", "teacher": for the messages
+    const char* table;  // where its row goes
+    const char* group;  // the group role its login role joins
 };
-constexpr RoleHolder kClass{"class", "quizorb.classes", "quizorb_classes", ""};
-constexpr RoleHolder kTeacher{"teacher", "quizorb.teachers", "quizorb_teachers", "t "};
+constexpr RoleHolder kClass{"class", "quizorb.classes", "quizorb_classes"};
+constexpr RoleHolder kTeacher{"teacher", "quizorb.teachers", "quizorb_teachers"};
 
 // Makes the row of `holder` called `name` and its login role with a new
 // random password; the result carries the ~/.pgpass line.
@@ -147,21 +163,19 @@ NewClass AddRoleHolder(PgConnection& server, const RoleHolder& holder, const std
     std::optional<std::string> password;
     const std::string word = holder.word;
     const std::string table = holder.table;
-    made.error =
-        InTransaction(server, name.empty() ? "A " + word + " needs a name." : "", [&]() -> std::string {
-            const PgResult taken = server.Exec("SELECT 1 FROM " + table + " WHERE name = $1", {name});
-            if (!taken.Ok()) return taken.Error();
-            if (taken.Rows() > 0) return "A " + word + " named \"" + name + "\" exists already.";
-            made.id = NewUuid();
-            made.role = ClassRoleName(holder.rolePrefix + name, made.id);
-            std::string error;
-            password = MakeLoginRole(server, made.role, holder.group, error);
-            if (!password) return error;
-            const PgResult row =
-                server.Exec("INSERT INTO " + table + "(id, name, role_name) VALUES($1, $2, $3)",
-                            {made.id, name, made.role});
-            return row.Ok() ? std::string() : row.Error();
-        });
+    made.error = InTransaction(server, NameProblem(name, word), [&]() -> std::string {
+        const PgResult taken = server.Exec("SELECT 1 FROM " + table + " WHERE name = $1", {name});
+        if (!taken.Ok()) return taken.Error();
+        if (taken.Rows() > 0) return "A " + word + " named \"" + name + "\" exists already.";
+        made.id = NewUuid();
+        made.role = LoginRoleName(word, made.id);
+        std::string error;
+        password = MakeLoginRole(server, made.role, holder.group, error);
+        if (!password) return error;
+        const PgResult row = server.Exec("INSERT INTO " + table + "(id, name, role_name) VALUES($1, $2, $3)",
+                                         {made.id, name, made.role});
+        return row.Ok() ? std::string() : row.Error();
+    });
     if (made.error.empty())
         made.pgpassLine = PgpassLine(server.Host(), server.Port(), server.Database(), made.role, *password);
     return made;
@@ -198,20 +212,19 @@ std::string Teach(PgConnection& server, const std::string& teacher, const std::s
 NewChild AddChild(PgConnection& server, const std::string& className, const std::string& childName)
 {
     NewChild made;
-    made.error =
-        InTransaction(server, childName.empty() ? "A child needs a name." : "", [&]() -> std::string {
-            const PgResult found = server.Exec("SELECT id FROM quizorb.classes WHERE name = $1", {className});
-            if (!found.Ok()) return found.Error();
-            if (found.Rows() == 0) return "There is no class named \"" + className + "\".";
-            made.id = NewUuid();
-            const PgResult child =
-                server.Exec("INSERT INTO quizorb.children(id, name) VALUES($1, $2)", {made.id, childName});
-            if (!child.Ok()) return child.Error();
-            const PgResult member =
-                server.Exec("INSERT INTO quizorb.memberships(class_id, child_id) VALUES($1, $2)",
-                            {found.Text(0, 0), made.id});
-            return member.Ok() ? std::string() : member.Error();
-        });
+    made.error = InTransaction(server, NameProblem(childName, "child"), [&]() -> std::string {
+        const PgResult found = server.Exec("SELECT id FROM quizorb.classes WHERE name = $1", {className});
+        if (!found.Ok()) return found.Error();
+        if (found.Rows() == 0) return "There is no class named \"" + className + "\".";
+        made.id = NewUuid();
+        const PgResult child =
+            server.Exec("INSERT INTO quizorb.children(id, name) VALUES($1, $2)", {made.id, childName});
+        if (!child.Ok()) return child.Error();
+        const PgResult member =
+            server.Exec("INSERT INTO quizorb.memberships(class_id, child_id) VALUES($1, $2)",
+                        {found.Text(0, 0), made.id});
+        return member.Ok() ? std::string() : member.Error();
+    });
     return made;
 }
 

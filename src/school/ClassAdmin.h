@@ -12,10 +12,17 @@
 
 namespace quizorb::school {
 
-// The login role of a class: "quizorb_", the class name's letters and
-// digits in lower case (at most 24), "_" and the start of the class's id,
-// so that two classes never share one.
-std::string ClassRoleName(std::string_view className, std::string_view classId);
+// The login role of a class or a teacher: "quizorb_", the kind ("class",
+// "teacher"), "_" and the first twelve hexadecimal digits of the id. It
+// never carries the name: every role that logs in can read the list of
+// roles.
+std::string LoginRoleName(std::string_view kind, std::string_view id);
+
+// Why `name` cannot be given to a new class, child or teacher (`word`), or
+// empty. Names are printed one to a line and in tab-separated lists, so none
+// may be blank, only spaces, or hold a control character (a line break, a
+// tab, or one that turns the writing direction).
+std::string NameProblem(std::string_view name, std::string_view word);
 
 // A ~/.pgpass line ("host:port:database:role:password"), with ':' and '\'
 // escaped as the file wants.

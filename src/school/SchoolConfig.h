@@ -3,12 +3,15 @@
 // it Quizorb connects nowhere, whatever the environment says.
 //
 //   # Quizorb at Hillside Primary
-//   connection = host=db.hillside.example dbname=quizorb user=class_4b
+//   connection = host=db.hillside.example dbname=quizorb user=class_4b sslrootcert=/etc/quizorb/school-ca.crt
 //   class = 4B
 //
 // The connection is a libpq connection string of keyword=value pairs. It
 // never holds a password (that lives in the account's ~/.pgpass, where libpq
-// reads it); a connection leaving the machine always uses TLS.
+// reads it); a connection leaving the machine checks the server's
+// certificate against the school's own authority, unless a line
+//   tls_risk = host-name-unchecked   (or server-unverified)
+// accepts a weaker check by name (see ServerConnection.h).
 #pragma once
 
 #include <filesystem>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "platform/Translatable.h"
+#include "school/ServerConnection.h"
 
 namespace quizorb::school {
 
@@ -29,27 +33,6 @@ inline constexpr std::string_view kSchoolConfigName = "school.conf";
 // absolute), then the machine's (/etc/quizorb/). `xdgConfigHome` and `home`
 // are the environment's values (nullptr when unset).
 std::vector<std::filesystem::path> SchoolConfigPlaces(const char* xdgConfigHome, const char* home);
-
-// One keyword=value pair of a connection string.
-using ConnectionSetting = std::pair<std::string, std::string>;
-
-// The pairs of a libpq connection string ("host=a dbname='my db'"), values
-// unquoted; nullopt when it is not keyword=value pairs (a URI, a missing
-// '=', an unclosed quote).
-std::optional<std::vector<ConnectionSetting>> ParseConnectionString(std::string_view text);
-// The pairs written back as a connection string, each value quoted.
-std::string ConnectionString(const std::vector<ConnectionSetting>& settings);
-
-// How long a connection attempt may take, in seconds, unless school.conf
-// says less.
-inline constexpr int kConnectTimeoutSeconds = 5;
-
-// A connection string as Quizorb uses it: nullopt, with `problem` set, when
-// it is not keyword=value pairs or holds a password; else sslmode=verify-full
-// when it asks for that and sslmode=require otherwise (libpq leaves TLS out
-// over a local socket), and a connect_timeout of at most
-// kConnectTimeoutSeconds.
-std::optional<std::string> UsableConnection(std::string_view connection, std::u16string& problem);
 
 struct SchoolConfig {
     std::filesystem::path file;  // where it was read
@@ -70,13 +53,9 @@ SchoolConfigResult ReadSchoolConfig(std::string_view text, const std::filesystem
 // Finds and reads school.conf: nullopt when the machine has none (no school).
 std::optional<SchoolConfigResult> LoadSchoolConfig(const std::vector<std::filesystem::path>& places);
 
-inline constexpr std::u16string_view kPasswordInConfigText = QZ_TRANSLATABLE(
-    "School", "school.conf must not hold a password. Put it in the file .pgpass in the home folder instead.");
 inline constexpr std::u16string_view kNoConnectionText =
     QZ_TRANSLATABLE("School", "school.conf names no connection to the school's server.");
 inline constexpr std::u16string_view kNoClassText = QZ_TRANSLATABLE("School", "school.conf names no class.");
-inline constexpr std::u16string_view kBadConnectionText =
-    QZ_TRANSLATABLE("School", "The connection in school.conf is not written as keyword=value pairs.");
 inline constexpr std::u16string_view kBadLineText =
     QZ_TRANSLATABLE("School", "school.conf has a line that Quizorb does not understand.");
 inline constexpr std::u16string_view kNoTeacherText =

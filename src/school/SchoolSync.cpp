@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "history/DataFolder.h"
 #include "history/HistorySchema.h"
 #include "history/HistoryStore.h"
 #include "history/ReviewQueue.h"
@@ -120,7 +121,9 @@ bool IsRefusedLogin(const std::string& error)
 {
     for (const char* refusal : {"password authentication failed", "no password supplied", "does not exist",
                                 "pg_hba.conf", "permission denied", "certificate verify failed",
-                                "does not match host name", "server does not support SSL"}) {
+                                "does not match host name", "server does not support SSL",
+                                // A server that does not offer SCRAM over TLS: pg_hba.conf to mend.
+                                "channel binding"}) {
         if (error.find(refusal) != std::string::npos) return true;
     }
     return false;
@@ -200,10 +203,11 @@ public:
             return Fail(IsRefusedLogin(error) ? SyncOutcome::LoginRefused : SyncOutcome::Unreachable, error);
         }
         if (teacher) {
-            if (CheckSchema() && CopyTeachersClasses() && BringDown()) NoteFetched();
+            if (CheckSchema() && CopyTeachersClasses() && ForgetRemoved(true) && BringDown()) NoteFetched();
             return report_;
         }
-        if (!CheckSchema() || !CopyClassList() || !SendWaiting() || !BringDown()) return report_;
+        if (!CheckSchema() || !CopyClassList() || !ForgetRemoved(false) || !SendWaiting() || !BringDown())
+            return report_;
         return report_;
     }
 
@@ -337,6 +341,64 @@ private:
         return true;
     }
 
+    // What came down for a child who is no longer in the class (the year's
+    // end, a move, a removal) serves no one here: a teacher's copy forgets
+    // the child whole, profile, answers and settings; a laptop forgets what
+    // the child played on other laptops, and keeps what was played on it.
+    // Runs right after the class list came down, which it goes by.
+    bool ForgetRemoved(bool teacher)
+    {
+        constexpr const char* kGone =
+            "SELECT id FROM profiles WHERE school_child IS NOT NULL "
+            "AND school_child NOT IN (SELECT id FROM school_children)";
+        std::vector<history::ProfileId> touched;
+        {
+            const std::string sql = teacher ? std::string(kGone)
+                                            : std::string(kGone) +
+                                                  " AND id IN (SELECT profile_id FROM sessions WHERE machine "
+                                                  "IS NOT NULL AND machine <> ?)";
+            Statement query(local_.db, sql.c_str());
+            if (!teacher) query.BindUtf8(1, machine_);
+            while (query.Step() == SQLITE_ROW) touched.push_back(query.Int(0));
+        }
+        const bool forgotten = local_.InTransaction([&] {
+            // The cursors go too, so that a child who comes back gets
+            // everything again.
+            Statement cursors(
+                local_.db,
+                "DELETE FROM school_cursors WHERE child NOT IN (SELECT id FROM school_children) "
+                "AND (? OR machine <> ?)");
+            cursors.Bind(1, teacher ? 1 : 0).BindUtf8(2, machine_);
+            if (cursors.Run() != SQLITE_OK) return false;
+            if (touched.empty()) return true;
+            Statement remove(
+                local_.db, teacher ? "DELETE FROM profiles WHERE id = ?"
+                                   : "DELETE FROM sessions WHERE profile_id = ? AND machine IS NOT NULL AND "
+                                     "machine <> ?");
+            for (const history::ProfileId profile : touched) {
+                remove.Reset();
+                remove.Bind(1, profile);
+                if (!teacher) remove.BindUtf8(2, machine_);
+                if (remove.Run() != SQLITE_OK) return false;
+                // Reviews and fluency from what is left.
+                if (!teacher && (history::RefillReviewQueue(local_.db, profile) != SQLITE_OK ||
+                                 history::RecountTimesFacts(local_.db, profile) != SQLITE_OK))
+                    return false;
+            }
+            return true;
+        });
+        if (!forgotten) return Fail(SyncOutcome::Unreachable, "the history is busy"), false;
+        if (teacher) {
+            for (const history::ProfileId profile : touched) {
+                std::error_code ignored;
+                std::filesystem::remove_all(history::ProfileSettingsFolder(file_.parent_path(), profile),
+                                            ignored);
+            }
+        }
+        report_.changed = report_.changed || !touched.empty();
+        return true;
+    }
+
     // When the teacher's copy was last brought up to date.
     void NoteFetched()
     {
@@ -432,38 +494,46 @@ private:
         if (records == 0) return 0;
 
         if (!Server("BEGIN")) return -1;
+        // What the server stored in this pass: a record it had already (sent
+        // before a crash, say) is not counted again.
+        int stored = 0;
+        auto counted = [&stored](std::optional<PgResult> result) {
+            if (result) stored += result->Affected();
+            return result.has_value();
+        };
         if (!sessions.Empty() &&
-            !Server(
+            !counted(Server(
                 "INSERT INTO quizorb.sessions(id, child_id, machine, seq, mode, started, settings, review) "
                 "SELECT * FROM unnest($1::uuid[], $2::uuid[], $3::uuid[], $4::bigint[], $5::text[], "
                 "$6::bigint[], $7::text[], $8::boolean[]) ON CONFLICT (id) DO NOTHING",
-                sessions.Parameters()))
+                sessions.Parameters())))
             return Resend(), -1;
         if (!items.Empty() &&
-            !Server("INSERT INTO quizorb.items(id, session_id, child_id, machine, seq, answered, question, "
-                    "answer, right_answer, kind, result, seconds, score_change) "
-                    "SELECT * FROM unnest($1::uuid[], $2::uuid[], $3::uuid[], $4::uuid[], $5::bigint[], "
-                    "$6::bigint[], $7::text[], $8::text[], $9::text[], $10::text[], $11::text[], "
-                    "$12::double precision[], $13::integer[]) ON CONFLICT (id) DO NOTHING",
-                    items.Parameters()))
+            !counted(Server(
+                "INSERT INTO quizorb.items(id, session_id, child_id, machine, seq, answered, question, "
+                "answer, right_answer, kind, result, seconds, score_change) "
+                "SELECT * FROM unnest($1::uuid[], $2::uuid[], $3::uuid[], $4::uuid[], $5::bigint[], "
+                "$6::bigint[], $7::text[], $8::text[], $9::text[], $10::text[], $11::text[], "
+                "$12::double precision[], $13::integer[]) ON CONFLICT (id) DO NOTHING",
+                items.Parameters())))
             return Resend(), -1;
         if (!ends.Empty() &&
-            !Server(
+            !counted(Server(
                 "INSERT INTO quizorb.session_ends(session_id, child_id, machine, seq, ended, final_score) "
                 "SELECT * FROM unnest($1::uuid[], $2::uuid[], $3::uuid[], $4::bigint[], $5::bigint[], "
                 "$6::integer[]) ON CONFLICT (session_id) DO NOTHING",
-                ends.Parameters()))
+                ends.Parameters())))
             return Resend(), -1;
         for (const auto& values : settings) {
             // The latest change wins, whichever machine sends it first.
-            if (!Server(
+            if (!counted(Server(
                     "INSERT INTO quizorb.child_settings(child_id, picture, language, sound_on, volume, "
                     "clock_shown, changed) VALUES($1, $2, $3, $4, $5, $6, $7) "
                     "ON CONFLICT (child_id) DO UPDATE SET picture = excluded.picture, "
                     "language = excluded.language, sound_on = excluded.sound_on, volume = excluded.volume, "
                     "clock_shown = excluded.clock_shown, changed = excluded.changed "
                     "WHERE quizorb.child_settings.changed < excluded.changed",
-                    values))
+                    values)))
                 return -1;
         }
         if (!Server("COMMIT")) return -1;
@@ -492,7 +562,7 @@ private:
             return true;
         });
         if (!marked) return Fail(SyncOutcome::Unreachable, "the history is busy"), -1;
-        report_.sent += records;
+        report_.sent += stored;
         return records;
     }
 

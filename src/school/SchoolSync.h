@@ -39,7 +39,7 @@ enum class SyncOutcome {
 struct SyncReport {
     SyncOutcome outcome = SyncOutcome::Done;
     std::string error;     // what went wrong, for a log or a test (never holds a secret)
-    int sent = 0;          // records the server took in this pass
+    int sent = 0;          // records the server stored in this pass (not those it had already)
     int received = 0;      // records that came down in this pass
     bool changed = false;  // the local profiles, class list or records changed
 };

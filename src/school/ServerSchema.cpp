@@ -192,6 +192,30 @@ GRANT SELECT ON quizorb.schema_version, quizorb.teachers, quizorb.teaching, quiz
   TO quizorb_teachers;
 RESET ROLE;
 )sql",
+    // 4: names that print whole on one line (older rows are left as they
+    // are, NOT VALID; the commands show their control characters escaped),
+    // and limits for every session of the database: no temporary tables
+    // for PUBLIC, and no statement or idle open transaction that holds the
+    // server for long. (Settings of quizorb_classes would not reach its
+    // members: a role's settings are not inherited.)
+    R"sql(
+DO $$ BEGIN
+  EXECUTE format('REVOKE TEMPORARY ON DATABASE %I FROM PUBLIC', current_database());
+  EXECUTE format('ALTER DATABASE %I SET statement_timeout = %L', current_database(), '30s');
+  EXECUTE format('ALTER DATABASE %I SET idle_in_transaction_session_timeout = %L', current_database(), '30s');
+END $$;
+SET LOCAL ROLE quizorb_owner;
+ALTER TABLE quizorb.classes ADD CONSTRAINT name_on_one_line
+  CHECK (name !~ '[\x01-\x1f\x7f-\x9f\u2028-\u202e\u2066-\u2069]'
+         AND name !~ '^[ \u00a0\u2000-\u200b\u3000\ufeff]*$') NOT VALID;
+ALTER TABLE quizorb.children ADD CONSTRAINT name_on_one_line
+  CHECK (name !~ '[\x01-\x1f\x7f-\x9f\u2028-\u202e\u2066-\u2069]'
+         AND name !~ '^[ \u00a0\u2000-\u200b\u3000\ufeff]*$') NOT VALID;
+ALTER TABLE quizorb.teachers ADD CONSTRAINT name_on_one_line
+  CHECK (name !~ '[\x01-\x1f\x7f-\x9f\u2028-\u202e\u2066-\u2069]'
+         AND name !~ '^[ \u00a0\u2000-\u200b\u3000\ufeff]*$') NOT VALID;
+RESET ROLE;
+)sql",
 };
 
 // The version inside a transaction that holds the lock.
@@ -221,6 +245,12 @@ SchemaOutcome InitServerSchema(PgConnection& server, int target)
         return outcome;
     }
     outcome.before = -1;
+    // The database's own statement_timeout is for the laptops and teachers;
+    // a migration of a large school may take longer.
+    if (const PgResult unlimited = server.Exec("SET statement_timeout = 0"); !unlimited.Ok()) {
+        outcome.error = unlimited.Error();
+        return outcome;
+    }
     for (;;) {
         auto fail = [&](const std::string& error) {
             server.Exec("ROLLBACK");
@@ -252,6 +282,7 @@ SchemaOutcome InitServerSchema(PgConnection& server, int target)
         step = server.Exec("COMMIT");
         if (!step.Ok()) return fail(step.Error());
         outcome.after = version + 1;
+        outcome.made.push_back(version + 1);
     }
 }
 

@@ -11,12 +11,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "school/PgConnection.h"
 
 namespace quizorb::school {
 
-inline constexpr int kServerSchemaVersion = 3;
+inline constexpr int kServerSchemaVersion = 4;
 
 // The schema's version on the server: 0 when it has none yet, -1 when it
 // cannot be read.
@@ -26,6 +27,9 @@ struct SchemaOutcome {
     bool ok = false;
     int before = 0;  // the version found
     int after = 0;   // the version left
+    // The versions this run made, in order: without those another run made
+    // at the same time, and with those made before a later one failed.
+    std::vector<int> made;
     std::string error;
 };
 

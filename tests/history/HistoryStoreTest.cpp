@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -213,6 +214,44 @@ TEST(ProgressLog, StoreReporterWritesForTheCurrentProfileAndClosesOpenSessions)
     EXPECT_EQ(Count(folder.File(), "SELECT COUNT(*) FROM items"), 3);
     EXPECT_EQ(Count(folder.File(), "SELECT final_score FROM sessions WHERE mode = 'mission'"), 120);
     EXPECT_EQ(Count(folder.File(), "SELECT COUNT(*) FROM sessions WHERE final_score IS NOT NULL"), 1);
+}
+
+TEST(HistoryStore, TheHistoryIsForItsOwnerOnly)
+{
+    using std::filesystem::perms;
+    // As a login's usual umask would make them.
+    const mode_t umaskBefore = ::umask(022);
+    ScratchFolder scratch;
+    struct Case {
+        const char* what;
+        bool earlier;  // made by an earlier version: folder 0755, file 0644
+    };
+    for (const Case& c : {Case{"a new history", false}, Case{"an earlier version's history", true}}) {
+        const std::filesystem::path folder = scratch.Path() / c.what / "quizorb";
+        const std::filesystem::path file = folder / "history.sqlite3";
+        if (c.earlier) {
+            std::filesystem::create_directories(folder);
+            std::filesystem::permissions(folder, static_cast<perms>(0755));
+            {
+                HistoryStore made(file);
+                made.Flush();
+            }
+            std::filesystem::permissions(file, static_cast<perms>(0644));
+        }
+        HistoryStore store(file);
+        const SessionHandle session = store.BeginSession(testing::Start(kModeDrill));
+        store.AddItem(session, testing::Item(u"3 × 4"));
+        ASSERT_TRUE(store.Flush());
+        auto mode = [](const std::filesystem::path& path) {
+            return static_cast<int>(std::filesystem::status(path).permissions() & perms::mask);
+        };
+        EXPECT_EQ(mode(folder), 0700) << c.what;
+        EXPECT_EQ(mode(file), 0600) << c.what;
+        ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal")) << c.what;
+        EXPECT_EQ(mode(file.string() + "-wal"), 0600) << c.what;
+        EXPECT_EQ(mode(file.string() + "-shm"), 0600) << c.what;
+    }
+    ::umask(umaskBefore);
 }
 
 }  // namespace

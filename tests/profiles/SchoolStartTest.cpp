@@ -136,6 +136,25 @@ TEST_F(SchoolStart, ASchoolConfWithAPasswordIsToldOnceAndNeverUsed)
     }
 }
 
+TEST_F(SchoolStart, AnEarlierSchoolConfThatTookAnyServerIsToldOnceWithWhatToChange)
+{
+    // Each worked before the server had to prove who it is.
+    struct Case {
+        const char* connection;
+        const char* change;  // what the notice tells to write
+    };
+    for (const Case& c : {Case{"host=db.school.example dbname=quizorb user=class_4b", "sslrootcert="},
+                          Case{"host=db.school.example sslmode=require", "tls_risk = server-unverified"},
+                          Case{"host=db.school.example sslmode=verify-ca sslrootcert=/etc/quizorb/ca.crt",
+                               "tls_risk = host-name-unchecked"},
+                          Case{"host=db.school.example sslmode=prefer", "sslmode=verify-full"}}) {
+        WriteConfig(std::string("connection = ") + c.connection + "\nclass = 4B\n");
+        const QString notice = PlayARound();
+        EXPECT_TRUE(notice.contains(QString::fromUtf8(c.change)))
+            << c.connection << ": " << notice.toStdString();
+    }
+}
+
 TEST_F(SchoolStart, TheDialogListsTheClassAndLeavesTheOtherChildrensProgressToTheTeacher)
 {
     // No server to reach: the class list is the copy the worker made earlier.

@@ -293,5 +293,155 @@ TEST(Teachers, TheClassWeekAsCsv)
               "Cat,,0,0,,0\r\n");
 }
 
+// Runs `quizorb-engine school WORDS --connection CONNECTION`; what it
+// printed (standard output, then standard error) goes to `printed`.
+int RunEngine(const std::string& connection, std::vector<std::string> words, std::string& printed)
+{
+    words.insert(words.begin(), "school");
+    words.push_back("--connection");
+    words.push_back(connection);
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = engine::RunSchool(static_cast<int>(argv.size()), argv.data());
+    printed = ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
+    return code;
+}
+
+TEST(ClassCommands, NamesThatWouldForgeALineAreRefusedAndOldOnesShownEscaped)
+{
+    QUIZORB_NEED_TEST_SERVER();
+    const std::string database = FreshDatabase("class_names");
+    const std::string connection = TestConnection(database);
+    PgConnection admin(connection);
+    // A child named before names were checked, in a class of that time.
+    ASSERT_TRUE(InitServerSchema(admin, 3).ok);
+    ASSERT_TRUE(AddClass(admin, "4A").error.empty());
+    const PgResult old = admin.Exec(
+        "WITH c AS (INSERT INTO quizorb.children(id, name) VALUES(gen_random_uuid(), E'a\\n4A\\t99 "
+        "children') "
+        "RETURNING id) INSERT INTO quizorb.memberships SELECT k.id, c.id FROM quizorb.classes k, c");
+    ASSERT_TRUE(old.Ok()) << old.Error();
+    ASSERT_TRUE(InitServerSchema(admin).ok);
+
+    struct Case {
+        std::vector<std::string> words;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {{"add-child", "4A", "a\n4A\t99 children"},
+         "A child's name must not hold line breaks, tabs or other control characters."},
+        {{"add-child", "4A", "Ann\r"},
+         "A child's name must not hold line breaks, tabs or other control characters."},
+        {{"add-child", "4A", "Ann\x1b[2J"},
+         "A child's name must not hold line breaks, tabs or other control characters."},
+        // U+0085 (next line) and U+202E (right-to-left override).
+        {{"add-child", "4A", "Ann\xc2\x85"},
+         "A child's name must not hold line breaks, tabs or other control characters."},
+        {{"add-child", "4A", "nnA\xe2\x80\xae"},
+         "A child's name must not hold line breaks, tabs or other control characters."},
+        {{"add-child", "4A", "   "}, "A child needs a name that is not only spaces."},
+        // U+00A0 and U+3000, spaces that do not look like nothing less.
+        {{"add-child", "4A", "\xc2\xa0\xe3\x80\x80"}, "A child needs a name that is not only spaces."},
+        {{"add-class", " "}, "A class needs a name that is not only spaces."},
+        {{"add-class", "4B\n4C"},
+         "A class's name must not hold line breaks, tabs or other control characters."},
+        {{"add-teacher", "\t"},
+         "A teacher's name must not hold line breaks, tabs or other control characters."},
+        {{"add-teacher", "  "}, "A teacher needs a name that is not only spaces."},
+    };
+    std::string printed;
+    for (const Case& c : cases) {
+        EXPECT_EQ(RunEngine(connection, c.words, printed), 1) << c.words.back();
+        EXPECT_EQ(printed, std::string("quizorb-engine school: ") + c.refusal + "\n") << c.words.back();
+    }
+    EXPECT_EQ(
+        admin
+            .Exec("SELECT (SELECT count(*) FROM quizorb.classes) || ' ' || "
+                  "(SELECT count(*) FROM quizorb.children) || ' ' || (SELECT count(*) FROM quizorb.teachers)")
+            .Text(0, 0),
+        "1 1 0");
+    // Nor does the server take one from psql.
+    for (const char* name : {"b\n4A", "  ", "x\xe2\x80\xa8y"}) {
+        EXPECT_EQ(admin.Exec("UPDATE quizorb.children SET name = $1", {name}).SqlState(), "23514") << name;
+        EXPECT_EQ(
+            admin
+                .Exec("INSERT INTO quizorb.classes(id, name, role_name) VALUES(gen_random_uuid(), $1, 'r')",
+                      {name})
+                .SqlState(),
+            "23514")
+            << name;
+    }
+
+    // The old name is listed on one line, and can still be removed.
+    ASSERT_EQ(RunEngine(connection, {"list"}, printed), 0) << printed;
+    const std::string role = admin.Exec("SELECT role_name FROM quizorb.classes").Text(0, 0);
+    EXPECT_EQ(printed, "4A\t" + role + "\t1 child\n\ta\\n4A\\t99 children\n");
+    EXPECT_EQ(RunEngine(connection, {"remove-child", "4A", "a\n4A\t99 children", "--yes"}, printed), 0);
+    EXPECT_EQ(printed, "\"a\\n4A\\t99 children\" and all their answers were deleted.\n");
+    EXPECT_EQ(RunEngine(connection, {"remove-child", "4A", "b\n4A", "--yes"}, printed), 1);
+    EXPECT_EQ(printed, "quizorb-engine school: There is no child named \"b\\n4A\" in the class \"4A\".\n");
+}
+
+TEST(ClassCommands, LoginRolesDoNotCarryTheNamesOfClassesOrTeachers)
+{
+    QUIZORB_NEED_TEST_SERVER();
+    PgConnection admin(TestConnection(FreshDatabase("class_roles")));
+    ASSERT_TRUE(InitServerSchema(admin).ok);
+    const NewClass made = AddClass(admin, "Hillside 4B");
+    const NewClass teacher = AddTeacher(admin, "Ms Smith");
+    ASSERT_TRUE(made.error.empty() && teacher.error.empty()) << made.error << teacher.error;
+    // Any role that logs in reads pg_roles: the names there tell nothing.
+    for (const auto& [role, kind] : {std::pair{made.role, "class"}, std::pair{teacher.role, "teacher"}}) {
+        EXPECT_TRUE(
+            admin.Exec("SELECT $1 ~ ('^quizorb_' || $2 || '_[0-9a-f]{12}$')", {role, std::string(kind)})
+                .Text(0, 0) == "t")
+            << role;
+        EXPECT_EQ(admin.Exec("SELECT count(*) FROM pg_roles WHERE rolname = $1", {role}).Text(0, 0), "1");
+    }
+    EXPECT_EQ(admin
+                  .Exec("SELECT count(*) FROM pg_roles WHERE rolname ILIKE '%hillside%' OR rolname ILIKE "
+                        "'%smith%' OR rolname ILIKE '%\\_4b\\_%'")
+                  .Text(0, 0),
+              "0");
+}
+
+TEST(ClassCommands, InitSaysWhichVersionsItMade)
+{
+    QUIZORB_NEED_TEST_SERVER();
+    const std::string latest = std::to_string(kServerSchemaVersion);
+    struct Case {
+        int start;             // the version made before the command runs
+        const char* obstacle;  // SQL run before the command, as the superuser
+        std::string printed;
+        int code;
+    };
+    const Case cases[] = {
+        {0, "", "The server's schema went from version 0 to " + latest + ".\n", 0},
+        {2, "", "The server's schema went from version 2 to " + latest + ".\n", 0},
+        {kServerSchemaVersion, "", "The server's schema is up to date (version " + latest + ").\n", 0},
+        // A later version fails: the ones made before it stay, and are said.
+        {2, "ALTER TABLE quizorb.children ADD CONSTRAINT name_on_one_line CHECK (true)",
+         "quizorb-engine school: The server's schema went from version 2 to 3, then: ERROR:  constraint "
+         "\"name_on_one_line\" for relation \"children\" already exists\n",
+         1},
+    };
+    for (const Case& c : cases) {
+        const std::string connection = TestConnection(FreshDatabase("class_init"));
+        PgConnection admin(connection);
+        if (c.start > 0) {
+            ASSERT_TRUE(InitServerSchema(admin, c.start).ok);
+        }
+        if (*c.obstacle != '\0') {
+            ASSERT_TRUE(admin.Exec(c.obstacle).Ok());
+        }
+        std::string printed;
+        EXPECT_EQ(RunEngine(connection, {"init"}, printed), c.code) << c.start;
+        // (The superuser's init may add the server's notices on standard error.)
+        EXPECT_NE(printed.find(c.printed), std::string::npos) << c.start << ": " << printed;
+    }
+}
+
 }  // namespace
 }  // namespace quizorb::school

@@ -344,5 +344,120 @@ TEST(SchoolSync, ATeachersCopyHoldsTheirClassesAndSendsNothing)
     EXPECT_EQ(HistoryStore(teacher.history).OldestWaitingForSchool(), std::nullopt);
 }
 
+TEST(SchoolSync, AfterTheYearsEndNoCopyKeepsWhatServesNoOne)
+{
+    QUIZORB_NEED_TEST_SERVER();
+    TestSchool school("sync_year_end", Folder("year-end"));
+    school.AddClassRole("4B");
+    const std::string mia = school.AddChildTo("4B", "Mia");
+    const std::string noah = school.AddChildTo("4B", "Noah");
+    TestSchool::Laptop a = school.MakeLaptop("a", "4B");
+    TestSchool::Laptop b = school.MakeLaptop("b", "4B");
+    TestSchool::Laptop c = school.MakeLaptop("c", "4B");
+    // Mia plays on laptops a and b, Noah on c.
+    const ProfileId miaOnA = PlayOn(a, mia, 3);
+    PlayOn(b, mia, 4);
+    PlayOn(c, noah, 2);
+    const std::atomic<bool> stop{false};
+    for (const auto* laptop : {&a, &b, &c, &a})
+        ASSERT_EQ(SyncOnce(laptop->history, laptop->school, stop).outcome, SyncOutcome::Done);
+    const NewClass smith = AddTeacher(school.Admin(), "Ms Smith");
+    ASSERT_EQ(Teach(school.Admin(), "Ms Smith", "4B"), "");
+    std::ofstream(std::getenv("PGPASSFILE"), std::ios::app) << smith.pgpassLine << "\n";
+    TestSchool::Laptop teacher = school.MakeLaptop("teacher", "4B");
+    teacher.school.teacher = smith.role;
+    HistoryStore(teacher.history).Flush();
+    ASSERT_EQ(SyncOnce(teacher.history, teacher.school, stop, {}, SyncMode::Teacher).outcome,
+              SyncOutcome::Done);
+
+    // What each copy holds: profiles of school children, sessions (all, and
+    // those played on other machines), items, and whether it keeps cursors
+    // of other machines.
+    auto held = [](const std::filesystem::path& file) {
+        history::SqliteDb db;
+        EXPECT_EQ(db.Open(file.string(), history::SqliteDb::Mode::ReadWrite), 0);
+        return std::to_string(
+                   db.QueryInt("SELECT count(*) FROM profiles WHERE school_child IS NOT NULL", -1)) +
+               " " + std::to_string(db.QueryInt("SELECT count(*) FROM sessions", -1)) + " " +
+               std::to_string(db.QueryInt("SELECT count(*) FROM sessions WHERE machine IS NOT NULL", -1)) +
+               " " + std::to_string(db.QueryInt("SELECT count(*) FROM items", -1)) + " " +
+               std::to_string(db.QueryInt("SELECT count(*) FROM school_cursors WHERE machine <> "
+                                          "(SELECT value FROM meta WHERE key = 'machine')",
+                                          -1) > 0);
+    };
+    ASSERT_EQ(held(a.history), "1 2 1 7 1") << "Mia's own session, and hers from b";
+    ASSERT_EQ(held(teacher.history), "2 3 3 9 1");
+
+    // The year ends for 4B, and next year's Lea joins.
+    int removed = 0;
+    ASSERT_EQ(EndTheYear(school.Admin(), "4B", removed), "");
+    ASSERT_EQ(removed, 2);
+    school.AddChildTo("4B", "Lea");
+    ASSERT_EQ(SyncOnce(a.history, a.school, stop).outcome, SyncOutcome::Done);
+    ASSERT_EQ(SyncOnce(teacher.history, teacher.school, stop, {}, SyncMode::Teacher).outcome,
+              SyncOutcome::Done);
+
+    // Laptop a keeps what Mia played on it, and forgets what came from b;
+    // her reviews and fluency now follow from a's answers only.
+    EXPECT_EQ(held(a.history), "1 1 0 3 0");
+    EXPECT_EQ(HistoryStore(a.history).SizeOf(miaOnA).items, 3);
+    // The teacher's copy holds next year's class only: Lea, without records.
+    EXPECT_EQ(held(teacher.history), "1 0 0 0 0");
+    history::SqliteDb copy;
+    ASSERT_EQ(copy.Open(teacher.history.string(), history::SqliteDb::Mode::ReadWrite), 0);
+    EXPECT_EQ(copy.QueryInt("SELECT count(*) FROM profiles WHERE name IN ('Mia', 'Noah')", -1), 0);
+    EXPECT_EQ(copy.QueryInt("SELECT count(*) FROM reviews", -1), 0);
+    EXPECT_EQ(copy.QueryInt("SELECT count(*) FROM times_facts", -1), 0);
+}
+
+TEST(SchoolSync, SentCountsOnlyWhatTheServerStoredInThisPass)
+{
+    QUIZORB_NEED_TEST_SERVER();
+    TestSchool school("sync_sent", Folder("sent"));
+    school.AddClassRole("4B");
+    const std::string mia = school.AddChildTo("4B", "Mia");
+    const std::string leo = school.AddChildTo("4B", "Leo");
+    TestSchool::Laptop a = school.MakeLaptop("a", "4B");
+    TestSchool::Laptop b = school.MakeLaptop("b", "4B");
+    PlayOn(a, mia, 3);  // a session, three items and its end
+    PlayOn(b, leo, 2);
+    const std::atomic<bool> stop{false};
+    const std::string onServer =
+        "SELECT (SELECT count(*) FROM quizorb.sessions) || ' ' || "
+        "(SELECT count(*) FROM quizorb.items) || ' ' || "
+        "(SELECT count(*) FROM quizorb.session_ends)";
+
+    // The server commits a's batch, but the laptop cannot mark it sent (the
+    // program holds the history): the next pass sends it again, and the
+    // server keeps each record once.
+    history::SqliteDb program;
+    ASSERT_EQ(program.Open(a.history.string(), history::SqliteDb::Mode::ReadWrite), 0);
+    SyncHooks hooks;
+    hooks.afterServerCommit = [&] { program.Exec("BEGIN EXCLUSIVE"); };
+    const SyncReport interrupted = SyncOnce(a.history, a.school, stop, hooks);
+    EXPECT_EQ(interrupted.outcome, SyncOutcome::Unreachable);
+    EXPECT_EQ(interrupted.sent, 0);
+    ASSERT_EQ(program.Exec("ROLLBACK"), 0);
+    EXPECT_EQ(school.Admin().Exec(onServer).Text(0, 0), "1 3 1");
+    const SyncReport again = SyncOnce(a.history, a.school, stop);
+    ASSERT_EQ(again.outcome, SyncOutcome::Done) << again.error;
+    EXPECT_EQ(again.sent, 0) << "all five were on the server already";
+    EXPECT_EQ(school.Admin().Exec(onServer).Text(0, 0), "1 3 1");
+
+    // Leo leaves the class before b's records go up: they stay on b, and
+    // none of them counts as sent.
+    ASSERT_EQ(RemoveChild(school.Admin(), "4B", "Leo"), "");
+    const SyncReport left = SyncOnce(b.history, b.school, stop);
+    ASSERT_EQ(left.outcome, SyncOutcome::Done) << left.error;
+    EXPECT_EQ(left.sent, 0);
+
+    // Records the server did not have count one each.
+    PlayOn(a, mia, 2);
+    const SyncReport more = SyncOnce(a.history, a.school, stop);
+    ASSERT_EQ(more.outcome, SyncOutcome::Done) << more.error;
+    EXPECT_EQ(more.sent, 1 + 2 + 1);
+    EXPECT_EQ(school.Admin().Exec(onServer).Text(0, 0), "2 5 2");
+}
+
 }  // namespace
 }  // namespace quizorb::school

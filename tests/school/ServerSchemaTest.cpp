@@ -122,7 +122,8 @@ TEST(ServerSchema, AnAdministratorWhoIsNoSuperuserSetsTheSchoolUp)
     // Roles belong to the cluster: the role may be left from an earlier run.
     superuser.Exec("CREATE ROLE quizorb_test_admin LOGIN CREATEROLE BYPASSRLS");
     ASSERT_TRUE(superuser.Exec("ALTER ROLE quizorb_test_admin PASSWORD 'Admin-Pass-77'").Ok());
-    ASSERT_TRUE(superuser.Exec("GRANT CREATE ON DATABASE " + database + " TO quizorb_test_admin").Ok());
+    // As the guide makes it: the database belongs to the administrator.
+    ASSERT_TRUE(superuser.Exec("ALTER DATABASE " + database + " OWNER TO quizorb_test_admin").Ok());
     const std::filesystem::path pgpass =
         PrivateFile("quizorb-test-pgpass-admin", "*:*:*:quizorb_test_admin:Admin-Pass-77");
     PgConnection admin(TestConnection(database, "quizorb_test_admin", "passfile='" + pgpass.string() + "'"));
@@ -268,6 +269,33 @@ TEST(ClassRoles, AClassSeesAndTouchesOnlyItsOwnChildren)
     std::filesystem::remove(pgpass);
 }
 
+TEST(ClassRoles, AClassCannotHoldTheServerWithTemporaryTablesOrLongStatements)
+{
+    QUIZORB_NEED_TEST_SERVER();
+    const std::string database = FreshDatabase("class_limits");
+    PgConnection admin(TestConnection(database));
+    ASSERT_TRUE(InitServerSchema(admin).ok);
+    const NewClass made = AddClass(admin, "2B");
+    ASSERT_TRUE(made.error.empty()) << made.error;
+    const std::filesystem::path pgpass = PrivateFile("quizorb-test-pgpass-" + made.role, made.pgpassLine);
+    PgConnection laptop(TestConnection(database, made.role, "passfile='" + pgpass.string() + "'"));
+    ASSERT_TRUE(laptop.Ok()) << laptop.Error();
+
+    EXPECT_EQ(laptop.Exec("CREATE TEMP TABLE hoard(x text)").SqlState(), "42501");
+    struct Case {
+        const char* setting;
+        const char* value;
+    };
+    for (const Case& c :
+         {Case{"statement_timeout", "30s"}, Case{"idle_in_transaction_session_timeout", "30s"}}) {
+        EXPECT_EQ(laptop.Exec(std::string("SHOW ") + c.setting).Text(0, 0), c.value) << c.setting;
+    }
+    // A second init leaves them as they are.
+    ASSERT_TRUE(InitServerSchema(admin).ok);
+    EXPECT_EQ(laptop.Exec("CREATE TEMP TABLE hoard(x text)").SqlState(), "42501");
+    std::filesystem::remove(pgpass);
+}
+
 TEST(ClassAdmin, RefusesWhatCannotBeAndNamesItInOneLine)
 {
     QUIZORB_NEED_TEST_SERVER();
@@ -285,15 +313,17 @@ TEST(ClassAdmin, RefusesWhatCannotBeAndNamesItInOneLine)
         {AddChild(admin, "5C", "").error, "A child needs a name."},
     };
     for (const Case& c : cases) EXPECT_EQ(c.error, c.expected);
-    // A refusal leaves no role behind.
-    EXPECT_EQ(admin.Exec("SELECT count(*) FROM pg_roles WHERE rolname LIKE 'quizorb\\_5c\\_%'").Text(0, 0),
+    // A refusal leaves nothing behind: the one class and its role only.
+    EXPECT_EQ(admin.Exec("SELECT count(*) FROM quizorb.classes k JOIN pg_roles r ON r.rolname = k.role_name")
+                  .Text(0, 0),
               "1");
+    EXPECT_EQ(admin.Exec("SELECT count(*) FROM quizorb.children").Text(0, 0), "0");
 }
 
 TEST(ClassAdmin, RoleNamesAndPgpassLines)
 {
-    EXPECT_EQ(ClassRoleName("Class 4 B!", "8f14e45f-ceea"), "quizorb_class4b_8f14e45f");
-    EXPECT_EQ(ClassRoleName("Klasse \xc3\xa4 1", "0123456789"), "quizorb_klasse1_01234567");
+    EXPECT_EQ(LoginRoleName("class", "8F14E45F-CEEA-4A2B-9C3D-0123456789AB"), "quizorb_class_8f14e45fceea");
+    EXPECT_EQ(LoginRoleName("teacher", "0123456789abcdef"), "quizorb_teacher_0123456789ab");
     EXPECT_EQ(PgpassLine("/run/pg:x", "5432", "quizorb", "r\\1", "pa:ss"),
               "/run/pg\\:x:5432:quizorb:r\\\\1:pa\\:ss");
 }

@@ -25,12 +25,15 @@ namespace quizorb::engine {
 namespace {
 
 constexpr const char* kSchoolHelp =
-    "Usage: quizorb-engine school COMMAND ... --connection CONNINFO [--yes]\n"
+    "Usage: quizorb-engine school COMMAND ... --connection CONNINFO [--tls-risk RISK] [--yes]\n"
     "\n"
     "CONNINFO is a libpq connection string of keyword=value pairs for the\n"
     "school's administrator role (a superuser, or a role with CREATEROLE and\n"
-    "BYPASSRLS), its password in ~/.pgpass, never in the string. Connections\n"
-    "that leave the machine use TLS.\n"
+    "BYPASSRLS), its password in ~/.pgpass, never in the string. A connection\n"
+    "that leaves the machine checks the server's certificate (sslmode=verify-full\n"
+    "with sslrootcert=FILE of the school's certificate authority) and logs in\n"
+    "with channel binding. --tls-risk host-name-unchecked allows\n"
+    "sslmode=verify-ca, --tls-risk server-unverified also sslmode=require.\n"
     "\n"
     "  init                 makes the server's tables, or brings them up to date\n"
     "  add-class NAME       makes the class NAME and its login role; prints the\n"
@@ -66,12 +69,59 @@ int Usage()
     return 2;
 }
 
+// A name (or a message) as printed on one line: its control characters, a
+// line break, a tab or one that turns the writing direction, written out as
+// \n, \t or \uXXXX, so that a name made before they were refused cannot
+// forge a line.
+std::string OneLine(std::string_view text)
+{
+    std::string shown;
+    for (const char16_t c : Utf8ToUtf16(text)) {
+        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x2028 && c <= 0x202E) ||
+                             (c >= 0x2066 && c <= 0x2069);
+        if (!control) {
+            shown += Utf16ToUtf8(std::u16string(1, c));
+        } else if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(c));
+            shown += escaped;
+        }
+    }
+    return shown;
+}
+
 // One line on standard error, without the line break libpq ends with.
 int Refused(std::string message)
 {
     while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) message.pop_back();
-    std::fprintf(stderr, "quizorb-engine school: %s\n", message.c_str());
+    std::fprintf(stderr, "quizorb-engine school: %s\n", OneLine(message).c_str());
     return 1;
+}
+
+// Why a connection string was refused, in the words of the commands.
+std::string ConnectionProblem(std::u16string_view problem)
+{
+    if (problem == school::kPasswordInConfigText)
+        return "the connection must not hold a password: put it in ~/.pgpass instead.";
+    if (problem == school::kNoCertificateAuthorityText)
+        return "the connection does not say how to recognise the server: add sslrootcert= with the file of "
+               "the "
+               "school's certificate authority.";
+    if (problem == school::kServerUnverifiedText)
+        return "sslmode=require lets any computer pose as the server: use sslmode=verify-full with "
+               "sslrootcert=, or add --tls-risk server-unverified.";
+    if (problem == school::kHostNameUncheckedText)
+        return "sslmode=verify-ca does not check the server's name: use sslmode=verify-full, or add "
+               "--tls-risk "
+               "host-name-unchecked.";
+    if (problem == school::kNoTlsText)
+        return "the connection's sslmode may leave out encryption: use sslmode=verify-full with "
+               "sslrootcert=.";
+    return Utf16ToUtf8(problem);
 }
 
 // The machine's sync, once. QUIZORB_TEST_DIE_AFTER_COMMIT=N ends the process
@@ -108,6 +158,7 @@ int RunSchool(int argc, char** argv)
     std::string history;
     std::string config;
     std::string reportClass;
+    std::string tlsRisk;
     bool haveConnection = false;
     bool confirmed = false;
     for (int i = 1; i < argc; ++i) {
@@ -123,6 +174,7 @@ int RunSchool(int argc, char** argv)
                              : std::strcmp(argv[i], "--history") == 0  ? &history
                              : std::strcmp(argv[i], "--config") == 0   ? &config
                              : std::strcmp(argv[i], "--class") == 0    ? &reportClass
+                             : std::strcmp(argv[i], "--tls-risk") == 0 ? &tlsRisk
                                                                        : nullptr;
         if (value == nullptr) {
             words.emplace_back(argv[i]);
@@ -154,23 +206,32 @@ int RunSchool(int argc, char** argv)
         return Refused(command + " deletes data on the server and cannot be undone: add --yes to go ahead.");
     }
 
+    const std::optional<school::TlsRisk> accepted =
+        tlsRisk.empty() ? school::TlsRisk::None : school::ParseTlsRisk(tlsRisk);
+    if (!accepted) return Usage();
     std::u16string problem;
-    const std::optional<std::string> usable = school::UsableConnection(connection, problem);
-    if (!usable) {
-        return Refused(problem == school::kPasswordInConfigText
-                           ? "the connection must not hold a password: put it in ~/.pgpass instead."
-                           : Utf16ToUtf8(problem));
-    }
+    const std::optional<std::string> usable = school::UsableConnection(connection, *accepted, problem);
+    if (!usable) return Refused(ConnectionProblem(problem));
     school::PgConnection server(*usable);
     if (!server.Ok()) return Refused(server.Error());
 
     if (command == "init") {
         const school::SchemaOutcome outcome = school::InitServerSchema(server);
-        if (!outcome.ok) return Refused(outcome.error);
-        if (outcome.before == outcome.after) {
+        // Only the versions this run made: another init may have made some
+        // at the same time, and a failed one leaves those before it made.
+        std::string made;
+        if (!outcome.made.empty()) {
+            made = "The server's schema went from version " + std::to_string(outcome.made.front() - 1) +
+                   " to " + std::to_string(outcome.made.back());
+            const bool whole =
+                outcome.made.back() - outcome.made.front() + 1 == static_cast<int>(outcome.made.size());
+            if (!whole) made += "; another init made some of the versions between at the same time";
+        }
+        if (!outcome.ok) return Refused(made.empty() ? outcome.error : made + ", then: " + outcome.error);
+        if (made.empty()) {
             std::printf("The server's schema is up to date (version %d).\n", outcome.after);
         } else {
-            std::printf("The server's schema went from version %d to %d.\n", outcome.before, outcome.after);
+            std::printf("%s.\n", made.c_str());
         }
         return 0;
     }
@@ -184,13 +245,13 @@ int RunSchool(int argc, char** argv)
                          "Teacher \"%s\" made with the login role %s. Put this line into the file ~/.pgpass\n"
                          "(mode 600) of the teacher's account, and teacher = %s into its school.conf;\n"
                          "the line is not kept anywhere else:\n",
-                         words[1].c_str(), made.role.c_str(), made.role.c_str());
+                         OneLine(words[1]).c_str(), made.role.c_str(), made.role.c_str());
         } else {
             std::fprintf(stderr,
                          "Class \"%s\" made with the login role %s. Put this line into the file ~/.pgpass\n"
                          "(mode 600) of the account that runs Quizorb on each of the class's laptops;\n"
                          "it is not kept anywhere else:\n",
-                         words[1].c_str(), made.role.c_str());
+                         OneLine(words[1]).c_str(), made.role.c_str());
         }
         std::printf("%s\n", made.pgpassLine.c_str());
         return 0;
@@ -204,7 +265,8 @@ int RunSchool(int argc, char** argv)
     if (command == "teach") {
         const std::string error = school::Teach(server, words[1], words[2]);
         if (!error.empty()) return Refused(error);
-        std::printf("\"%s\" may read the class \"%s\".\n", words[1].c_str(), words[2].c_str());
+        std::printf("\"%s\" may read the class \"%s\".\n", OneLine(words[1]).c_str(),
+                    OneLine(words[2]).c_str());
         return 0;
     }
     if (command == "report") {
@@ -219,20 +281,20 @@ int RunSchool(int argc, char** argv)
     if (command == "move-child") {
         const std::string error = school::MoveChild(server, words[1], words[2], words[3]);
         if (!error.empty()) return Refused(error);
-        std::printf("\"%s\" moved from \"%s\" to \"%s\".\n", words[2].c_str(), words[1].c_str(),
-                    words[3].c_str());
+        std::printf("\"%s\" moved from \"%s\" to \"%s\".\n", OneLine(words[2]).c_str(),
+                    OneLine(words[1]).c_str(), OneLine(words[3]).c_str());
         return 0;
     }
     if (command == "remove-child") {
         const std::string error = school::RemoveChild(server, words[1], words[2]);
         if (!error.empty()) return Refused(error);
-        std::printf("\"%s\" and all their answers were deleted.\n", words[2].c_str());
+        std::printf("\"%s\" and all their answers were deleted.\n", OneLine(words[2]).c_str());
         return 0;
     }
     if (command == "remove-class") {
         const std::string error = school::RemoveClass(server, words[1]);
         if (!error.empty()) return Refused(error);
-        std::printf("The class \"%s\" and its login role were deleted.\n", words[1].c_str());
+        std::printf("The class \"%s\" and its login role were deleted.\n", OneLine(words[1]).c_str());
         return 0;
     }
     if (command == "year-end") {
@@ -240,15 +302,15 @@ int RunSchool(int argc, char** argv)
         const std::string error = school::EndTheYear(server, words[1], removed);
         if (!error.empty()) return Refused(error);
         std::printf("%d %s of \"%s\" and all their answers were deleted.\n", removed,
-                    removed == 1 ? "child" : "children", words[1].c_str());
+                    removed == 1 ? "child" : "children", OneLine(words[1]).c_str());
         return 0;
     }
     std::vector<school::ClassListing> classes;
     if (const std::string error = school::ListClasses(server, classes); !error.empty()) return Refused(error);
     for (const school::ClassListing& listed : classes) {
-        std::printf("%s\t%s\t%zu %s\n", listed.name.c_str(), listed.role.c_str(), listed.children.size(),
-                    listed.children.size() == 1 ? "child" : "children");
-        for (const std::string& child : listed.children) std::printf("\t%s\n", child.c_str());
+        std::printf("%s\t%s\t%zu %s\n", OneLine(listed.name).c_str(), OneLine(listed.role).c_str(),
+                    listed.children.size(), listed.children.size() == 1 ? "child" : "children");
+        for (const std::string& child : listed.children) std::printf("\t%s\n", OneLine(child).c_str());
     }
     return 0;
 }
