@@ -14,10 +14,23 @@
 
 int main(int argc, char* argv[])
 {
-    // Answered before the application object exists, so that it works
-    // without a display.
+    // Answered before the application object exists, so that they work
+    // without a display. Like the version, the usage text is English.
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
         std::printf("quizorb %s\n", QUIZORB_VERSION);
+        return 0;
+    }
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(
+            "Usage: quizorb [--teacher]\n"
+            "Arithmetic games and exercises for children.\n"
+            "\n"
+            "Options:\n"
+            "  --teacher   the teacher's view: the classes from the school's server,\n"
+            "              kept in a history of its own\n"
+            "  --help, -h  print this text and exit\n"
+            "  --version   print the version and exit\n",
+            stdout);
         return 0;
     }
 
