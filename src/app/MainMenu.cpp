@@ -127,6 +127,18 @@ int MainMenu::PreviewPicture(int index)
     return b ? b->preview : 0;
 }
 
+QWidget* MainMenu::FirstInReadingOrder() const
+{
+    std::vector<QWidget*> focusable;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && child->isVisibleTo(this) && child->isEnabled() &&
+            (child->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            focusable.push_back(child);
+    }
+    const std::vector<QWidget*> ordered = InReadingOrder(std::move(focusable));
+    return ordered.empty() ? nullptr : ordered.front();
+}
+
 void MainMenu::FocusFirstButton()
 {
     if (SkinButton* first = Button(kFirstIndex)) first->setFocus();
@@ -200,6 +212,7 @@ void MainMenu::Launch(int index)
         mainWindow_->OpenScreen() != nullptr)
         return;
 
+    firstTabPending_ = false;
     PlayWav(QStringLiteral(".\\wav\\slipcome.wav"));
     if (button) button->setEnabled(false);
     ModeScreen* screen = CreateModeScreen(index, mainWindow_);
@@ -234,6 +247,16 @@ void MainMenu::OpenWebPage()
 
 bool MainMenu::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && firstTabPending_) {
+        firstTabPending_ = false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        QWidget* first = FirstInReadingOrder();
+        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier && first != nullptr &&
+            first != watched) {
+            first->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
     // The pointer over a button makes it the hovered one; so does the
     // keyboard moving the focus to it.
     const bool keyboardFocus = event->type() == QEvent::FocusIn && KeyboardFocus::Instance().IsShown() &&

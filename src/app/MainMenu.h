@@ -70,6 +70,8 @@ protected:
 
 private:
     void OnTimer(int id);
+    // The first of the menu's focusable controls as they read on the screen.
+    QWidget* FirstInReadingOrder() const;
 
     MainWindow* mainWindow_;
     std::map<int, SkinButton*> buttons_;  // by menu index
@@ -77,6 +79,10 @@ private:
     QPixmap background_;
     QPixmap preview_;  // of the hovered mode, drawn over the background
     WindowTimers timers_;
+    // The focus starts on the first mode's button, below the profile chip;
+    // the first Tab goes to the top of the reading order instead of on
+    // from there.
+    bool firstTabPending_ = true;
 };
 
 }  // namespace quizorb

@@ -201,12 +201,22 @@ TEST_F(Profiles, TheMenuByKeyboardWithARingThatAClickTakesAway)
     const QImage untouched = menu->grab().toImage();
     EXPECT_EQ(KeyboardFocus::Instance().Ring(), nullptr);
 
+    // The first Tab goes to the top of the reading order, the chip, and
+    // on from there.
+    testing::PressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Chip());
     const std::vector<QWidget*> cycle = testing::TabCycle();
-    const std::vector<QWidget*> reading{menu->Button(kExerciseIndex),    menu->Button(kMissionIndex),
-                                        menu->Button(kEliminationIndex), menu->Button(kCards24Index),
-                                        menu->Button(kWebPageIndex),     Chip(),
-                                        menu->Button(kDrillIndex)};
+    const std::vector<QWidget*> reading{Chip(),
+                                        menu->Button(kDrillIndex),
+                                        menu->Button(kExerciseIndex),
+                                        menu->Button(kMissionIndex),
+                                        menu->Button(kEliminationIndex),
+                                        menu->Button(kCards24Index),
+                                        menu->Button(kWebPageIndex)};
     EXPECT_EQ(cycle, reading);
+    testing::PressKey(Qt::Key_Tab);
+    testing::PressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), menu->Button(kExerciseIndex));
     // The arrow keys move it too, and the preview follows the focus.
     testing::PressKey(Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), menu->Button(kMissionIndex));
@@ -231,6 +241,46 @@ TEST_F(Profiles, TheMenuByKeyboardWithARingThatAClickTakesAway)
     Chip()->setFocus(Qt::TabFocusReason);
     testing::PressKey(Qt::Key_Space);
     ASSERT_EQ(shell->dialogs.shown.size(), 1u);
+}
+
+// Only the very first Tab jumps to the top: the first key of another kind
+// moves the focus as it always does, and so does every key after it, also
+// after a mode was opened and left.
+TEST_F(Profiles, OnlyTheMenusFirstTabStartsAtTheTopOfTheReadingOrder)
+{
+    struct Case {
+        const char* what;
+        std::vector<Qt::Key> keys;
+        int expectedIndex;  // the menu index of the button then focused, -1 for the chip
+    };
+    const Case cases[] = {
+        {"first Tab", {Qt::Key_Tab}, -1},
+        {"Tab after Tab", {Qt::Key_Tab, Qt::Key_Tab}, kDrillIndex},
+        {"first Shift+Tab", {Qt::Key_Backtab}, kDrillIndex},
+        {"first Down, then Tab", {Qt::Key_Down, Qt::Key_Tab}, kEliminationIndex},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shell.reset();
+        shell = std::make_unique<testing::ShellTestHarness>();
+        MainMenu* menu = shell->Menu();
+        testing::Activate(shell->window.get());
+        ASSERT_EQ(QApplication::focusWidget(), menu->Button(kExerciseIndex));
+        for (Qt::Key key : c.keys) testing::PressKey(key);
+        QWidget* expected =
+            c.expectedIndex < 0 ? static_cast<QWidget*>(Chip()) : menu->Button(c.expectedIndex);
+        EXPECT_EQ(QApplication::focusWidget(), expected);
+    }
+
+    // Back from a mode the focus is on its button, and Tab goes on from there.
+    MainMenu* menu = shell->Menu();
+    testing::Activate(shell->window.get());
+    menu->Button(kMissionIndex)->setFocus(Qt::TabFocusReason);
+    ASSERT_NE(shell->Launch(kMissionIndex), nullptr);
+    shell->Back();
+    ASSERT_EQ(QApplication::focusWidget(), menu->Button(kMissionIndex));
+    testing::PressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), menu->Button(kEliminationIndex));
 }
 
 // Sound, volume and clock belong to each child (Guest too): the dialog
