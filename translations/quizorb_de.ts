@@ -1131,6 +1131,13 @@ bitte stelle sie auf 1024*768 oder höher!</translation>
     </message>
 </context>
 <context>
+    <name>quizorb::MainMenu</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>quizorb::MainWindow</name>
     <message>
         <source>Restore(&amp;R)</source>
@@ -1159,6 +1166,26 @@ bitte stelle sie auf 1024*768 oder höher!</translation>
     <message>
         <source>Sound on (M)</source>
         <translation>Ton an (M)</translation>
+    </message>
+    <message>
+        <source>Sound: on</source>
+        <translation>Ton: an</translation>
+    </message>
+    <message>
+        <source>Sound: off</source>
+        <translation>Ton: aus</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Full screen or window</source>
+        <translation>Vollbild oder Fenster</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1238,16 @@ bitte stelle sie auf 1024*768 oder höher!</translation>
             <numerusform>Heute %n Wiederholung</numerusform>
             <numerusform>Heute %n Wiederholungen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, who is playing?</source>
+        <comment>the chip read aloud: the child playing</comment>
+        <translation>%1, wer spielt?</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the chip read aloud: the name, then the line under it</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

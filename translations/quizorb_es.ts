@@ -1131,6 +1131,13 @@ please set it to 1024*768 or higher!</source>
     </message>
 </context>
 <context>
+    <name>quizorb::MainMenu</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
     <name>quizorb::MainWindow</name>
     <message>
         <source>Restore(&amp;R)</source>
@@ -1159,6 +1166,26 @@ please set it to 1024*768 or higher!</source>
     <message>
         <source>Sound on (M)</source>
         <translation>Poner el sonido (M)</translation>
+    </message>
+    <message>
+        <source>Sound: on</source>
+        <translation>Sonido: activado</translation>
+    </message>
+    <message>
+        <source>Sound: off</source>
+        <translation>Sonido: desactivado</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Full screen or window</source>
+        <translation>Pantalla completa o ventana</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1238,16 @@ please set it to 1024*768 or higher!</source>
             <numerusform>%n repaso para hoy</numerusform>
             <numerusform>%n repasos para hoy</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, who is playing?</source>
+        <comment>the chip read aloud: the child playing</comment>
+        <translation>%1, ¿quién juega?</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the chip read aloud: the name, then the line under it</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -1131,6 +1131,13 @@ règle-la sur 1024*768 ou plus&#xa0;!</translation>
     </message>
 </context>
 <context>
+    <name>quizorb::MainMenu</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
     <name>quizorb::MainWindow</name>
     <message>
         <source>Restore(&amp;R)</source>
@@ -1159,6 +1166,26 @@ règle-la sur 1024*768 ou plus&#xa0;!</translation>
     <message>
         <source>Sound on (M)</source>
         <translation>Remettre le son (M)</translation>
+    </message>
+    <message>
+        <source>Sound: on</source>
+        <translation>Son&#xa0;: activé</translation>
+    </message>
+    <message>
+        <source>Sound: off</source>
+        <translation>Son&#xa0;: coupé</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Full screen or window</source>
+        <translation>Plein écran ou fenêtre</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1238,16 @@ règle-la sur 1024*768 ou plus&#xa0;!</translation>
             <numerusform>%n révision aujourd’hui</numerusform>
             <numerusform>%n révisions aujourd’hui</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, who is playing?</source>
+        <comment>the chip read aloud: the child playing</comment>
+        <translation>%1, qui joue&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the chip read aloud: the name, then the line under it</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -1131,6 +1131,13 @@ coloque-a em 1024*768 ou mais!</translation>
     </message>
 </context>
 <context>
+    <name>quizorb::MainMenu</name>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+</context>
+<context>
     <name>quizorb::MainWindow</name>
     <message>
         <source>Restore(&amp;R)</source>
@@ -1159,6 +1166,26 @@ coloque-a em 1024*768 ou mais!</translation>
     <message>
         <source>Sound on (M)</source>
         <translation>Ligar o som (M)</translation>
+    </message>
+    <message>
+        <source>Sound: on</source>
+        <translation>Som: ligado</translation>
+    </message>
+    <message>
+        <source>Sound: off</source>
+        <translation>Som: desligado</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Full screen or window</source>
+        <translation>Tela cheia ou janela</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1238,16 @@ coloque-a em 1024*768 ou mais!</translation>
             <numerusform>%n revisão para hoje</numerusform>
             <numerusform>%n revisões para hoje</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, who is playing?</source>
+        <comment>the chip read aloud: the child playing</comment>
+        <translation>%1, quem está jogando?</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the chip read aloud: the name, then the line under it</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

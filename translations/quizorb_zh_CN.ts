@@ -1128,6 +1128,13 @@ please set it to 1024*768 or higher!</source>
     </message>
 </context>
 <context>
+    <name>quizorb::MainMenu</name>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+</context>
+<context>
     <name>quizorb::MainWindow</name>
     <message>
         <source>Restore(&amp;R)</source>
@@ -1156,6 +1163,26 @@ please set it to 1024*768 or higher!</source>
     <message>
         <source>Sound on (M)</source>
         <translation>打开声音 (M)</translation>
+    </message>
+    <message>
+        <source>Sound: on</source>
+        <translation>声音：开</translation>
+    </message>
+    <message>
+        <source>Sound: off</source>
+        <translation>声音：关</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Full screen or window</source>
+        <translation>全屏或窗口</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1234,16 @@ please set it to 1024*768 or higher!</source>
         <translation>
             <numerusform>今天要复习 %n 题</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, who is playing?</source>
+        <comment>the chip read aloud: the child playing</comment>
+        <translation>%1，谁在玩？</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the chip read aloud: the name, then the line under it</comment>
+        <translation>%1，%2</translation>
     </message>
 </context>
 <context>

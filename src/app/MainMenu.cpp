@@ -1,5 +1,6 @@
 #include "app/MainMenu.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -85,6 +86,7 @@ MainMenu::MainMenu(MainWindow* mainWindow)
             connect(button, &QAbstractButton::clicked, this, [this, index] { timers_.Start(index, 10); });
         }
     }
+    NameButtons();
     FocusFirstButton();
 
     const QSize screen = mainWindow->ScreenSize();
@@ -171,10 +173,27 @@ void MainMenu::RefreshPreview()
     if (isVisible()) repaint(App().previewRect);
 }
 
+void MainMenu::NameButtons()
+{
+    // A mode's button says the mode's name as the progress charts write
+    // it; its picture shows the same.
+    for (const auto& [index, button] : buttons_) {
+        const ModeRecord* mode = FindMode(index);
+        if (index == kWebPageIndex) {
+            button->setAccessibleName(tr("Help"));
+        } else if (mode != nullptr && mode->name != nullptr) {
+            button->setAccessibleName(QCoreApplication::translate("Progress", mode->name));
+        }
+    }
+}
+
 void MainMenu::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) RefreshPreview();
+    if (event->type() == QEvent::LanguageChange) {
+        RefreshPreview();
+        NameButtons();
+    }
 }
 
 void MainMenu::paintEvent(QPaintEvent* event)

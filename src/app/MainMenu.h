@@ -70,6 +70,9 @@ protected:
 
 private:
     void OnTimer(int id);
+    // Gives every button the name a screen reader says, in the program's
+    // language.
+    void NameButtons();
     // The first of the menu's focusable controls as they read on the screen.
     QWidget* FirstInReadingOrder() const;
 

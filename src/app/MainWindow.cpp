@@ -204,6 +204,7 @@ void MainWindow::SkinCaptionButtons()
                             kArtCaptionButtonMask);
     soundButton_ = new SkinButton(this, kSoundButton);
     SkinSoundButton();
+    NameCaptionButtons();
     for (SkinButton* button : {soundButton_, minimiseButton_, toggleButton_, closeButton_}) {
         // The keyboard focus stays with the menu or the mode screen.
         button->setFocusPolicy(Qt::NoFocus);
@@ -227,11 +228,15 @@ void MainWindow::SkinSoundButton()
         soundButton_->ApplySkin(kArtCaptionSoundOnNormal, kArtCaptionSoundOnPressed, kArtCaptionSoundOnHover,
                                 0, kArtCaptionButtonMask);
         soundButton_->setToolTip(tr("Sound off (M)"));
+        soundButton_->setAccessibleName(tr("Sound: on"));
     } else {
         soundButton_->ApplySkin(kArtCaptionSoundOffNormal, kArtCaptionSoundOffPressed,
                                 kArtCaptionSoundOffHover, 0, kArtCaptionButtonMask);
         soundButton_->setToolTip(tr("Sound on (M)"));
+        soundButton_->setAccessibleName(tr("Sound: off"));
     }
+    // What a click does, said after the name.
+    soundButton_->setAccessibleDescription(soundButton_->toolTip());
 }
 
 void MainWindow::ToggleSound()
@@ -243,6 +248,14 @@ void MainWindow::ToggleSound()
         SetSoundOn(!IsSoundOn());
     }
     SkinSoundButton();
+}
+
+void MainWindow::NameCaptionButtons()
+{
+    if (!minimiseButton_) return;
+    minimiseButton_->setAccessibleName(tr("Minimize"));
+    toggleButton_->setAccessibleName(tr("Full screen or window"));
+    closeButton_->setAccessibleName(tr("Close"));
 }
 
 SkinButton* MainWindow::CaptionButton(int controlId) const
@@ -440,7 +453,10 @@ void MainWindow::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && !scaledWindow_) OnWindowStateChanged();
     if (event->type() == QEvent::LanguageChange && systemMenu_) TranslateSystemMenu();
-    if (event->type() == QEvent::LanguageChange) SkinSoundButton();
+    if (event->type() == QEvent::LanguageChange) {
+        SkinSoundButton();
+        NameCaptionButtons();
+    }
 }
 
 void MainWindow::OnWindowStateChanged()

@@ -135,6 +135,9 @@ private:
     void BuildSystemMenu();
     void UpdateSystemMenu(bool restore, bool minimise, bool maximise);
     void SkinCaptionButtons();
+    // The names a screen reader says for the caption buttons (the
+    // speaker's, which tells its state, comes with its skin).
+    void NameCaptionButtons();
     // The speaker as the sound is now: with waves, or crossed out.
     void SkinSoundButton();
     void LayoutCaptionButtons(int windowWidth);

@@ -1,5 +1,6 @@
 #include "profiles/ProfileChip.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,10 +37,43 @@ constexpr int kTeacherViewOpensAfterMs = 300;
 constexpr int kPictureSize = 40;
 constexpr int kPad = 6;
 
+// The chip is read as a button that opens the profile dialog: its name
+// comes from the chip (SpokenName), a screen reader's "press" clicks it.
+class ChipAccessible : public QAccessibleWidget {
+public:
+    explicit ChipAccessible(ProfileChip* chip) : QAccessibleWidget(chip, QAccessible::Button) {}
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << QAccessibleActionInterface::pressAction();
+    }
+    void doAction(const QString& action) override
+    {
+        auto* chip = static_cast<ProfileChip*>(widget());
+        if (action == QAccessibleActionInterface::pressAction() && chip->isEnabled() && chip->onClick) {
+            chip->onClick();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* ChipAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("quizorb::ProfileChip")) return nullptr;
+    auto* chip = qobject_cast<ProfileChip*>(object);
+    return chip != nullptr ? new ChipAccessible(chip) : nullptr;
+}
+
 }  // namespace
 
 ProfileChip::ProfileChip(QWidget* menu, ProfileService& service) : QWidget(menu), service_(service)
 {
+    static const bool accessibleFactoryInstalled = [] {
+        QAccessible::installFactory(ChipAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessibleFactoryInstalled);
     setObjectName(QStringLiteral("profileChip"));
     setGeometry(kContentWidth - kWidth - kRightMargin, kTop, kWidth, kHeight);
     setCursor(ProgramCursor(kCursorPoint));
@@ -49,6 +83,7 @@ ProfileChip::ProfileChip(QWidget* menu, ProfileService& service) : QWidget(menu)
     setFocusPolicy(Qt::TabFocus);
     ShowFocusRingAround(this, BodyShape());
     connect(&service_, &ProfileService::ProfileChanged, this, &ProfileChip::CountDueReviews);
+    UpdateSpokenName();
     if (service_.InSchool()) {
         auto lookOffline = [this] {
             if (service_.Offline() == offline_) return;
@@ -124,10 +159,28 @@ void ProfileChip::paintEvent(QPaintEvent*)
         p.setPen(QColor(0x5a, 0x63, 0x8c));
         hint.setRight(static_cast<int>(pill.left()) - 4);
     }
-    DrawFittedText(p, hint, Qt::AlignLeft | Qt::AlignVCenter,
-                   service_.IsTeacher() ? tr("Teacher's view")
-                   : dueReviews_ == 0   ? tr("Who is playing?")
-                                        : tr("%n reviews due today", nullptr, dueReviews_));
+    DrawFittedText(p, hint, Qt::AlignLeft | Qt::AlignVCenter, Hint());
+}
+
+QString ProfileChip::Hint() const
+{
+    return service_.IsTeacher() ? tr("Teacher's view")
+           : dueReviews_ == 0   ? tr("Who is playing?")
+                                : tr("%n reviews due today", nullptr, dueReviews_);
+}
+
+QString ProfileChip::SpokenName() const
+{
+    // Read as one sentence: "Guest, who is playing?".
+    if (!service_.IsTeacher() && dueReviews_ == 0)
+        return tr("%1, who is playing?", "the chip read aloud: the child playing").arg(Name());
+    return tr("%1, %2", "the chip read aloud: the name, then the line under it").arg(Name(), Hint());
+}
+
+void ProfileChip::UpdateSpokenName()
+{
+    const QString spoken = SpokenName();
+    if (accessibleName() != spoken) setAccessibleName(spoken);
 }
 
 QPainterPath ProfileChip::BodyShape() const
@@ -184,6 +237,7 @@ void ProfileChip::changeEvent(QEvent* event)
     // The tool tip and the hint under the name follow the language.
     if (event->type() == QEvent::LanguageChange) {
         setToolTip(tr("Choose who is playing"));
+        UpdateSpokenName();
         update();
     }
     QWidget::changeEvent(event);
@@ -198,6 +252,7 @@ void ProfileChip::leaveEvent(QEvent*)
 void ProfileChip::CountDueReviews()
 {
     dueReviews_ = service_.DueReviewCount(service_.Current());
+    UpdateSpokenName();
     update();
 }
 

@@ -29,6 +29,9 @@ public:
     int Picture() const;
     // The reviews due today for the child playing, as the chip shows them.
     int DueReviews() const { return dueReviews_; }
+    // What a screen reader says for the chip: the name and the line under
+    // it ("Guest, who is playing?").
+    QString SpokenName() const;
     // Whether the chip shows the "offline" mark.
     bool ShowsOffline() const { return offline_; }
 
@@ -46,6 +49,10 @@ protected:
 
 private:
     void CountDueReviews();
+    // The line under the name: the reviews due today, else what the chip
+    // is for.
+    QString Hint() const;
+    void UpdateSpokenName();
     // The rounded body the chip paints, which the focus ring follows.
     QPainterPath BodyShape() const;
 

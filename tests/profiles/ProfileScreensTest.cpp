@@ -41,6 +41,7 @@
 #include "progress/ProgressScreen.h"
 #include "progress/ProgressView.h"
 #include "screens/RelaxedClock.h"
+#include "support/AccessibleTree.h"
 #include "support/KeyboardDriving.h"
 #include "support/ShellTestHarness.h"
 
@@ -281,6 +282,72 @@ TEST_F(Profiles, OnlyTheMenusFirstTabStartsAtTheTopOfTheReadingOrder)
     ASSERT_EQ(QApplication::focusWidget(), menu->Button(kMissionIndex));
     testing::PressKey(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), menu->Button(kEliminationIndex));
+}
+
+// A screen reader walking the menu hears every control by its name in the
+// child's language, the speaker with its state; nothing is left unnamed.
+TEST_F(Profiles, AScreenReaderHearsTheMenuInTheChildsLanguage)
+{
+    using testing::SpokenControl;
+    constexpr QAccessible::Role kButton = QAccessible::Button;
+    struct Case {
+        const char* language;
+        std::vector<SpokenControl> controls;
+        QString soundOff;
+    };
+    const Case cases[] = {
+        {"en",
+         {{u"Sound: on"_qs, kButton},
+          {u"Minimize"_qs, kButton},
+          {u"Full screen or window"_qs, kButton},
+          {u"Close"_qs, kButton},
+          {u"Guest, who is playing?"_qs, kButton},
+          {u"Column Drill"_qs, kButton},
+          {u"Expressions"_qs, kButton},
+          {u"Times Mission"_qs, kButton},
+          {u"Elimination"_qs, kButton},
+          {u"24 Points"_qs, kButton},
+          {u"Help"_qs, kButton}},
+         u"Sound: off"_qs},
+        {"de",
+         {{u"Ton: an"_qs, kButton},
+          {u"Minimieren"_qs, kButton},
+          {u"Vollbild oder Fenster"_qs, kButton},
+          {u"Schließen"_qs, kButton},
+          {u"Gast, wer spielt?"_qs, kButton},
+          {u"Schriftlich rechnen"_qs, kButton},
+          {u"Gemischte Aufgaben"_qs, kButton},
+          {u"Einmaleins-Mission"_qs, kButton},
+          {u"Abräumen"_qs, kButton},
+          {u"24-Spiel"_qs, kButton},
+          {u"Hilfe"_qs, kButton}},
+         u"Ton: aus"_qs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        // The language changes while the menu is open, as the profile
+        // dialog changes it.
+        ASSERT_TRUE(ApplyLanguage(QString::fromLatin1(c.language)));
+        std::vector<SpokenControl> expected = c.controls;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(testing::SpokenControls(shell->window.get()), expected);
+
+        // M turns the sound off: the speaker says so, and on again.
+        SkinButton* speaker = shell->window->CaptionButton(MainWindow::kSoundButton);
+        testing::Activate(shell->window.get());
+        testing::PressKey(Qt::Key_M);
+        EXPECT_EQ(testing::SpokenName(speaker), c.soundOff);
+        testing::PressKey(Qt::Key_M);
+        EXPECT_EQ(testing::SpokenName(speaker), c.controls.front().name);
+    }
+    ApplyLanguage(QStringLiteral("en"));
+
+    // A screen reader's press on the chip opens the profile dialog.
+    QAccessibleInterface* chip = QAccessible::queryAccessibleInterface(Chip());
+    ASSERT_NE(chip, nullptr);
+    ASSERT_NE(chip->actionInterface(), nullptr);
+    chip->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(shell->dialogs.shown.size(), 1u);
 }
 
 // Sound, volume and clock belong to each child (Guest too): the dialog
