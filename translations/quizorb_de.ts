@@ -1131,13 +1131,6 @@ bitte stelle sie auf 1024*768 oder höher!</translation>
     </message>
 </context>
 <context>
-    <name>quizorb::MainMenu</name>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-</context>
-<context>
     <name>quizorb::MainWindow</name>
     <message>
         <source>Restore(&amp;R)</source>

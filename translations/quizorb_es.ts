@@ -1131,13 +1131,6 @@ please set it to 1024*768 or higher!</source>
     </message>
 </context>
 <context>
-    <name>quizorb::MainMenu</name>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-</context>
-<context>
     <name>quizorb::MainWindow</name>
     <message>
         <source>Restore(&amp;R)</source>

@@ -1131,13 +1131,6 @@ règle-la sur 1024*768 ou plus&#xa0;!</translation>
     </message>
 </context>
 <context>
-    <name>quizorb::MainMenu</name>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-</context>
-<context>
     <name>quizorb::MainWindow</name>
     <message>
         <source>Restore(&amp;R)</source>

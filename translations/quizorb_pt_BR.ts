@@ -1131,13 +1131,6 @@ coloque-a em 1024*768 ou mais!</translation>
     </message>
 </context>
 <context>
-    <name>quizorb::MainMenu</name>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
-    </message>
-</context>
-<context>
     <name>quizorb::MainWindow</name>
     <message>
         <source>Restore(&amp;R)</source>

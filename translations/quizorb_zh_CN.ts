@@ -1128,13 +1128,6 @@ please set it to 1024*768 or higher!</source>
     </message>
 </context>
 <context>
-    <name>quizorb::MainMenu</name>
-    <message>
-        <source>Help</source>
-        <translation>帮助</translation>
-    </message>
-</context>
-<context>
     <name>quizorb::MainWindow</name>
     <message>
         <source>Restore(&amp;R)</source>

@@ -175,12 +175,12 @@ void MainMenu::RefreshPreview()
 
 void MainMenu::NameButtons()
 {
-    // A mode's button says the mode's name as the progress charts write
-    // it; its picture shows the same.
+    // A button says what its picture shows: a mode's name as the progress
+    // charts write it, and the help button's "Web Page".
     for (const auto& [index, button] : buttons_) {
         const ModeRecord* mode = FindMode(index);
         if (index == kWebPageIndex) {
-            button->setAccessibleName(tr("Help"));
+            button->setAccessibleName(QCoreApplication::translate("Art", "Web Page"));
         } else if (mode != nullptr && mode->name != nullptr) {
             button->setAccessibleName(QCoreApplication::translate("Progress", mode->name));
         }

@@ -307,7 +307,7 @@ TEST_F(Profiles, AScreenReaderHearsTheMenuInTheChildsLanguage)
           {u"Times Mission"_qs, kButton},
           {u"Elimination"_qs, kButton},
           {u"24 Points"_qs, kButton},
-          {u"Help"_qs, kButton}},
+          {u"Web Page"_qs, kButton}},
          u"Sound: off"_qs},
         {"de",
          {{u"Ton: an"_qs, kButton},
@@ -320,7 +320,7 @@ TEST_F(Profiles, AScreenReaderHearsTheMenuInTheChildsLanguage)
           {u"Einmaleins-Mission"_qs, kButton},
           {u"Abräumen"_qs, kButton},
           {u"24-Spiel"_qs, kButton},
-          {u"Hilfe"_qs, kButton}},
+          {u"Webseite"_qs, kButton}},
          u"Ton: aus"_qs},
     };
     for (const Case& c : cases) {
