@@ -217,8 +217,10 @@ TEST(ScaledWindow, TheFocusRingFollowsTheKeysInAnEnlargedWindow)
     ShellTestHarness shell(ShellTestHarness::Scaled{QSize(2048, 1536)});
     shell.scaledWindow->activateWindow();
     QApplication::setActiveWindow(shell.scaledWindow.get());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // Tab through the reading order (the chip first) to the mission game's button.
     SkinButton* mission = shell.Menu()->Button(kMissionIndex);
+    for (int tabs = 0; tabs < 8 && !mission->hasFocus(); ++tabs)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_TRUE(mission->hasFocus());
     ASSERT_NE(KeyboardFocus::Instance().Ring(), nullptr);
     EXPECT_EQ(KeyboardFocus::Instance().Ring()->Target(), mission);
