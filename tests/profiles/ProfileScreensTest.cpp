@@ -51,6 +51,17 @@ namespace {
 using history::testing::Count;
 using history::testing::ScratchFolder;
 
+// The program's clock on the day after `day` while it lives (QUIZORB_TODAY).
+struct Tomorrow {
+    explicit Tomorrow(history::Day day)
+    {
+        qputenv("QUIZORB_TODAY", QString::fromStdU16String(history::DayText(day + 1)).toLatin1());
+    }
+    ~Tomorrow() { qunsetenv("QUIZORB_TODAY"); }
+    Tomorrow(const Tomorrow&) = delete;
+    Tomorrow& operator=(const Tomorrow&) = delete;
+};
+
 class Profiles : public ::testing::Test {
 protected:
     Profiles()
@@ -681,13 +692,7 @@ TEST_F(Profiles, MistakesComeBackInAReviewRunThatMovesThemUp)
     const history::Day today = history::LocalDay(history::NowSeconds());
     Add(*dialog, QStringLiteral("Eli"), 2);  // Eli plays now
 
-    struct Tomorrow {
-        explicit Tomorrow(history::Day day)
-        {
-            qputenv("QUIZORB_TODAY", QString::fromStdU16String(history::DayText(day + 1)).toLatin1());
-        }
-        ~Tomorrow() { qunsetenv("QUIZORB_TODAY"); }
-    } tomorrow(today);
+    const Tomorrow tomorrow(today);
     service->SetCurrent(dara);
     EXPECT_EQ(Chip()->DueReviews(), 2);
 
@@ -780,13 +785,7 @@ TEST_F(Profiles, AReviewRunMovesEachQuestionAtMostOnceAndAMissDecidesIt)
     history::ProgressLog::Item({u"7 × 8 = ?", u"54", u"56", ItemKind::Answer, ItemResult::Wrong, 3, 0});
     history::ProgressLog::End();
     const history::Day today = history::LocalDay(history::NowSeconds());
-    struct Tomorrow {
-        explicit Tomorrow(history::Day day)
-        {
-            qputenv("QUIZORB_TODAY", QString::fromStdU16String(history::DayText(day + 1)).toLatin1());
-        }
-        ~Tomorrow() { qunsetenv("QUIZORB_TODAY"); }
-    } tomorrow(today);
+    const Tomorrow tomorrow(today);
     const history::Day reviewDay = today + 1;
 
     shell->dialogs.Answer([dara](QDialog& shown) {
